@@ -2,6 +2,8 @@
 
 #include "protocol/Common.h"
 #include "protocol/LadderBattle.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 

@@ -5,13 +5,15 @@
 // the server writes and the client reads.
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Matchmaking.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brannoc {
+
+/// Of Matchmaking.h, with the requests and answers that these records are sent as.
+enum class AttemptState;
 
 /// The client's own mark of an entry, which it finds again in its telemetry.
 inline constexpr char KEY_TELEMETRY_ENTRY[] = "telemetryEntryId";

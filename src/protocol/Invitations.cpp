@@ -5,6 +5,7 @@
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {

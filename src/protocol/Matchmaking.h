@@ -1,6 +1,6 @@
 #pragma once
 
-// Finding a battle: the search, parties and invitations, the rooms and their variables.
+// Finding a battle: the search, parties and invitations. The rooms are apart, in Rooms.h.
 
 #include "protocol/WireNames.h"
 
@@ -38,7 +38,6 @@ inline constexpr char REQ_MATCHMAKING_STATE[] = "req_matchmaking_state";
 inline constexpr char REQ_MATCHMAKING_CANCEL[] = "req_matchmaking_cancel";
 
 // Answers
-inline constexpr char CMD_LOBBY_UPDATE_USER_COUNT[] = "cmd_lobby_users_update";
 inline constexpr char CMD_START_BATTLE[] = "cmd_start_battle";
 inline constexpr char CMD_BATTLE_START_COUNTDOWN[] = "cmd_battle_start_countdown";
 inline constexpr char CMD_UPDATE_READY_USER_COUNT[] = "cmd_match_users_update";
@@ -49,7 +48,6 @@ inline constexpr char CMD_MATCHMAKING_STATE[] = "cmd_matchmaking_state";
 inline constexpr char CMD_UPDATE_SESSION_USER_IDS[] = "cmd_update_session_user_ids";
 
 // Keys
-inline constexpr char KEY_USER_COUNT[] = "key_user_count";
 inline constexpr char KEY_BATTLE_INCLUDE_BOTS[] = "key_include_bots";
 inline constexpr char KEY_BATTLE_GAME_MODE[] = "key_game_mode";
 inline constexpr char KEY_UPCOMING_BATTLE_GAME_MODE[] = "key_upcoming_game_mode";
@@ -58,28 +56,12 @@ inline constexpr char KEY_BUDDY_NAMES[] = "key_buddy_names";
 inline constexpr char KEY_INVITE_TIMEOUT[] = "key_invite_timeout";
 inline constexpr char KEY_INVITE_TOKEN[] = "key_invite_token";
 inline constexpr char KEY_PARTY_TOKEN[] = "key_party_token";
-inline constexpr char KEY_ROOM_NAME[] = "key_room_name";
 inline constexpr char KEY_INVITE_TYPE[] = "key_invite_type";
 inline constexpr char KEY_MATCHMAKING_ATTEMPT_ID[] = "key_matchmaking_attempt_id";
 inline constexpr char KEY_MATCHMAKING_CONFLICT[] = "key_matchmaking_conflict";
 inline constexpr char KEY_MATCHMAKING_LOCKED[] = "key_matchmaking_locked";
 inline constexpr char KEY_MATCHMAKING_PROTOCOL[] = "key_matchmaking_protocol";
 inline constexpr char KEY_MATCHMAKING_STATE[] = "key_matchmaking_state";
-
-// Variables
-inline constexpr char USER_VAR_READY_FOR_MATCH_MAKING[] = "uv_ready_match_making";
-inline constexpr char USER_VAR_TANK_BASE[] = "uv_tank_base";
-inline constexpr char USER_VAR_TANK_CANNON[] = "uv_tank_cannon";
-inline constexpr char USER_VAR_TANK_HERO[] = "uv_tank_hero";
-inline constexpr char ROOM_VAR_ARENA[] = "rv_arena";
-
-// Rooms: every room but this one is a battle
-inline constexpr char VAL_LOBBY_ROOM_NAME[] = "Lobby";
-
-// Reasons of a refused request
-inline constexpr char VAL_REASON_ROOM_REQUIRED[] = "room_required";
-inline constexpr char VAL_REASON_ROOM_NOT_FOUND[] = "room_not_found";
-inline constexpr char VAL_REASON_ROOM_JOIN_FAILED[] = "room_join_failed";
 
 // The version of the search that both ends of this build speak
 inline constexpr int MATCHMAKING_PROTOCOL = 2;

@@ -6,11 +6,11 @@
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Review.h"
+#include "protocol/Rooms.h"
 #include "protocol/Telemetry.h"
 
 #include <algorithm>

@@ -32,8 +32,8 @@
 #include "protocol/Account.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/Rooms.h"
 
 extern char** environ;
 

@@ -5,11 +5,11 @@
 #include "localserver/player/Residents.h"
 #include "protocol/Account.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Review.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 
 namespace brannoc::localserver {

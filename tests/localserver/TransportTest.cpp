@@ -12,8 +12,8 @@
 #include "platform/net/Fetch.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 #include "support/TestRuntime.h"
 

@@ -2,6 +2,7 @@
 #include "protocol/Common.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Friends.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 

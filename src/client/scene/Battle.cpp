@@ -44,7 +44,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {

@@ -35,6 +35,7 @@
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {

@@ -12,6 +12,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Rooms.h"
 #include "protocol/WorldState.h"
 
 namespace brannoc::localserver {

@@ -1,7 +1,7 @@
 #include "localserver/frame/Gateway.h"
 
 #include "localserver/Server.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 
 namespace brannoc::localserver {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "localserver/Server.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "localserver/Server.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 
 namespace brannoc::localserver {

@@ -6,7 +6,6 @@
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/player/Residents.h"
 #include "protocol/Friends.h"
-#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 

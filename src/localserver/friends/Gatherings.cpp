@@ -11,7 +11,6 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"
-#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 namespace {

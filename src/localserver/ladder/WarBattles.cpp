@@ -10,6 +10,7 @@
 #include "protocol/Common.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 namespace {

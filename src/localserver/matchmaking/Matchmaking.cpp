@@ -11,6 +11,7 @@
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/config/GameConfig.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/Rooms.h"
 #include "protocol/SignIn.h"
 
 namespace brannoc::localserver {

@@ -7,6 +7,7 @@
 #include "protocol/Account.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 

@@ -12,7 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Network.h"
 #include "protocol/Account.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 
 namespace brannoc {

@@ -12,7 +12,7 @@
 #include "localserver/transport/MemoryNetwork.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

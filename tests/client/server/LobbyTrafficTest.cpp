@@ -50,6 +50,7 @@
 #include "protocol/Purchases.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Review.h"
+#include "protocol/Rooms.h"
 #include "protocol/Shop.h"
 #include "protocol/Telemetry.h"
 

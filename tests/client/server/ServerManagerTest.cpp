@@ -25,6 +25,7 @@
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 #include "protocol/Support.h"
 #include "protocol/Telemetry.h"

@@ -11,6 +11,7 @@
 #include "battle/util/BattleReaders.h"
 #include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 

@@ -9,6 +9,7 @@
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -8,6 +8,7 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -6,6 +6,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 #include <set>

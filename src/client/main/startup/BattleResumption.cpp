@@ -11,6 +11,7 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/LocalStore.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {

@@ -26,7 +26,7 @@
 #include "client/util/SaveAuth.h"
 #include "client/util/SaveRoomLog.h"
 #include "platform/core/Text.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Challenge.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/RewardAmount.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,6 +5,7 @@
 #include "protocol/Battle.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Tutorial.h"
 
 #include <algorithm>

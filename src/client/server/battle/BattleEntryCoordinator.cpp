@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 

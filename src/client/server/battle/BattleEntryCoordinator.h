@@ -7,7 +7,6 @@
 #include "platform/core/Owner.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/Invitations.h"
-#include "protocol/Matchmaking.h"
 
 #include <deque>
 

@@ -19,6 +19,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/Rooms.h"
 #include "protocol/SignIn.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "platform/net/ClientNotices.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 #include "protocol/Telemetry.h"
 

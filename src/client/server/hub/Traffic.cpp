@@ -6,7 +6,7 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "protocol/Session.h"
 
 namespace brannoc {

@@ -9,7 +9,6 @@
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/Invitations.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/PlayerStats.h"
 
 namespace brannoc {

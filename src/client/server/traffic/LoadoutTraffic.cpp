@@ -4,9 +4,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 

@@ -3,6 +3,7 @@
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Matchmaking.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

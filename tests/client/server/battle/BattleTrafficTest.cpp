@@ -21,6 +21,7 @@
 #include "protocol/Diagnostics.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/Rooms.h"
 #include "protocol/Telemetry.h"
 
 namespace brannoc {

@@ -14,7 +14,7 @@
 #include "client/util/Save.h"
 #include "platform/controls/Alert.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 

@@ -12,8 +12,8 @@
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "platform/display/Image.h"
 #include "protocol/Common.h"
-#include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
+#include "protocol/Rooms.h"
 
 #include <algorithm>
 
