@@ -85,6 +85,9 @@ std::future<Texture> decodeStartPicture(std::string path) {
 void playInWindow(const std::vector<std::string>& links, const std::function<void()>& afterEachFrame) {
     Runtime& runtime = Runtime::current();
     Main::instance().prepareStartPicture();
+    // Opening the window leaves the processor idle for a tenth of a second or more, while the start's assets would be
+    // read only after the first frame, one after the other behind the frames that follow it.
+    Root::readAssetsAhead();
     // A run that draws offscreen, such as a test's, neither opens at the player's last place nor changes it.
     Window window({.title = "Brannoc",
                    .iconPath = runtime.packagePath("asset/images/app_icon.png"),

@@ -31,6 +31,9 @@
 namespace brannoc {
 namespace {
 
+/// The start's assets: the splash's, then the lobby's.
+constexpr std::string_view CRUCIAL_ASSETS = "asset/crucial";
+constexpr std::string_view LOBBY_ASSETS = "asset/kesh";
 constexpr Point ID_LABEL_SIZE{300, 18};
 constexpr Point ID_LABEL_MARGIN{40, 2};
 
@@ -42,6 +45,10 @@ Root* Root::instance() {
 
 Root::Root() = default;
 Root::~Root() = default;
+
+void Root::readAssetsAhead() {
+    assetsKesh().readAhead({CRUCIAL_ASSETS, LOBBY_ASSETS});
+}
 
 void Root::initialize() {
     _scenes = std::make_unique<SceneSwitcher>(*this);
@@ -55,7 +62,7 @@ void Root::initialize() {
     _bondDisplayContainer = make<Sprite>();
     BondLayer::hold(*_bondDisplayContainer);
     _slowConnectionIcon = make<SlowConnectionIcon>();
-    loadAssets("crucial", "asset/crucial", &Root::onCrucialAssetsLoaded);
+    loadAssets("crucial", CRUCIAL_ASSETS, &Root::onCrucialAssetsLoaded);
 }
 
 void Root::onDispose() {
@@ -88,7 +95,7 @@ void Root::onCrucialAssetsLoaded() {
     Main::instance().removePreLoader();
     _scenes->request({.sceneName = SceneName::Splash, .instantly = true});
     playSound("sfx_transition_reach", 0);
-    loadAssets("menu", "asset/kesh", &Root::onLobbyAssetsLoaded);
+    loadAssets("menu", LOBBY_ASSETS, &Root::onLobbyAssetsLoaded);
     addIdLabel();
 }
 

@@ -23,6 +23,8 @@ public:
     static Root* instance();
 
     Root();
+    /// Begins reading the start's assets off the loop, before the host loads them, each in its time.
+    static void readAssetsAhead();
 
     SceneSwitcher& scenes() { return *_scenes; }
     StartupFlow& startup() { return *_startup; }

@@ -88,10 +88,12 @@ void AssetStore::loadQueue(const Owner& owner, Callbacks callbacks) {
     };
     const std::vector<std::string> paths = std::exchange(_queue, {});
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const auto file = std::make_shared<File>(paths[i]);
+        const auto ahead = _readAhead.extract(paths[i]);
+        const auto file = ahead ? ahead.mapped().file : std::make_shared<File>(paths[i]);
+        const std::shared_future<void> read = ahead ? ahead.mapped().read : std::shared_future<void>();
         const double progress = static_cast<double>(i + 1) / static_cast<double>(paths.size());
         loop().runInBackground(
-            *_loads, [file] { file->read(); },
+            *_loads, [file, read] { read.valid() ? read.get() : file->read(); },
             [this, file, notify, progress](const std::string& error) {
                 error.empty() ? add(*file) : notify(&Callbacks::onError, file->describe(error));
                 notify(&Callbacks::onProgress, progress);
@@ -100,6 +102,28 @@ void AssetStore::loadQueue(const Owner& owner, Callbacks callbacks) {
     // Background work is answered in order, so this comes last, whatever the other callbacks threw.
     loop().runInBackground(
         *_loads, [] {}, [notify](const std::string&) { notify(&Callbacks::onComplete); });
+}
+
+void AssetStore::readAhead(const std::vector<std::string_view>& packagedPaths) {
+    std::vector<std::pair<std::shared_ptr<File>, std::promise<void>>> files;
+    for (const std::string_view packagedPath : packagedPaths) {
+        for (std::string& path : filesAt(packagedPath)) {
+            if (_readAhead.contains(path))
+                continue;
+            auto& [file, read] = files.emplace_back(std::make_shared<File>(path), std::promise<void>());
+            _readAhead.emplace(std::move(path), FileAhead{file, read.get_future().share()});
+        }
+    }
+    _readers.push_back(std::async(std::launch::async, [files = std::move(files)]() mutable {
+        for (auto& [file, read] : files) {
+            try {
+                file->read();
+                read.set_value();
+            } catch (...) {
+                read.set_exception(std::current_exception());
+            }
+        }
+    }));
 }
 
 std::vector<std::string> AssetStore::loadNow(std::string_view packagedPath) {
@@ -123,6 +147,7 @@ void AssetStore::purgeQueue() {
 
 void AssetStore::purge() {
     purgeQueue();
+    _readAhead.clear();
     _textures.clear();
     _objects.clear();
     _data.clear();

@@ -2,6 +2,7 @@
 
 /// Textures, JSON documents and other files of the package, loaded in batches and found by name.
 
+#include <future>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     void enqueue(std::string_view packagedPath);
     /// Loads what is queued, off the loop. The callbacks come on later turns, and not once `owner` has ended.
     void loadQueue(const Owner& owner, Callbacks callbacks);
+    /// Begins reading these files or folders of the package at once, one file after another on a thread of their own,
+    /// for a later `loadQueue` of the same files to take rather than read them again. What is read goes into the store
+    /// only through that load, and in its order; a file that could not be read is reported by it as any other.
+    void readAhead(const std::vector<std::string_view>& packagedPaths);
     /// Loads a file or folder before returning, and gives the errors.
     std::vector<std::string> loadNow(std::string_view packagedPath);
     /// Forgets what is queued and abandons the loads under way, whose callbacks never come.
@@ -55,6 +60,11 @@ public:
 
 private:
     struct File;
+    /// A file being read ahead: whether it has been, or what reading it threw.
+    struct FileAhead {
+        std::shared_ptr<File> file;
+        std::shared_future<void> read;
+    };
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
@@ -63,6 +73,10 @@ private:
     std::vector<std::string> _queue;
     /// Replaced to abandon the loads under way.
     std::unique_ptr<Owner> _loads = std::make_unique<Owner>();
+    /// By path, until a load takes them.
+    ByName<FileAhead> _readAhead;
+    /// Waited for as the store ends.
+    std::vector<std::future<void>> _readers;
     ByName<Texture> _textures;
     ByName<Value> _objects;
     ByName<std::string> _data;

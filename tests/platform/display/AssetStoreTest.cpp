@@ -34,7 +34,10 @@ struct AssetStoreTest : testing::Test, TestRuntime {
     double progress = 0;
 };
 
-TEST_F(AssetStoreTest, BrokenFilesAreReportedAndTheRestLoads) {
+/// Whether the files are read ahead of their load, as the start's are while the window opens.
+struct AssetStoreLoadTest : AssetStoreTest, testing::WithParamInterface<bool> {};
+
+TEST_P(AssetStoreLoadTest, BrokenFilesAreReportedAndTheRestLoads) {
     write("cut.json", "{");
     write("noise.png", "noise");
     write("lost.atlas", R"({"pages": [{"file": "pages/lost.png"}]})");
@@ -42,6 +45,12 @@ TEST_F(AssetStoreTest, BrokenFilesAreReportedAndTheRestLoads) {
         "regions": {"bent": [0, 0, 10, 10]}, "hulls": {"bent": [0, 0, 10, 0, 5, 2, 10, 10, 0, 10]}}]})");
     write("short.atlas", R"({"pages": [{"file": "pages/page.png", "width": 100, "height": 50,
         "regions": {"short": [0, 0, 10, 3]}, "bands": {"short": "102030405060"}}]})");
+    if (GetParam()) {
+        // Read on a thread of their own, they reach the store only through the load, which reports their faults.
+        store.readAhead({"pack", "pack/absent.atlas"});
+        tick();
+        EXPECT_FALSE(store.hasTexture("frog") || store.object("steps").hasValue());
+    }
     store.enqueue("pack/absent.atlas");
     load();
     EXPECT_EQ(completions, 0);
@@ -64,6 +73,8 @@ TEST_F(AssetStoreTest, BrokenFilesAreReportedAndTheRestLoads) {
     store.purge();
     EXPECT_FALSE(store.findTexture("frog") || store.hasAtlas("sheet"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadAhead, AssetStoreLoadTest, testing::Bool());
 
 TEST_F(AssetStoreTest, AnAbandonedLoadLeavesNoTrace) {
     load();
