@@ -7,7 +7,26 @@
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace brannoc {
+namespace {
+
+constexpr std::size_t LONGEST_NUMBER_ID = 18;
+
+/// A decimal id without leading zeros as its number, which reads back as the same text; any other as its text.
+Value idValue(const std::string& id) {
+    const bool number = !id.empty() && id.size() <= LONGEST_NUMBER_ID && (id == "0" || id.front() != '0') &&
+                        std::ranges::all_of(id, [](unsigned char digit) { return std::isdigit(digit) != 0; });
+    return number ? Value(std::stoll(id)) : Value(id);
+}
+
+std::pair<std::string, std::string> readWindow(const Value& window) {
+    return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
+}
+
+}  // namespace
 
 Value ladderRequestDocument(std::string_view request, const LadderRequest& asked) {
     Value document =
@@ -62,6 +81,37 @@ Value readLadderPayload(const Value& answer) {
     if (answer.has(KEY_REASON_CODE))
         document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
     return document;
+}
+
+Value mapSeasonDocument(const MapSeason& season) {
+    Value windows = Value::array();
+    for (const auto& [start, end] : season.dailyWindows)
+        windows.push(Value::object({{WINDOW_START, start}, {WINDOW_END, end}}));
+    return Value::object({{SEASON_ID, idValue(season.id)},
+                          {SEASON_NUMBER, season.number},
+                          {SEASON_STATE, season.state},
+                          {SEASON_PHASE, wireName(season.phase)},
+                          {SEASON_END_MS, season.endMs},
+                          {SEASON_WINDOW_START_MS, season.windowStartMs},
+                          {SEASON_WINDOW_END_MS, season.windowEndMs},
+                          {SEASON_WINDOW_OPEN, season.windowOpen},
+                          {SEASON_DAY_KEY, season.dayKey},
+                          {SEASON_DAILY_WINDOWS, windows},
+                          {SEASON_TIME_ZONE, season.timeZone}});
+}
+
+MapSeason readMapSeason(const Value& season) {
+    return {season[SEASON_ID].asText(),
+            season[SEASON_NUMBER].asInt(),
+            season[SEASON_STATE].asText(),
+            readWireName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
+            season[SEASON_END_MS].numberOr(0),
+            season[SEASON_WINDOW_START_MS].asNumber(),
+            season[SEASON_WINDOW_END_MS].numberOr(0),
+            season[SEASON_WINDOW_OPEN].asBool(),
+            season[SEASON_DAY_KEY].asText(),
+            readAll(season[SEASON_DAILY_WINDOWS], readWindow),
+            season[SEASON_TIME_ZONE].asText()};
 }
 
 LadderAnswer readLadderAnswer(const Value& record) {

@@ -174,6 +174,9 @@ struct MapSeason {
     std::vector<std::pair<std::string, std::string>> dailyWindows;
     std::string timeZone;
 };
+/// An id that is a whole number in decimal is written as that number, as every id of this server is.
+Value mapSeasonDocument(const MapSeason& season);
+MapSeason readMapSeason(const Value& season);
 
 // Its group, whose clans are those of `MapClan`
 inline constexpr char GROUP_ID[] = "id";

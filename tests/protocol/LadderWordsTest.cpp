@@ -142,4 +142,31 @@ TEST(LadderWordsTest, AnAnswersDocumentTravelsWithItsFormatAndVersion) {
     }
 }
 
+// A season's id goes as the number that it is, its times as whole milliseconds; an id that no number would give back
+// as the same text goes as text. Each reads back as written.
+TEST(LadderWordsTest, ASeasonIsWrittenWithItsIdAsANumberAndReadBackWhole) {
+    const MapSeason season{.id = "3",
+                           .number = 3,
+                           .state = SEASON_STATE_ACTIVE,
+                           .phase = SeasonPhase::Training,
+                           .endMs = 1'799'064'022'266,
+                           .windowStartMs = 1'799'000'000'000,
+                           .windowEndMs = 1'799'010'000'000,
+                           .windowOpen = true,
+                           .dayKey = "20822",
+                           .dailyWindows = {{"18:00", "22:00"}},
+                           .timeZone = SEASON_TIME_ZONE_UTC};
+    const Value written = mapSeasonDocument(season);
+    EXPECT_EQ(toJson(written),
+              R"({"id":3,"number":3,"state":"active","phase":"training","endMs":1799064022266,)"
+              R"("windowStartMs":1799000000000,"windowEndMs":1799010000000,"windowOpen":true,"dayKey":"20822",)"
+              R"("dailyWindows":[{"start":"18:00","end":"22:00"}],"timeZone":"UTC"})");
+    const MapSeason read = readMapSeason(parseJson(toJson(written)));
+    EXPECT_EQ(std::tie(read.id, read.number, read.phase, read.endMs, read.windowOpen, read.dailyWindows, read.timeZone),
+              std::tie(season.id, season.number, season.phase, season.endMs, season.windowOpen, season.dailyWindows,
+                       season.timeZone));
+    for (const char* id : {"s-3", "03", "1234567890123456789012"})
+        EXPECT_EQ(readMapSeason(parseJson(toJson(mapSeasonDocument({.id = id})))).id, id);
+}
+
 }  // namespace brannoc

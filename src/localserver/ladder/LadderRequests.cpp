@@ -129,19 +129,17 @@ Value LadderRequests::describeSeason() {
     const WarSchedule schedule = _ladder.schedule();
     const WarWindow window = _ladder.clock().window(now());
     const auto hour = [](int value) { return concat(value < 10 ? "0" : "", value, ":00"); };
-    return Value::object(
-        {{SEASON_ID, season.number},
-         {SEASON_NUMBER, season.number},
-         {SEASON_STATE, SEASON_STATE_ACTIVE},
-         {SEASON_PHASE, wireName(_ladder.phase())},
-         {SEASON_END_MS, season.endsAt},
-         {SEASON_WINDOW_START_MS, window.startsAt},
-         {SEASON_WINDOW_END_MS, window.endsAt},
-         {SEASON_WINDOW_OPEN, window.open},
-         {SEASON_DAY_KEY, concat(now() / DAY_MS)},
-         {SEASON_DAILY_WINDOWS, Value::array({Value::object({{WINDOW_START, hour(schedule.warFromHour)},
-                                                             {WINDOW_END, hour(schedule.warUntilHour)}})})},
-         {SEASON_TIME_ZONE, SEASON_TIME_ZONE_UTC}});
+    return mapSeasonDocument({.id = concat(season.number),
+                              .number = season.number,
+                              .state = SEASON_STATE_ACTIVE,
+                              .phase = _ladder.phase(),
+                              .endMs = static_cast<double>(season.endsAt),
+                              .windowStartMs = static_cast<double>(window.startsAt),
+                              .windowEndMs = static_cast<double>(window.endsAt),
+                              .windowOpen = window.open,
+                              .dayKey = concat(now() / DAY_MS),
+                              .dailyWindows = {{hour(schedule.warFromHour), hour(schedule.warUntilHour)}},
+                              .timeZone = SEASON_TIME_ZONE_UTC});
 }
 
 /// Without a board, for a player whose clan waits for its seat.

@@ -5,24 +5,6 @@
 namespace brannoc {
 namespace {
 
-std::pair<std::string, std::string> readWindow(const Value& window) {
-    return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
-}
-
-MapSeason readSeason(const Value& season) {
-    return {season[SEASON_ID].asText(),
-            season[SEASON_NUMBER].asInt(),
-            season[SEASON_STATE].asText(),
-            readWireName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
-            season[SEASON_END_MS].numberOr(0),
-            season[SEASON_WINDOW_START_MS].asNumber(),
-            season[SEASON_WINDOW_END_MS].numberOr(0),
-            season[SEASON_WINDOW_OPEN].asBool(),
-            season[SEASON_DAY_KEY].asText(),
-            readAll(season[SEASON_DAILY_WINDOWS], readWindow),
-            season[SEASON_TIME_ZONE].asText()};
-}
-
 MapClan readMapClan(const Value& clan) {
     return {clan[MAP_CLAN_ID].asText(),    clan[MAP_CLAN_NAME].asText(),   clan[MAP_CLAN_BADGE].asText(),
             clan[MAP_CLAN_FRAME].asText(), clan[MAP_CLAN_ACTIVE].asBool(), clan[MAP_CLAN_HOME].asText()};
@@ -87,7 +69,7 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
         return snapshot;
 
     if (record[LADDER_SEASON].isObject())
-        snapshot.season = readSeason(record[LADDER_SEASON]);
+        snapshot.season = readMapSeason(record[LADDER_SEASON]);
     if (const Value& group = record[LADDER_GROUP]; group.isObject())
         snapshot.group = {group[GROUP_ID].asText(), group[GROUP_INDEX].asInt(), group[GROUP_REVISION].asText(),
                           readAll(group[GROUP_CLANS], readMapClan)};
@@ -105,7 +87,7 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
 LadderStandings readLadderStandings(const Value& record) {
     LadderStandings standings{readLadderAnswer(record)};
     if (record.has(STANDINGS_SEASON))
-        standings.season = readSeason(record[STANDINGS_SEASON]);
+        standings.season = readMapSeason(record[STANDINGS_SEASON]);
     standings.status = readWireName<StandingsStatus>(record[STANDINGS_STATUS]).value_or(StandingsStatus::Preparing);
     standings.scope = readWireName<LadderScope>(record[STANDINGS_SCOPE]);
     const Value& entries =
