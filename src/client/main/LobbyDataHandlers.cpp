@@ -8,7 +8,9 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -60,8 +62,8 @@ void LobbyDataHandlers::onReceiveUserStats(const UserStats& stats) {
 }
 
 void LobbyDataHandlers::onReceiveUserBalances() {
-    const UserData& user = UserData::instance();
-    InterstitialAdManager::instance().updateEligibility(user.xp(), user.interstitialAdsDisabled());
+    InterstitialAdManager::instance().updateEligibility(PlayerProgress::xp(),
+                                                        PlayerSettings::interstitialAdsDisabled());
 }
 
 void LobbyDataHandlers::onReceiveUserCartridges(const CartridgesUpdate& update) {
@@ -80,7 +82,7 @@ void LobbyDataHandlers::onReceiveUserEmotes(const EmotesUpdate& update) {
     }
     clearUserEmotesRetry();
     _emotesRetryAttempt = 0;
-    LocalStore::saveValue(StoreKey::OwnedEmotes, UserData::instance().ownedEmotes());
+    LocalStore::saveValue(StoreKey::OwnedEmotes, PlayerCollection::ownedEmotes());
 }
 
 void LobbyDataHandlers::scheduleUserEmotesRetry() {

@@ -1,7 +1,7 @@
 #include "client/manager/SupportManager.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/SupportTraffic.h"
 #include "client/util/StringUtil.h"
@@ -83,7 +83,7 @@ void SupportManager::forgetRequests() {
 
 void SupportManager::open(std::string purchaseCode) {
     if (!available()) {
-        const std::string& link = UserData::instance().supportLink();
+        const std::string& link = PlayerSettings::supportLink();
         if (nativeEnabled() || !toLower(link).starts_with("https://") || !service<UrlOpener>().open(link)) {
             Toast::show(TextManager::getString(nativeEnabled() ? "support_offline" : "support_unavailable"),
                         TOAST_SECONDS);

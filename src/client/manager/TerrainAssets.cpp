@@ -2,7 +2,7 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 
@@ -16,7 +16,7 @@ struct BattleTerrain {
 }  // namespace
 
 int normalizeArena(int arena) {
-    return gameConfig().progress().capArena(arena < 1 ? UserData::instance().currentArena() : arena);
+    return gameConfig().progress().capArena(arena < 1 ? PlayerProgress::currentArena() : arena);
 }
 
 std::string getAssetName(int arena) {

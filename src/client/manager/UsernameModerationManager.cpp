@@ -1,7 +1,8 @@
 #include "client/manager/UsernameModerationManager.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "platform/controls/Toast.h"
@@ -16,9 +17,8 @@ constexpr double SELF_TOAST_SECONDS = 0.75;
 constexpr double RESULT_TOAST_SECONDS = 0.9;
 
 bool isSelf(const ReportTarget& target) {
-    const UserData& user = UserData::instance();
-    return (user.userID() > 0 && user.userID() == target.userID) ||
-           (!target.playerTag.empty() && target.playerTag == user.playerTag());
+    return (loggedInUserID() > 0 && loggedInUserID() == target.userID) ||
+           (!target.playerTag.empty() && target.playerTag == PlayerAccount::playerTag());
 }
 
 }  // namespace

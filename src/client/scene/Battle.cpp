@@ -28,7 +28,9 @@
 #include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerBattleEntry.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -67,7 +69,7 @@ std::shared_ptr<BattleData> requireBattleData(const std::shared_ptr<SceneData>& 
 /// The sky is that of the player's own arena, whichever ground is fought on.
 Texture backgroundTexture() {
     const Texture own =
-        assetsKesh().findTexture(TerrainAssets::getBattleBackgroundName(UserData::instance().currentArena()));
+        assetsKesh().findTexture(TerrainAssets::getBattleBackgroundName(PlayerProgress::currentArena()));
     return own ? own : keshTexture(TerrainAssets::getBattleBackgroundName(1));
 }
 
@@ -100,7 +102,7 @@ void Battle::onAddedToStage() {
 }
 
 int Battle::chooseViewer() const {
-    return UserData::instance().userID();
+    return loggedInUserID();
 }
 
 void Battle::beginBattle() {
@@ -266,7 +268,7 @@ void Battle::addSurrenderButton() {
 
 /// Somebody who gave up last time too is told what a run of surrenders costs.
 std::string Battle::surrenderQuestion() const {
-    const BattleAccess& access = UserData::instance().battleAccess();
+    const BattleAccess& access = PlayerBattleEntry::battleAccess();
     if (access.consecutiveSurrenders <= 0)
         return getString("surrender_body");
     const int number = std::min(access.consecutiveSurrenders + 1, access.surrenderLimit);

@@ -12,7 +12,8 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerBattleEntry.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/telemetry/TelemetryManager.h"
@@ -219,7 +220,7 @@ void BattlePreloader::startNormalFlow() {
         announce(false);
     } else {
         startBotSuggestionTimer();
-        if (!UserData::instance().soloBotOnlyMatchmaking())
+        if (!PlayerBattleEntry::soloBotOnlyMatchmaking())
             announce(false);
     }
 }
@@ -239,7 +240,7 @@ int BattlePreloader::getKeshMapDeckIndex() const {
 }
 
 void BattlePreloader::startBotSuggestionTimer() {
-    const int wait = MatchmakingTiming::chooseWaitSeconds(UserData::instance().medal(), PlatformUtil::isDebugger());
+    const int wait = MatchmakingTiming::chooseWaitSeconds(PlayerProgress::medal(), PlatformUtil::isDebugger());
     _botWait.delayCall(std::max(0, wait - CANCEL_CUTOFF_SEC), [this] { setBackButtonWaiting(true); });
     _botWait.delayCall(wait + BATTLE_DATA_GRACE_AFTER_BOT_REQUEST_SEC, [this] { onBattleDataFailsafeTimeout(); });
 

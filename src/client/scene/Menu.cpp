@@ -9,7 +9,8 @@
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/ChestData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
@@ -282,7 +283,6 @@ void Menu::refresh(void (MenuScreenAbstract::*hook)()) {
 }
 
 Value Menu::getErrorDiagnosticContext() const {
-    const UserData& player = UserData::instance();
     return Value::object({
         {"phase", _initPhase},
         {"initComplete", _initComplete},
@@ -298,9 +298,10 @@ Value Menu::getErrorDiagnosticContext() const {
         {"hasTutorialController", feature<MenuTutorialController>() != nullptr},
         {"activeScreen", currentScreen() ? Value(_drawer->activeScreenId()) : nullptr},
         {"activeScreenInitialized", currentScreen() && currentScreen()->isSetUp()},
-        {"hasCartridges", player.hasCartridges()},
-        {"cartridgeCount", player.hasCartridges() ? Value(player.cartridges().size()) : Value(-1)},
-        {"hasMedalPath", !player.medalPathRewards().empty()},
+        {"hasCartridges", PlayerCollection::hasCartridges()},
+        {"cartridgeCount",
+         PlayerCollection::hasCartridges() ? Value(PlayerCollection::cartridges().size()) : Value(-1)},
+        {"hasMedalPath", !PlayerProgress::medalPathRewards().empty()},
         {"chestCount", ChestData::instance().chests() ? Value(ChestData::instance().chests()->size()) : Value(-1)},
         {"hasTankConfig", loginConfigs().game != nullptr},
         {"hasUpgradesConfig", loginConfigs().game != nullptr},

@@ -13,7 +13,7 @@
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/model/LadderPayload.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Json.h"
@@ -81,7 +81,7 @@ Value describeResult(BattleResult result, const BattleTeams& teams) {
 }  // namespace
 
 bool BattleRecording::isWantedFor(const BattleData& data) {
-    return !data.isReplay && data.battleId > 0 && (PlatformUtil::isDebugger() || UserData::instance().isTestUser());
+    return !data.isReplay && data.battleId > 0 && (PlatformUtil::isDebugger() || PlayerAccount::isTestUser());
 }
 
 void BattleRecording::initialize() {

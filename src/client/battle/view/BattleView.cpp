@@ -12,7 +12,7 @@
 #include "client/battle/view/effects/TankExplosion.h"
 #include "client/ext/DeviceServices.h"
 #include "client/manager/ParticleEffectsManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "client/stage/Canvas.h"
@@ -250,7 +250,7 @@ void BattleView::showCriticalDamageIcon(Point position) {
     tween(*icon, 0.5).rotateTo(randomBetween(-PI / 8, PI / 8)).ease(Ease::Out);
     tween(*icon, 1.5).fadeTo(0).ease(Ease::In).delay(0.5).thenDispose();
     addTransient(icon);
-    if (UserData::instance().vibrate())
+    if (PlayerSettings::vibrate())
         Vibrate::vibrate();
 }
 

@@ -8,7 +8,8 @@
 #include "client/battle/view/ShieldView.h"
 #include "client/battle/view/ShotPreview.h"
 #include "client/battle/view/ViewKit.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/stage/Assets.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Tween.h"
@@ -35,8 +36,7 @@ constexpr int DEVELOPER_USER_ID = 1;
 constexpr int DEVELOPER_EXTRA_TICKS = 200;
 
 int searchTicks(int tracerLen) {
-    const UserData& user = UserData::instance();
-    const bool isDeveloper = user.userID() == DEVELOPER_USER_ID && user.isAdmin();
+    const bool isDeveloper = loggedInUserID() == DEVELOPER_USER_ID && PlayerAccount::isAdmin();
     return tracerLen + (isDeveloper ? DEVELOPER_EXTRA_TICKS : 0);
 }
 

@@ -11,7 +11,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/tutorial/TutorialSection.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/AnimatedPopup.h"
 #include "client/ui/general/GateAlert.h"
@@ -85,8 +85,8 @@ ButtonEntry supportButton() {
     return {getString("support"), [] {
                 const std::string market = BuildConfig::market();
                 const bool hasChannel = market == "myket" || market == "cafebazaar";
-                service<UrlOpener>().open(orElse(UserData::instance().supportLink(),
-                                                 hasChannel ? BuildConfig::settings().supportChannelUrl : ""));
+                service<UrlOpener>().open(
+                    orElse(PlayerSettings::supportLink(), hasChannel ? BuildConfig::settings().supportChannelUrl : ""));
             }};
 }
 

@@ -1,6 +1,7 @@
 #include "client/manager/billing/BillingTelemetry.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
@@ -51,18 +52,17 @@ void BillingTelemetry::intent(const PackListing& pack, std::string_view purpose)
 
 void BillingTelemetry::context(std::string_view request, const PackListing& pack, std::string_view purpose) {
     report([&] {
-        const UserData& user = UserData::instance();
         const Value attempt =
             Value::object({{"sku", pack.sku}, {"purpose", purpose}, {"gateway", PAYMENT_PROVIDER_WALLET}});
         emitFor(request, "purchase_context",
                 Value(attempt).merge(
                     Value::object({{"placement", orUnknown(pack.pageId.value_or(""))},
-                                   {"coin", user.coin()},
-                                   {"gem", user.gem()},
-                                   {"xp", user.xp()},
-                                   {"medal", user.medal()},
-                                   {"account_level", user.getCurrentUserLevel()},
-                                   {"arena", user.currentArena()},
+                                   {"coin", PlayerWallet::coin()},
+                                   {"gem", PlayerWallet::gem()},
+                                   {"xp", PlayerProgress::xp()},
+                                   {"medal", PlayerProgress::medal()},
+                                   {"account_level", PlayerProgress::level()},
+                                   {"arena", PlayerProgress::currentArena()},
                                    {"quantity", 1},
                                    {"value", std::isfinite(pack.price) ? Value(pack.price) : Value(nullptr)},
                                    {"currency", textOrNull(pack.currency)},

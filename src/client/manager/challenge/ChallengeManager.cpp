@@ -4,7 +4,8 @@
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/hub/AccountScope.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/PresentationName.h"
@@ -84,11 +85,11 @@ std::int64_t ChallengeManager::now() const {
 }
 
 bool ChallengeManager::levelEligible() const {
-    return enabled() && UserData::instance().getCurrentUserLevel() >= minimumLevel();
+    return enabled() && PlayerProgress::level() >= minimumLevel();
 }
 
 std::string ChallengeManager::eventName() const {
-    return presentationName(overview() ? overview()->presentation : Presentation(), UserData::instance().language(),
+    return presentationName(overview() ? overview()->presentation : Presentation(), PlayerSettings::language(),
                             TextManager::getString("challenge_title"));
 }
 

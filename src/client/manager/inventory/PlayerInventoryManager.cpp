@@ -3,7 +3,8 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/ChestData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Numbers.h"
@@ -110,7 +111,7 @@ int PlayerInventoryManager::remaining(const InventoryChest& chest) const {
 ChestRecord PlayerInventoryManager::recordOf(const InventoryChest& chest) const {
     const ChestRecord* known = findRecord(chest.userChestId);
     return {.slot = chest.slot,
-            .arena = known ? known->arena : UserData::instance().currentArena(),
+            .arena = known ? known->arena : PlayerProgress::currentArena(),
             .chestId = chest.chestId,
             .state = chest.state,
             .remainingSeconds = remaining(chest),
@@ -188,7 +189,7 @@ void PlayerInventoryManager::retry() {
 
 bool PlayerInventoryManager::receiveEnvelope(const CarriedInventory& carried,
                                              const std::function<void()>& chestsArrived) {
-    if (UserData::instance().userID() <= 0)
+    if (loggedInUserID() <= 0)
         return false;
     bool accepted = false;
     if (carried.holdings)

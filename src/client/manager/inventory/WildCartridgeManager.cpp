@@ -4,7 +4,9 @@
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/Collection.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChallengeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -66,7 +68,7 @@ WildCartridgeManager::WildCartridgeManager()
     EventDispatcher& hub = Hub::events();
     hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const hook::Arrival& cards) {
         // Only stale balances make the list stale.
-        return hook::refuseIf(!instance().receiveBalances(cards.params) && UserData::instance().userID() > 0);
+        return hook::refuseIf(!instance().receiveBalances(cards.params) && loggedInUserID() > 0);
     });
     listen(hub, hook::AFTER_USER_CARTRIDGES, [] { instance().retry(); });
     hook::WILD_CONVERSION_ARRIVING.answer(*this, hub, [](const hook::Arrival& answer) {
@@ -87,7 +89,7 @@ int WildCartridgeManager::balance(Rarity rarity) const {
 }
 
 bool WildCartridgeManager::unlocked() const {
-    return unlockLevel() > 0 && UserData::instance().getCurrentUserLevel() >= unlockLevel();
+    return unlockLevel() > 0 && PlayerProgress::level() >= unlockLevel();
 }
 
 std::optional<WildConversion> WildCartridgeManager::pending() const {
@@ -101,7 +103,7 @@ void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity
     using namespace WildCartridgeRules;
     if (pending() || !ready() || !enabled() || rarity == Rarity::None || amount <= 0)
         return;
-    const OwnedCard* card = UserData::instance().findCartridge(cartridgeId);
+    const OwnedCard* card = PlayerCollection::findCartridge(cartridgeId);
     if (!card || amount != conversionAmount(balance(rarity), requiredCards(rarity, card->level), card->cards))
         return setReason(INVENTORY_REFUSED_WILD_STATE_CHANGED);
     if (!_journal.record(Value::object(
@@ -168,7 +170,7 @@ bool WildCartridgeManager::receiveWild(const WildCardState& wild, bool withCardL
 }
 
 bool WildCartridgeManager::apply(const WildCardState& wild, bool withCardList) {
-    if (UserData::instance().userID() <= 0)
+    if (loggedInUserID() <= 0)
         return false;
     State next = _state;
     if (wild.unlockLevel) {

@@ -1,7 +1,9 @@
 #include "client/manager/missions/MissionManager.h"
 
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
@@ -59,7 +61,7 @@ bool MissionManager::applyServerRewardStatus(const MissionRewardStatus& status) 
     _dayKey = *status.dayKey;
     _hasClaimedReward = *status.rewardClaimedToday;
     _resetAtMs = status.resetAt.value_or(0);
-    _rewardArena = status.arena.value_or(0) > 0 ? *status.arena : UserData::instance().currentArena();
+    _rewardArena = status.arena.value_or(0) > 0 ? *status.arena : PlayerProgress::currentArena();
     // Half the arena, rounded up, in a way that no arena the server names can overflow.
     const int arenaTier = _rewardArena / 2 + _rewardArena % 2;
     _rewardTier = std::clamp(positiveOr(status.rewardTier, arenaTier), 1, MAX_CHEST_GRADE);
@@ -71,7 +73,7 @@ bool MissionManager::applyServerRewardStatus(const MissionRewardStatus& status) 
 }
 
 void MissionManager::checkMissions() {
-    const int userID = UserData::instance().userID();
+    const int userID = loggedInUserID();
     if (_dayKey.empty() || userID <= 0) {
         return;
     }
@@ -89,11 +91,11 @@ void MissionManager::checkMissions() {
 }
 
 void MissionManager::generate() {
-    if (!UserData::instance().hasCartridges()) {
+    if (!PlayerCollection::hasCartridges()) {
         return;
     }
     std::vector<std::string> weapons;
-    for (const CollectionEntry& weapon : UserData::instance().weaponCollectionData()) {
+    for (const CollectionEntry& weapon : PlayerCollection::weaponCollectionData()) {
         if (weapon.owned) {
             weapons.push_back(weapon.id);
         }
@@ -144,7 +146,7 @@ int MissionManager::getSecondsToNextReset() const {
 
 void MissionManager::save() const {
     const Value missions = documentsOf(_missions, [](const Mission& mission) { return mission.toValue(); });
-    LocalStore::saveValue(StoreKey::DailyMissions, Value::object({{STORED_USER, UserData::instance().userID()},
+    LocalStore::saveValue(StoreKey::DailyMissions, Value::object({{STORED_USER, loggedInUserID()},
                                                                   {STORED_DAY_KEY, _dayKey},
                                                                   {STORED_GENERATED_DATE, _dayKey},
                                                                   {STORED_CLAIMED, _hasClaimedReward},

@@ -1,7 +1,7 @@
 #include "client/scene/menu/DockCounts.h"
 
 #include "client/server/model/ChestData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "protocol/ChestSlots.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ int countIf(const List& list, Test test) {
 }  // namespace
 
 int countUpgradableWeapons() {
-    return countIf(UserData::instance().weaponCollectionData(),
+    return countIf(PlayerCollection::weaponCollectionData(),
                    [](const CollectionEntry& card) { return card.owned && card.upgradable; });
 }
 

@@ -23,7 +23,8 @@
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/profile/UserProfilePane.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
 #include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
@@ -88,7 +89,7 @@ void addFeatures(LobbyTable& lobby) {
 }
 
 void addAwaitedData(LobbyTable& lobby) {
-    lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return UserData::instance().hasCartridges(); }});
+    lobby.awaited.push_back({ReadyGate::CARTRIDGES, [] { return PlayerCollection::hasCartridges(); }});
     lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
     lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().has_value(); }});
@@ -113,7 +114,7 @@ LobbyTable describeLobby() {
     addAwaitedData(lobby);
     addDockBadges(lobby);
     lobby.settingsScreen = [] { return make<SettingScreen>(); };
-    lobby.ownProfilePane = [] { return make<UserProfilePane>("", UserData::instance().userID()); };
+    lobby.ownProfilePane = [] { return make<UserProfilePane>("", loggedInUserID()); };
     return lobby;
 }
 

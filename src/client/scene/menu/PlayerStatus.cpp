@@ -2,7 +2,9 @@
 
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
@@ -33,18 +35,17 @@ void PlayerStatus::initialize() {
 
 void PlayerStatus::start() {
     showBattleGains();
-    CommunityTraffic::instance().requestUserProfile({}, UserData::instance().userID());
+    CommunityTraffic::instance().requestUserProfile({}, loggedInUserID());
 }
 
 /// The counters start from before the battle, and catch up when the first icon lands.
 void PlayerStatus::showBattleGains() {
-    const UserData& player = UserData::instance();
     if (const int coins = menu().data().addedCoins; coins != 0) {
-        menu().topBars().showAtOnce(Counter::Coin, player.coin() - coins);
+        menu().topBars().showAtOnce(Counter::Coin, PlayerWallet::coin() - coins);
         menu().showStatEffects({"coin", coins, WON_COINS_ORIGIN});
     }
     if (const int medals = menu().data().addedMedals; medals > 0) {
-        menu().topBars().showAtOnce(Counter::Medal, player.medal() - medals);
+        menu().topBars().showAtOnce(Counter::Medal, PlayerProgress::medal() - medals);
         menu().showStatEffects({"medal", medals, WON_MEDALS_ORIGIN});
     }
 }
@@ -65,7 +66,7 @@ void PlayerStatus::onStats(const UserStats& stats) {
 }
 
 void PlayerStatus::onProfile(const ProfileResult& result) {
-    const int ownId = UserData::instance().userID();
+    const int ownId = loggedInUserID();
     // A profile that names no player is the player's own.
     if (result.success && result.profile && (result.profile->userId == 0 || result.profile->userId == ownId) &&
         result.profile->league) {

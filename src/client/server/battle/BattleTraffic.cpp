@@ -4,6 +4,7 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -43,7 +44,7 @@ BattleTraffic::BattleTraffic() {
     relay(CMD_BATTLE_EMOTE, RECEIVE_BATTLE_EMOTE, readBattleEmote);
     route(CMD_BATTLE_SURRENDER, [this](const TypedObject& params) {
         const BattleSurrender surrender = readBattleSurrender(params);
-        if (surrender.userID == UserData::instance().userID())
+        if (surrender.userID == loggedInUserID())
             UserData::instance().applyBattleAccess(surrender.battleAccess);
         publish(RECEIVE_BATTLE_SURRENDER, surrender);
     });

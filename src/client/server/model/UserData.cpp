@@ -4,7 +4,13 @@
 #include "client/config/LoginConfigs.h"
 #include "client/log/GameLog.h"
 #include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerAccount.h"
+#include "client/server/model/PlayerBattleEntry.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/server/model/PlayerStats.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 
@@ -28,8 +34,124 @@ UserData& UserData::instance() {
     return service<UserData>();
 }
 
+EventDispatcher& playerEvents() {
+    return UserData::instance();
+}
+
 int loggedInUserID() {
     return UserData::instance().userID();
+}
+
+namespace {
+
+const UserData& player() {
+    return UserData::instance();
+}
+
+}  // namespace
+
+const std::string& PlayerAccount::username() {
+    return player().username();
+}
+const std::string& PlayerAccount::playerTag() {
+    return player().playerTag();
+}
+bool PlayerAccount::isAdmin() {
+    return player().isAdmin();
+}
+bool PlayerAccount::isTestUser() {
+    return player().isTestUser();
+}
+const NameChangeQuota& PlayerAccount::nameChanges() {
+    return player().nameChanges();
+}
+
+int PlayerWallet::gem() {
+    return player().gem();
+}
+int PlayerWallet::coin() {
+    return player().coin();
+}
+int PlayerProgress::xp() {
+    return player().xp();
+}
+int PlayerProgress::level() {
+    return player().getCurrentUserLevel();
+}
+int PlayerProgress::medal() {
+    return player().medal();
+}
+int PlayerProgress::medalAth() {
+    return player().medalAth();
+}
+int PlayerProgress::currentArena() {
+    return player().currentArena();
+}
+const std::vector<MedalPathReward>& PlayerProgress::medalPathRewards() {
+    return player().medalPathRewards();
+}
+
+bool PlayerCollection::hasCartridges() {
+    return player().hasCartridges();
+}
+const std::vector<OwnedCard>& PlayerCollection::cartridges() {
+    return player().cartridges();
+}
+const std::vector<CollectionEntry>& PlayerCollection::weaponCollectionData() {
+    return player().weaponCollectionData();
+}
+const std::vector<CollectionEntry>& PlayerCollection::tankCollectionData() {
+    return player().tankCollectionData();
+}
+const OwnedCard* PlayerCollection::findCartridge(std::string_view id) {
+    return player().findCartridge(id);
+}
+int PlayerCollection::getCartridgeLevel(std::string_view id) {
+    return player().getCartridgeLevel(id);
+}
+std::string PlayerCollection::getCartridgeSelectedSkin(std::string_view id) {
+    return player().getCartridgeSelectedSkin(id);
+}
+const Decks& PlayerCollection::decks() {
+    return player().decks();
+}
+const std::vector<std::string>& PlayerCollection::ownedEmotes() {
+    return player().ownedEmotes();
+}
+bool PlayerCollection::isEmoteOwned(std::string_view id) {
+    return player().isEmoteOwned(id);
+}
+
+const BattleAccess& PlayerBattleEntry::battleAccess() {
+    return player().battleAccess();
+}
+bool PlayerBattleEntry::isBattleEntryBlocked() {
+    return player().isBattleEntryBlocked();
+}
+int PlayerBattleEntry::battleBlockRemainingSeconds() {
+    return player().battleBlockRemainingSeconds();
+}
+bool PlayerBattleEntry::soloBotOnlyMatchmaking() {
+    return player().soloBotOnlyMatchmaking();
+}
+
+const std::string& PlayerSettings::language() {
+    return player().language();
+}
+bool PlayerSettings::vibrate() {
+    return player().vibrate();
+}
+const std::string& PlayerSettings::supportLink() {
+    return player().supportLink();
+}
+std::int64_t PlayerSettings::databaseTimestamp() {
+    return player().databaseTimestamp();
+}
+bool PlayerSettings::interstitialAdsDisabledKnown() {
+    return player().interstitialAdsDisabledKnown();
+}
+bool PlayerSettings::interstitialAdsDisabled() {
+    return player().interstitialAdsDisabled();
 }
 
 UserData::UserData() {

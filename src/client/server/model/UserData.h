@@ -4,12 +4,14 @@
 // operations, before they raise the answer's event, so every listener reads the same player whatever the order it
 // subscribed in, and the event tells what is gone, such as the XP before. A view reads it, and asks a traffic or a
 // manager for a change (a deck saved, a language chosen, vibration switched off), which hands it over at once. After
-// each operation that changed something it raises PLAYER_CHANGED, which names the parts that changed; it stores
-// nothing. The rules of levels and arenas are in `gameConfig().progress()`; code that needs only the player's id reads
-// it through LoggedInUser.h.
+// each operation that changed something it raises PLAYER_CHANGED (PlayerChange.h), which names the parts that changed;
+// it stores nothing. This header is its writers'; the rest of the game reads the player through the header of the part
+// that it needs (LoggedInUser.h, PlayerAccount.h, PlayerWallet.h, PlayerProgress.h, PlayerCollection.h,
+// PlayerBattleEntry.h, PlayerSettings.h), so that a change to the model rebuilds its writers alone.
 
 #include "client/server/model/BattleAccess.h"
 #include "client/server/model/Collection.h"
+#include "client/server/model/PlayerChange.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/NameChangeQuota.h"
 #include "protocol/Progress.h"
@@ -21,34 +23,6 @@ namespace brannoc {
 struct Balances;
 struct BalanceUpdate;
 struct UserStats;
-
-/// A part of the player, as a change names it.
-enum class PlayerPart : std::uint16_t {
-    Account = 1 << 0,  ///< who is signed in: the id, tag and standing
-    Name = 1 << 1,
-    NameChanges = 1 << 2,
-    Balances = 1 << 3,  ///< gems, coins and XP
-    Medals = 1 << 4,
-    MedalPath = 1 << 5,
-    BattleEntry = 1 << 6,  ///< the battle block and bots-only matching
-    Cards = 1 << 7,
-    Decks = 1 << 8,
-    Emotes = 1 << 9,
-    Advertising = 1 << 10,
-    Language = 1 << 11,
-    Vibration = 1 << 12,
-    SupportLink = 1 << 13,
-    ServerClock = 1 << 14,
-};
-
-/// The parts of the player that one operation changed: those whose value is new.
-struct PlayerChange {
-    std::uint16_t parts = 0;
-
-    bool has(PlayerPart part) const { return (parts & static_cast<std::uint16_t>(part)) != 0; }
-};
-/// Raised on `UserData` itself, after an operation that changed something and before the answer's own event.
-inline constexpr EventType<PlayerChange> PLAYER_CHANGED{"PLAYER_CHANGED"};
 
 /// A name that the server has taken, what is left of the gems that it cost and of the changes; what it leaves out
 /// stays.

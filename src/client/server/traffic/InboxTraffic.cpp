@@ -1,6 +1,6 @@
 #include "client/server/traffic/InboxTraffic.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerSettings.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Value.h"
@@ -66,7 +66,7 @@ bool InboxTraffic::requestAdminInboxPreview(const CampaignTarget& target) {
 }
 
 bool InboxTraffic::requestAdminInboxCreate(const Campaign& campaign) {
-    const std::int64_t serverTime = UserData::instance().databaseTimestamp();
+    const std::int64_t serverTime = PlayerSettings::databaseTimestamp();
     const std::int64_t start =
         (serverTime > 0 ? serverTime : wallMs()) + std::max(0, campaign.delayMinutes) * MINUTE_MS;
     return sendToZone(

@@ -6,6 +6,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/RecordTraffic.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/UserData.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
@@ -108,7 +109,7 @@ void SessionTraffic::requestForceRename(std::string_view username) {
 }
 
 bool SessionTraffic::purchaseSessionReady() const {
-    return Hub::isConnected() && isLoggedIn() && UserData::instance().userID() > 0;
+    return Hub::isConnected() && isLoggedIn() && loggedInUserID() > 0;
 }
 
 void SessionTraffic::logOut() {

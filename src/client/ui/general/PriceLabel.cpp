@@ -2,7 +2,7 @@
 
 #include "battle/config/Rarity.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/StringUtil.h"
@@ -31,9 +31,8 @@ bool isWildCard(std::string_view currency) {
 }
 
 bool canAfford(const Price& price) {
-    const UserData& user = UserData::instance();
-    return !(price.currency == "gem" && price.amount > user.gem()) &&
-           !(price.currency == "coin" && price.amount > user.coin());
+    return !(price.currency == "gem" && price.amount > PlayerWallet::gem()) &&
+           !(price.currency == "coin" && price.amount > PlayerWallet::coin());
 }
 
 /// Rounded up as a shop would: to a whole number below 100, and to two digits above.

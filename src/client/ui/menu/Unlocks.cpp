@@ -1,7 +1,7 @@
 #include "client/ui/menu/Unlocks.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/util/SaveTutorial.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Callout.h"
@@ -23,7 +23,7 @@ std::string unlocksAtLevelText(int level) {
 }
 
 bool requireLevel(int level, DisplayObject& tapped) {
-    if (UserData::instance().getCurrentUserLevel() >= level) {
+    if (PlayerProgress::level() >= level) {
         return true;
     }
     showLockNotice(unlocksAtLevelText(level), tapped);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/ui/general/Emote.h"
 #include "client/util/LocalStore.h"
 #include "platform/controls/ScrollContainer.h"
@@ -32,7 +33,7 @@ Value readUsage() {
 }
 
 std::string playerKey() {
-    return concat(UserData::instance().userID());
+    return concat(loggedInUserID());
 }
 
 void recordUse(const std::string& emoteID) {
@@ -44,7 +45,7 @@ void recordUse(const std::string& emoteID) {
 
 }  // namespace
 
-EmotePickerList::EmotePickerList() : LayoutGroup(AnchorLayout{}), _owned(UserData::instance().ownedEmotes()) {
+EmotePickerList::EmotePickerList() : LayoutGroup(AnchorLayout{}), _owned(PlayerCollection::ownedEmotes()) {
     setName("emote_picker");
     setBackgroundSkin(make<Quad>(1, 1, COLOR_BLACK, SHADE_ALPHA));
 

@@ -4,7 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
@@ -13,6 +13,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
+#include "protocol/NameChangeQuota.h"
 
 namespace brannoc {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr double TOAST_SECONDS = 0.5;
 
 std::string describeCost() {
-    const NameChangeQuota& quota = UserData::instance().nameChanges();
+    const NameChangeQuota& quota = PlayerAccount::nameChanges();
     std::string text = TextManager::getPlural(
         quota.freeRemaining > 0 ? "choose_name_desc_free" : "choose_name_desc_paid", quota.gemCost);
     // In ASCII digits in every language.

@@ -6,7 +6,7 @@
 #include "client/manager/AnalyticsManager.h"
 #include "client/scene/tutorial/TutorialSection.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/util/SaveTutorial.h"
@@ -31,7 +31,7 @@ constexpr double ICON_SIZE = 96;
 }  // namespace
 
 void showLevelUpHintForLeagues(Menu& menu) {
-    if (UserData::instance().getCurrentUserLevel() >= LEAGUES_LEVEL)
+    if (PlayerProgress::level() >= LEAGUES_LEVEL)
         return TutorialSection(TUTORIAL_MENU_6).pass();
     DisplayObject* const button = findNamed(menu, "leaderboard_button");
     if (!button)

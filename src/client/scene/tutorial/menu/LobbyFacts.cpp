@@ -4,7 +4,7 @@
 
 #include "client/scene/Menu.h"
 #include "client/server/model/ChestData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
@@ -17,6 +17,7 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/util/LocalStore.h"
 #include "platform/display/Stage.h"
+#include "protocol/Progress.h"
 
 namespace brannoc {
 namespace {
@@ -84,12 +85,12 @@ bool isBattleChestReady() {
 }
 
 bool isFirstMedalGiftClaimable() {
-    const std::vector<MedalPathReward>& gifts = UserData::instance().medalPathRewards();
+    const std::vector<MedalPathReward>& gifts = PlayerProgress::medalPathRewards();
     return !gifts.empty() && gifts.front().state == MedalPathReward::State::Reached;
 }
 
 bool isAnyMedalGiftClaimed() {
-    return std::ranges::count(UserData::instance().medalPathRewards(), MedalPathReward::State::Claimed,
+    return std::ranges::count(PlayerProgress::medalPathRewards(), MedalPathReward::State::Claimed,
                               &MedalPathReward::state) > 0;
 }
 

@@ -18,7 +18,7 @@
 #include "client/scene/tutorial/menu/StepSteering.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -269,7 +269,7 @@ void MenuTutorialController::showDialogue(const TutorialStep& step) {
 
 void MenuTutorialController::showNameInput() {
     menu().feature<NameChangeDialog>()->open(
-        {.isForce = true, .defaultName = UserData::instance().username(), .descriptionKey = "choose_name_desc"});
+        {.isForce = true, .defaultName = PlayerAccount::username(), .descriptionKey = "choose_name_desc"});
     RecordTraffic::instance().requestTutorialSetFinished();
     AnalyticsManager::instance().logTutorialFinish();
 }

@@ -2,7 +2,7 @@
 
 #include "client/scene/Menu.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "platform/core/Text.h"
@@ -34,7 +34,7 @@ bool ownsNextTankPart(const TutorialSection& section, const TutorialStep& step) 
     for (const TutorialStep& later : std::span(section.steps()).subspan(static_cast<std::size_t>(step.index) + 1)) {
         const std::string_view target = later.firstTarget();
         if (target.starts_with("hero_") || target.starts_with("base_") || target.starts_with("cannon_"))
-            return UserData::instance().findCartridge(target) != nullptr;
+            return PlayerCollection::findCartridge(target) != nullptr;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/manager/inventory/WildCartridgeManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
@@ -250,7 +250,7 @@ void ChestCatalog::onInventoryResult(const InventoryResult& result) {
 void ChestCatalog::setPrice(int gems) {
     _price = gems;
     _instantButton->setText(TextManager::getString("open_instant"), concat(gems));
-    _instantButton->setTextColors(COLOR_WHITE, gems > UserData::instance().gem() ? UNAFFORDABLE_COLOR : COLOR_WHITE);
+    _instantButton->setTextColors(COLOR_WHITE, gems > PlayerWallet::gem() ? UNAFFORDABLE_COLOR : COLOR_WHITE);
 }
 
 void ChestCatalog::addTimer(int seconds) {
@@ -306,7 +306,7 @@ void ChestCatalog::showStartButton(bool shown) {
 void ChestCatalog::onTapInstant() {
     if (_buttonsMovedAt && _instantTouchBegan.value_or(uptimeSeconds()) < *_buttonsMovedAt + SETTLING_SECONDS)
         return;
-    if (_price > UserData::instance().gem())
+    if (_price > PlayerWallet::gem())
         return showGemShortage();
     dispatch(CHEST_UNLOCK_SKIP);
     if (_forSale)

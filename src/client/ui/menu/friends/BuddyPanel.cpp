@@ -7,7 +7,7 @@
 #include "client/manager/BuddyManager.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/ClanRecords.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -56,10 +56,10 @@ void dressAsCard(Control& card, const Rect& area) {
 
 void shareInvitation() {
     playSound("sfx_gui_select");
-    const UserData& user = UserData::instance();
     std::string text =
-        "\U0001F6E1\uFE0F " + replaceFirst(getString("buddy_invite_share_text"), "###",
-                                           user.playerTag().empty() ? user.username() : user.playerTag());
+        "\U0001F6E1\uFE0F " +
+        replaceFirst(getString("buddy_invite_share_text"), "###",
+                     PlayerAccount::playerTag().empty() ? PlayerAccount::username() : PlayerAccount::playerTag());
     if (const std::string storePage = BuildConfig::settings().marketUrl; !storePage.empty())
         text += "\n" + storePage;
     shareOrCopy(text, "\u2694\uFE0F " + getString("buddy_invite_share_subject"));

@@ -5,7 +5,7 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/model/CardName.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/PriceLabel.h"
@@ -116,7 +116,7 @@ void WildCartridgeDialog::addCards() {
     const CardData target{.id = _cartridgeId,
                           .rarity = _rarity,
                           .level = std::max(1, need().level),
-                          .selectedSkin = UserData::instance().getCartridgeSelectedSkin(_cartridgeId)};
+                          .selectedSkin = PlayerCollection::getCartridgeSelectedSkin(_cartridgeId)};
     _target = place(make<Cartridge>(target), FLOW_AREA.right());
     addChild(makeText(captionUnder(FLOW_AREA.right()), target.name(), 19));
 }
@@ -148,7 +148,7 @@ void WildCartridgeDialog::addControls() {
 }
 
 WildCartridgeDialog::Need WildCartridgeDialog::need() const {
-    const OwnedCard* card = UserData::instance().findCartridge(_cartridgeId);
+    const OwnedCard* card = PlayerCollection::findCartridge(_cartridgeId);
     if (!card)
         return {};
     const int required = WildCartridgeRules::requiredCards(_rarity, card->level);

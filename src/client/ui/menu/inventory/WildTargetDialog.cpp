@@ -2,7 +2,7 @@
 
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
 #include "client/ui/menu/component/cartridge/CartridgeCatalog.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
@@ -39,11 +39,11 @@ void WildTargetDialog::addTargets(const Rect& area) {
 }
 
 std::string WildTargetDialog::showTargets() {
-    const UserData& user = UserData::instance();
     std::vector<CollectionEntry> targets;
     CollectionUpdate update{.incremental = true};
     std::string signature;
-    for (const auto* collection : {&user.weaponCollectionData(), &user.tankCollectionData()}) {
+    for (const auto* collection :
+         {&PlayerCollection::weaponCollectionData(), &PlayerCollection::tankCollectionData()}) {
         for (const CollectionEntry& card : *collection) {
             if (!card.owned || card.rarity != _rarity)
                 continue;
@@ -66,7 +66,7 @@ std::string_view WildTargetDialog::refusal(const std::string& cartridgeId) const
         return "wild_conversion_disabled";
     if (wildCards.pending())
         return "inventory_result_unknown";
-    const OwnedCard* card = UserData::instance().findCartridge(cartridgeId);
+    const OwnedCard* card = PlayerCollection::findCartridge(cartridgeId);
     if (!card || WildCartridgeRules::requiredCards(_rarity, card->level) <= card->cards)
         return "wild_upgrade_already_funded";
     return wildCards.balance(_rarity) == 0 ? "inventory_insufficient_items" : "";

@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/Sparkles.h"
 #include "client/ui/menu/component/XPIndicator.h"
@@ -45,7 +45,7 @@ void LevelUpScreen::initialize() {
     _indicator->alignPivot();
     _indicator->setScale(INDICATOR_SCALE);
     _indicator->setPosition(DESIGN_CENTER);
-    fillFormerLevel(UserData::instance().xp());
+    fillFormerLevel(PlayerProgress::xp());
     showShower(*this, CONFETTI_AREA, CONFETTI);
 }
 

@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/component/cartridge/CardDetailPages.h"
 #include "client/ui/menu/component/cartridge/CardStats.h"
@@ -56,7 +56,7 @@ PartFigures::PartFigures(const std::string& partId) {
 
 void PartFigures::showOwnFigures(const battle::CardDefinition& card) {
     // At the level the player holds it at, or would hold it at once it is theirs.
-    const int level = std::max(1, UserData::instance().getCartridgeLevel(card.id));
+    const int level = std::max(1, PlayerCollection::getCartridgeLevel(card.id));
     std::vector<CardStat> stats = cardStats(card.properties, level, gameConfig().upgrades());
     if (stats.size() > OWN_ROWS)
         stats.resize(OWN_ROWS);

@@ -6,7 +6,7 @@
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/ChestRewardRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/component/InventoryArt.h"
 #include "client/ui/menu/component/cartridge/SkinAssetResolver.h"
@@ -75,7 +75,7 @@ RewardCard RewardCard::of(std::string_view key, int count) {
     if (const auto rarity = WildCartridgeRules::rarityForRewardKey(key))
         return {art, std::string(nameOf(*rarity)), nameKey, count};
     return {art, std::string(nameOf(gameConfig().getCartridgeRarity(key))), nameKey, count,
-            !UserData::instance().findCartridge(key)};
+            !PlayerCollection::findCartridge(key)};
 }
 
 RewardCard RewardCard::ofSkin(std::string_view cartridgeId, std::string_view skin) {

@@ -3,7 +3,7 @@
 #include "client/config/ServerTargetResolver.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/Reading.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -17,6 +17,7 @@
 #include "platform/display/Clipboard.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "protocol/NameChangeQuota.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {
@@ -43,7 +44,7 @@ Rect onCard(const Rect& area) {
 
 /// Its numbers are in ASCII digits in every language.
 std::string describeNameChanges() {
-    const NameChangeQuota& quota = UserData::instance().nameChanges();
+    const NameChangeQuota& quota = PlayerAccount::nameChanges();
     const bool free = quota.freeRemaining > 0;
     const std::string text = free ? getString("profile_name_change_free_remaining")
                                   : TextManager::getPlural("profile_name_change_paid_cost", quota.gemCost);
@@ -70,7 +71,7 @@ void ProfileCard::initialize() {
         bubble(CHANGE_USERNAME, {});
     });
 
-    const std::string tag = UserData::instance().playerTag();
+    const std::string& tag = PlayerAccount::playerTag();
     addChild(make<TextBox>(onCard(Rect(MARGIN, SECOND_LINE + 6, LEFT_TEXT_WIDTH, LINE_HEIGHT - 6)), tag,
                            playerText(24, MUTED)));
     listen(*addIconButton("copy_tag_btn", "icon_copy", SECOND_LINE), TRIGGERED, [tag] {
@@ -90,7 +91,7 @@ void ProfileCard::initialize() {
 }
 
 void ProfileCard::refresh() {
-    _playerName->setText(UserData::instance().username());
+    _playerName->setText(PlayerAccount::username());
     _nameChangeStatus->setText(describeNameChanges());
 }
 

@@ -4,7 +4,8 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/replay/RecordedBattles.h"
 #include "client/server/replay/ReplayData.h"
 #include "client/server/traffic/ReplayTraffic.h"
@@ -120,10 +121,9 @@ void ReplayBrowser::showReplayListPopup(const std::vector<ReplayRecord>& battles
 }
 
 Ref<BattleReplayEntry> ReplayBrowser::makeEntry(const ReplayRecord& record) {
-    const UserData& user = UserData::instance();
     const int battleId = record.battleId;
-    const bool allowsReport = user.isTestUser() && findRecordedBattle(battleId);
-    const auto entry = make<BattleReplayEntry>(record, user.userID(), allowsReport);
+    const bool allowsReport = PlayerAccount::isTestUser() && findRecordedBattle(battleId);
+    const auto entry = make<BattleReplayEntry>(record, loggedInUserID(), allowsReport);
     entry->setReportingEnabled(_reportedBattleId == 0);
     listen(entry->watchButton(), TRIGGERED, [this, battleId] {
         playSound("sfx_gui_click");

@@ -10,7 +10,7 @@
 #include "client/manager/ParticleEffectsManager.h"
 #include "client/manager/SupportManager.h"
 #include "client/manager/VibrationManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/SceneEvent.h"
@@ -186,7 +186,7 @@ void SettingScreen::buildFurtherOptions() {
 }
 
 void SettingScreen::buildPrivilegedActions() {
-    if (!PlatformUtil::isDebugger() && !UserData::instance().isAdmin()) {
+    if (!PlatformUtil::isDebugger() && !PlayerAccount::isAdmin()) {
         return;
     }
     _content->addChild(makeSectionHeader("settings_privileged_actions_section"));

@@ -1,6 +1,6 @@
 #include "client/ui/menu/shell/ProfileIndicator.h"
 
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/stage/Assets.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
@@ -46,8 +46,8 @@ ProfileIndicator::ProfileIndicator() {
 }
 
 void ProfileIndicator::reset() {
-    _name->setText(UserData::instance().username());
-    _tag->setText(UserData::instance().playerTag());
+    _name->setText(PlayerAccount::username());
+    _tag->setText(PlayerAccount::playerTag());
     _button->setWidth(std::max(MIN_WIDTH, TEXT_X + std::max(_name->width(), _tag->width()) + TEXT_END_PADDING));
 }
 

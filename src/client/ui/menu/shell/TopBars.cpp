@@ -4,7 +4,8 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/Reading.h"
@@ -55,12 +56,11 @@ bool hidesTopBars(std::string_view screenID) {
 }
 
 int playerBalance(Counter counter) {
-    const UserData& player = UserData::instance();
     switch (counter) {
-        case Counter::Coin: return player.coin();
-        case Counter::Gem: return player.gem();
-        case Counter::Medal: return player.medal();
-        case Counter::XP: return player.xp();
+        case Counter::Coin: return PlayerWallet::coin();
+        case Counter::Gem: return PlayerWallet::gem();
+        case Counter::Medal: return PlayerProgress::medal();
+        case Counter::XP: return PlayerProgress::xp();
     }
     return 0;
 }

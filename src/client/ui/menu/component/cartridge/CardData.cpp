@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/CardName.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "platform/core/Text.h"
 
 #include <algorithm>
@@ -32,8 +32,8 @@ CardData CardData::of(const CollectionEntry& entry) {
 }
 
 std::optional<CardData> CardData::ofPlayer(std::string_view id) {
-    const UserData& user = UserData::instance();
-    for (const auto* collection : {&user.weaponCollectionData(), &user.tankCollectionData()}) {
+    for (const auto* collection :
+         {&PlayerCollection::weaponCollectionData(), &PlayerCollection::tankCollectionData()}) {
         if (const auto found = std::ranges::find(*collection, id, &CollectionEntry::id); found != collection->end()) {
             return of(*found);
         }

@@ -8,7 +8,8 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
@@ -196,12 +197,12 @@ void CartridgeCatalog::playEntrance() {
 }
 
 void CartridgeCatalog::refresh() {
-    if (const OwnedCard* owned = UserData::instance().findCartridge(_card->id())) {
+    if (const OwnedCard* owned = PlayerCollection::findCartridge(_card->id())) {
         const int required = gameConfig().upgrades().requiredCartridges(_card->data().rarity, owned->level);
         _card->setProgress({.count = owned->cards, .max = required}, owned->level);
     }
     const bool hasCopies = _card->data().upgradable();
-    const Color affordability = upgradeCost() > UserData::instance().coin() ? COST_UNAFFORDABLE_COLOR : COLOR_WHITE;
+    const Color affordability = upgradeCost() > PlayerWallet::coin() ? COST_UNAFFORDABLE_COLOR : COLOR_WHITE;
     _upgradeButton->setVisible(!_card->data().maxedOut());
     _upgradeButton->setTexture(keshTexture(hasCopies ? "button_green_wireframe_up" : "button_gray_wireframe_up"));
     _upgradeButton->setText(getString("upgrade_level"), concat(upgradeCost()));
@@ -213,7 +214,7 @@ void CartridgeCatalog::refreshWildButton() {
     const WildCartridgeManager& wild = WildCartridgeManager::instance();
     const CardData& card = _card->data();
     const bool offered = wild.unlocked() && !card.maxedOut() && card.rarity != battle::Rarity::None &&
-                         UserData::instance().findCartridge(card.id);
+                         PlayerCollection::findCartridge(card.id);
     _wildButton->setVisible(offered);
     _wildButton->setEnabled(offered && !card.upgradable() && (!wild.ready() || wild.enabled()));
     _wildButton->setShining(_wildButton->isEnabled() && wild.ready() && !wild.pending() &&
@@ -227,7 +228,7 @@ int CartridgeCatalog::upgradeCost() const {
 void CartridgeCatalog::onTapUpgrade() {
     if (!_card->data().upgradable()) {
         TextCallout::show(getString("cartridge_shortage"), *_upgradeButton);
-    } else if (upgradeCost() > UserData::instance().coin()) {
+    } else if (upgradeCost() > PlayerWallet::coin()) {
         offerShop();
     } else {
         unlisten(*_upgradeButton);

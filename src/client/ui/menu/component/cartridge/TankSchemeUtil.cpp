@@ -3,7 +3,7 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/LoadoutTraffic.h"
 
 #include <algorithm>
@@ -15,8 +15,7 @@ namespace {
 
 std::optional<battle::TankScheme> schemeOf(const EquippedTank& parts, int leastLevel) {
     using battle::CardKind;
-    const UserData& user = UserData::instance();
-    if (!loginConfigs().game || !user.hasCartridges()) {
+    if (!loginConfigs().game || !PlayerCollection::hasCartridges()) {
         return std::nullopt;
     }
     const battle::GameConfig& config = gameConfig();
@@ -24,9 +23,9 @@ std::optional<battle::TankScheme> schemeOf(const EquippedTank& parts, int leastL
         !config.findCard(parts.hero, CardKind::Hero)) {
         return std::nullopt;
     }
-    const auto asOwned = [&user, leastLevel](const std::string& id) {
-        return battle::PartChoice{id, std::max(leastLevel, user.getCartridgeLevel(id)),
-                                  user.getCartridgeSelectedSkin(id)};
+    const auto asOwned = [leastLevel](const std::string& id) {
+        return battle::PartChoice{id, std::max(leastLevel, PlayerCollection::getCartridgeLevel(id)),
+                                  PlayerCollection::getCartridgeSelectedSkin(id)};
     };
     return config.buildTankScheme({asOwned(parts.base), asOwned(parts.cannon), asOwned(parts.hero)});
 }

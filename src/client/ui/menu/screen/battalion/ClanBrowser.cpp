@@ -3,7 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/ClanRecords.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -188,7 +188,7 @@ void ClanCreateForm::initialize() {
     _description->setTextAlign(HAlign::Center);
 
     const auto buttons = addChild(makeRow());
-    const TwoLineLook look{.valueColor = UserData::instance().gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE,
+    const TwoLineLook look{.valueColor = PlayerWallet::gem() < createCost() ? SHORTAGE_COLOR : COLOR_WHITE,
                            .grid = KeshTheme::SIMPLE_BUTTON_SCALE9_GRID};
     const auto confirm =
         buttons->addChild(make<TwoLineButton>(keshTexture("button_simple_up_orange"), getString("clan_create"),
@@ -205,7 +205,7 @@ void ClanCreateForm::create() {
     const std::string name = trim(_name->text());
     if (name.empty())
         return showToast(getString("clan_create_name_empty"));
-    if (UserData::instance().gem() < createCost())
+    if (PlayerWallet::gem() < createCost())
         return showToast(getString("not_enough_gems"));
     showToast(getString("clan_creating"));
     ClanTraffic::instance().requestClanCreate(name, {_description->text(), _badge->selectedId(), _frame->selectedId()});

@@ -3,7 +3,8 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/Emote.h"
@@ -77,7 +78,7 @@ std::string formatSystemMessage(const ClanChatMessage& message) {
 ChatRowState ChatRowState::of(const ClanChatMessage& message) {
     ChatRowState state{message};
     if (const OwnedCard* card =
-            message.donation ? UserData::instance().findCartridge(message.donation->cartridgeId) : nullptr) {
+            message.donation ? PlayerCollection::findCartridge(message.donation->cartridgeId) : nullptr) {
         state.copies = card->cards;
         state.maxed = card->level >= gameConfig().upgrades().maxCartridgeLevel();
     }
@@ -110,7 +111,7 @@ void ClanChatMessageRow::onDispose() {
 }
 
 bool ClanChatMessageRow::isOwn() const {
-    return _state.message.senderUserId == UserData::instance().userID();
+    return _state.message.senderUserId == loggedInUserID();
 }
 
 void ClanChatMessageRow::addBubble() {
@@ -190,7 +191,7 @@ void ClanChatMessageRow::addDonationCard() {
     const auto card = addChild(make<ClanDonationProgressCard>(
         request, std::max(DONATION_CARD_MIN_WIDTH, width() - 2 * CARD_MARGIN), headings));
     LayoutGroup& actions = card->actionRow();
-    const bool own = request.ownerUserId == UserData::instance().userID();
+    const bool own = request.ownerUserId == loggedInUserID();
     const bool canDonate = !request.completed && !own && _state.copies && (*_state.copies > 0 || _state.maxed);
     if (!own)
         card->backgroundSkin()->setAlpha(canDonate ? 1 : DIMMED_ALPHA);

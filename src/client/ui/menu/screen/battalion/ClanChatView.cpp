@@ -3,7 +3,8 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/clan/ClanGiftManager.h"
 #include "client/server/model/ClanData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
@@ -92,7 +93,7 @@ Ref<LayoutGroup> ClanChatView::buildControls(double width) {
         styles::SIMPLE_CALL_TO_ACTION_BUTTON));
     _status = column->addChild(makeNote("", ERROR_COLOR, width));
     _status->setPresent(false);
-    _emotes = column->addChild(make<ClanEmotePicker>(UserData::instance().ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
+    _emotes = column->addChild(make<ClanEmotePicker>(PlayerCollection::ownedEmotes(), width, EMOTE_PICKER_HEIGHT));
     _emotes->setPresent(false);
     listen(*_emotes, ClanEmotePicker::PICKED, [this](const std::string& id) {
         ClanChatTraffic::instance().requestClanChatSendEmote(id);
@@ -152,7 +153,7 @@ void ClanChatView::beginSendCooldown() {
 void ClanChatView::onMessage(const ClanChatAnswer& answer) {
     if (!answer.success)
         return setStatus(localizedReasonCode(answer.reasonCode));
-    refresh(answer.chatMessage && answer.chatMessage->senderUserId == UserData::instance().userID());
+    refresh(answer.chatMessage && answer.chatMessage->senderUserId == loggedInUserID());
 }
 
 void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
@@ -180,7 +181,7 @@ void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
 int ClanChatView::donationCooldown() const {
     std::int64_t end = screen().chatMemory().mayAskAt;
     for (const DonationRequest& request : ClanData::instance().donationRequests) {
-        if (request.ownerUserId == UserData::instance().userID())
+        if (request.ownerUserId == loggedInUserID())
             end = std::max(end, request.cooldownEndsAt);
     }
     return secondsUntil(end);

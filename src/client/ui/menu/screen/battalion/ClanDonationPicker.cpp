@@ -2,7 +2,8 @@
 
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/component/cartridge/Cartridge.h"
@@ -26,8 +27,8 @@ constexpr double CONFIRMATION_MARGIN = 80;
 
 /// The rarest first, then the highest level.
 std::vector<CollectionEntry> requestableCards() {
-    std::vector<CollectionEntry> cards = UserData::instance().weaponCollectionData();
-    std::ranges::copy(UserData::instance().tankCollectionData(), std::back_inserter(cards));
+    std::vector<CollectionEntry> cards = PlayerCollection::weaponCollectionData();
+    std::ranges::copy(PlayerCollection::tankCollectionData(), std::back_inserter(cards));
     std::erase_if(cards, [](const CollectionEntry& card) {
         return !card.owned || card.rarity == Rarity::None || card.rarity == Rarity::Legendary;
     });
@@ -67,7 +68,7 @@ void ClanDonationPicker::showCards(bool oneByOne) {
     const std::vector<CollectionEntry> cards = _filter->filter(requestableCards());
     CollectionUpdate update{.recreate = true, .incremental = oneByOne};
     for (const CollectionEntry& card : cards) {
-        if (card.arena > UserData::instance().currentArena())
+        if (card.arena > PlayerProgress::currentArena())
             update.disabledReasons[card.id] = "clan_donation_arena_locked";
         else if (card.level >= gameConfig().upgrades().maxCartridgeLevel())
             update.disabledReasons[card.id] = "clan_donation_request_max_level";

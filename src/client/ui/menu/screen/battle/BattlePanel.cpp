@@ -4,7 +4,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerBattleEntry.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/TutorialEvents.h"
@@ -61,7 +61,7 @@ void setSpacing(Button& button, double padding, double gap) {
 
 std::string battleLockMessage() {
     return StringUtil::formatWesternCount("battle_entry_surrender_cooldown",
-                                          battleBlockMinutes(UserData::instance().battleBlockRemainingSeconds()));
+                                          battleBlockMinutes(PlayerBattleEntry::battleBlockRemainingSeconds()));
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void BattlePanel::pressBattle() {
         return;
     }
     refreshBattleAccessState();
-    if (UserData::instance().isBattleEntryBlocked()) {
+    if (PlayerBattleEntry::isBattleEntryBlocked()) {
         playSound("sfx_gui_fail");
         Toast::show(battleLockMessage(), LOCK_TOAST_SECONDS);
         return;
@@ -145,7 +145,7 @@ void BattlePanel::pressBattle() {
 
 void BattlePanel::refreshBattleAccessState() {
     _battleButton->setLabel(
-        TextManager::getString(UserData::instance().isBattleEntryBlocked() ? "battle_locked_button" : "title_battle"));
+        TextManager::getString(PlayerBattleEntry::isBattleEntryBlocked() ? "battle_locked_button" : "title_battle"));
 }
 
 void BattlePanel::showGameModes(bool show) {

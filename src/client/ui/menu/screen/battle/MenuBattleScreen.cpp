@@ -5,7 +5,8 @@
 #include "client/manager/TerrainAssets.h"
 #include "client/manager/challenge/ChallengeManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/LoadoutTraffic.h"
@@ -108,7 +109,7 @@ void MenuBattleScreen::build() {
     _leftColumn = addChild(make<LayoutGroup>(VerticalLayout{.gap = LEFT_MODAL_GAP, .hAlign = HAlign::Center}));
     _leftColumn->setName("left_modal_stack");
     enterPhase("arena");
-    _arenaPane = _leftColumn->addChild(make<ArenaPane>(UserData::instance().medal(), ArenaPane::Role::Main));
+    _arenaPane = _leftColumn->addChild(make<ArenaPane>(PlayerProgress::medal(), ArenaPane::Role::Main));
     enterPhase("chests");
     _chestSlots = _leftColumn->addChild(make<ChestSlots>());
 
@@ -292,14 +293,14 @@ void MenuBattleScreen::onStatsChanged() {
 }
 
 void MenuBattleScreen::onCartridgesChanged() {
-    const std::vector<CollectionEntry>& parts = UserData::instance().tankCollectionData();
+    const std::vector<CollectionEntry>& parts = PlayerCollection::tankCollectionData();
     _garageBadge->updateValue(static_cast<int>(
         std::count_if(parts.begin(), parts.end(), [](const CollectionEntry& part) { return part.upgradable; })));
     placeGarageBadge();
 }
 
 void MenuBattleScreen::onMedalPathChanged() {
-    _arenaPane->considerGiftStates(UserData::instance().medalPathRewards());
+    _arenaPane->considerGiftStates(PlayerProgress::medalPathRewards());
 }
 
 void MenuBattleScreen::onShopConfigChanged() {

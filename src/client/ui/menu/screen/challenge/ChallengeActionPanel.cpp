@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/challenge/ChallengeManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
 #include "client/stage/SearchData.h"
 #include "client/ui/general/PriceLabel.h"
@@ -105,7 +105,7 @@ void ChallengeActionPanel::updateButtons() {
 
 void ChallengeActionPanel::updatePrice() {
     const int price = challenge().entryPrice();
-    const std::pair shown{price, UserData::instance().gem() >= price};
+    const std::pair shown{price, PlayerWallet::gem() >= price};
     if (price <= 0 || std::exchange(_shownPrice, shown) == shown)
         return;
     _price.disposeAndReset();
@@ -157,7 +157,7 @@ void ChallengeActionPanel::onAction(DisplayObject& button) {
         playSound("sfx_gui_select");
         bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_CHALLENGE}));
     } else if (model.canEnter()) {
-        UserData::instance().gem() < model.entryPrice() ? showGemShortage(button) : confirmRetry();
+        PlayerWallet::gem() < model.entryPrice() ? showGemShortage(button) : confirmRetry();
     }
 }
 

@@ -4,7 +4,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -118,7 +118,7 @@ void MenuGarageScreen::onCartridgesChanged() {
 
 void MenuGarageScreen::refreshCollection() {
     _collection->deselectAll();
-    _collection->updateData(_filter->filter(UserData::instance().tankCollectionData()));
+    _collection->updateData(_filter->filter(PlayerCollection::tankCollectionData()));
     markEquippedParts();
 }
 

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 
 #include "client/server/model/ClanRecords.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
@@ -60,7 +60,7 @@ LeaderboardEntry::LeaderboardEntry(int rank, const PlayerCard& player, const Loo
 }
 
 bool LeaderboardEntry::isMe() const {
-    return !_playerTag.empty() && _playerTag == UserData::instance().playerTag();
+    return !_playerTag.empty() && _playerTag == PlayerAccount::playerTag();
 }
 
 void LeaderboardEntry::addColumn(double x, Ref<DisplayObject> content) {

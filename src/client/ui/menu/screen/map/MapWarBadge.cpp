@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/MapWarBadge.h"
 
 #include "client/server/model/KeshMapData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "platform/core/Runtime.h"
 #include "protocol/ClanRecords.h"
@@ -14,7 +14,7 @@ constexpr std::int64_t REFRESH_MS = 60'000;
 }  // namespace
 
 std::string MapWarBadge::operator()() {
-    if (UserData::instance().getCurrentUserLevel() < CLAN_UNLOCK_LEVEL)
+    if (PlayerProgress::level() < CLAN_UNLOCK_LEVEL)
         return "";
     const KeshMapData& map = KeshMapData::instance();
     const bool isStale = !map.season() || std::min(map.season()->endMs, map.season()->windowEndMs) <= map.serverNowMs();

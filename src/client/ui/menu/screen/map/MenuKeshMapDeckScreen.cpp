@@ -5,7 +5,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/model/KeshMapData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -137,7 +137,7 @@ void MenuKeshMapDeckScreen::showDeck(std::vector<std::string> ids) {
         for (const std::string& id : other)
             update.disabledReasons[id] = "kesh_map_deck_duplicate_cartridge_across_decks";
     }
-    _collection->updateData(UserData::instance().weaponCollectionData(), std::move(update));
+    _collection->updateData(PlayerCollection::weaponCollectionData(), std::move(update));
 }
 
 void MenuKeshMapDeckScreen::onCardSelected(Cartridge* card) {

@@ -4,7 +4,7 @@
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -20,6 +20,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
+#include "protocol/Progress.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ void ArenaPane::initialize() {
 }
 
 bool ArenaPane::isCurrent() const {
-    return _role == Role::Path && _arena == UserData::instance().currentArena();
+    return _role == Role::Path && _arena == PlayerProgress::currentArena();
 }
 
 int ArenaPane::minMedal() const {
@@ -88,7 +89,7 @@ int ArenaPane::maxMedal() const {
 }
 
 void ArenaPane::build() {
-    _consideredMedal = std::min(UserData::instance().medal(), maxMedal());
+    _consideredMedal = std::min(PlayerProgress::medal(), maxMedal());
 
     const auto tapArea = addChild(make<Quad>(WIDTH, HEIGHT, COLOR_BLACK, 0));
     tapArea->setName(_role == Role::Main ? "arena_pane" : concat("medal_path_arena_", _arena));
@@ -114,7 +115,7 @@ void ArenaPane::addPicture() {
     view->setAnimation("animation", Playback::Loop);
     view->play();
 
-    if (minMedal() > UserData::instance().medal()) {
+    if (minMedal() > PlayerProgress::medal()) {
         picture->addChild(make<Image>(keshTexture("arena_pane_shade")))->setAlpha(LOCKED_SHADE);
         const auto lock = picture->addChild(make<Image>(keshTexture("icon_lock_bright")));
         lock->alignPivot();
@@ -129,7 +130,7 @@ void ArenaPane::addPicture() {
 void ArenaPane::addBar() {
     _bar = addChild(make<MedalProgressBar>(minMedal(), maxMedal(), BAR_WIDTH));
     _bar->setPosition(BAR_X, _role == Role::Main ? HEIGHT - BAR_DISTANCE : HEIGHT + BAR_DISTANCE);
-    _bar->setValueAth(UserData::instance().medalAth());
+    _bar->setValueAth(PlayerProgress::medalAth());
     _bar->setValue(_consideredMedal);
     if (_role == Role::Path) {
         return;
@@ -181,7 +182,7 @@ void ArenaPane::addGifts() {
 }
 
 void ArenaPane::addPlayerMark() {
-    const int medal = UserData::instance().medal();
+    const int medal = PlayerProgress::medal();
     const auto mark = addChild(make<ValueIndicator>("icon_medal", MARK_WIDTH, MARK_COLOR));
     mark->setName("player_medals");
     mark->updateValueInstantly(medal);
@@ -255,16 +256,15 @@ void ArenaPane::plantFlag(const MedalGiftMarker& gift) {
 }
 
 void ArenaPane::reset() {
-    const UserData& user = UserData::instance();
-    if (user.currentArena() == _arena && std::min(user.medal(), maxMedal()) == _consideredMedal) {
+    if (PlayerProgress::currentArena() == _arena && std::min(PlayerProgress::medal(), maxMedal()) == _consideredMedal) {
         return;
     }
     disposeChildren();
     _gifts.clear();
     _flags.clear();
-    _arena = user.currentArena();
+    _arena = PlayerProgress::currentArena();
     build();
-    considerGiftStates(user.medalPathRewards());
+    considerGiftStates(PlayerProgress::medalPathRewards());
 }
 
 void ArenaPane::onTap() {

@@ -5,7 +5,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -109,7 +109,7 @@ void MenuMedalPathScreen::resizeViewport() {
 
 void MenuMedalPathScreen::onMedalPathChanged() {
     for (const Ref<ArenaPane>& pane : _panes) {
-        pane->considerGiftStates(UserData::instance().medalPathRewards());
+        pane->considerGiftStates(PlayerProgress::medalPathRewards());
     }
 }
 

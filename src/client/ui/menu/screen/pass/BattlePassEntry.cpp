@@ -3,7 +3,8 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/pass/BattlePassManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
+#include "client/server/model/PlayerSettings.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/SmallBadge.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -32,8 +33,7 @@ std::string obstacle() {
     const std::optional<PassState>& season = model().current();
     if (!season || !season->available)
         return getString(season ? PASS_UNAVAILABLE : "battle_pass_loading");
-    return UserData::instance().getCurrentUserLevel() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel)
-                                                                             : "";
+    return PlayerProgress::level() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel) : "";
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void BattlePassEntry::refresh() {
     const std::optional<PassState>& season = model().current();
     setPresent(model().visibleEntry());
     setLabel(presentationName(season && season->available ? season->presentation : Presentation(),
-                              UserData::instance().language(), getString("battle_pass_title")));
+                              PlayerSettings::language(), getString("battle_pass_title")));
     _badge->updateValue(model().claimableCount());
     setShining(model().visibleEntry() && isOnStage() && model().claimableCount() > 0);
     invalidate();

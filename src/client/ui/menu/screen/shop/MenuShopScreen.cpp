@@ -7,7 +7,7 @@
 #include "client/manager/SupportManager.h"
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/general/PurchaseConfirmTooltip.h"
@@ -218,7 +218,7 @@ void MenuShopScreen::showChest(const ShopPackage& package) {
     ChestRecord chest;
     chest.slot = CHEST_SLOT_SHOP;
     chest.chestId = content.chestId();
-    chest.arena = UserData::instance().currentArena();
+    chest.arena = PlayerProgress::currentArena();
     chest.catalog = content.chestCatalog;
 
     _chestCatalog.disposeAndReset();

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/shop/ShopItemArt.h"
@@ -40,10 +40,9 @@ const Variant& variantOf(const ShopPackage& package) {
 }
 
 bool isOwned(const PackItem& item) {
-    const UserData& player = UserData::instance();
     if (item.type == PackItemType::Emote)
-        return player.isEmoteOwned(item.id);
-    const OwnedCard* card = item.type == PackItemType::Skin ? player.findCartridge(item.id) : nullptr;
+        return PlayerCollection::isEmoteOwned(item.id);
+    const OwnedCard* card = item.type == PackItemType::Skin ? PlayerCollection::findCartridge(item.id) : nullptr;
     return card && std::ranges::count(card->ownedSkins, item.graphic) > 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
@@ -62,7 +62,7 @@ InputVerdict validateTag(const std::string& text) {
     const std::string tag = ShopReferrals::normalizeTag(text);
     if (utf16Length(tag) < MIN_TAG_LENGTH)
         return {false, getString("referral_error_invalid_tag")};
-    if (tag == ShopReferrals::normalizeTag(UserData::instance().playerTag()))
+    if (tag == ShopReferrals::normalizeTag(PlayerAccount::playerTag()))
         return {false, getString("referral_error_self")};
     return true;
 }
@@ -76,7 +76,7 @@ void shareTag(const std::string& tag) {
 
 void showInformation(const ShopPackage& pack) {
     const ReferralStanding& standing = pack.listing.standing;
-    const std::string tag = standing.playerTag.value_or(UserData::instance().playerTag());
+    const std::string tag = standing.playerTag.value_or(PlayerAccount::playerTag());
     std::string message = replaceFirst(getString("referral_info_body"), "###", tag);
     const std::string progress = pack.progressText.empty() ? standing.progressText : pack.progressText;
     if (!progress.empty())

@@ -4,7 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/LoadoutTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
@@ -121,7 +121,7 @@ void MenuWeaponryScreen::onSectionChanged() {
 
 void MenuWeaponryScreen::refreshCollection(bool incremental) {
     const Deck decked = _sections->showsInventory() ? Deck() : _deck->ids();
-    _collection->updateData(UserData::instance().weaponCollectionData(),
+    _collection->updateData(PlayerCollection::weaponCollectionData(),
                             {.excluded = {decked.begin(), decked.end()}, .incremental = incremental});
 }
 
@@ -238,7 +238,7 @@ void MenuWeaponryScreen::replaceWithCandidate(Cartridge* replaced) {
     playSound("sfx_gui_reload");
     const std::string id = std::exchange(_candidateID, {});
     _deck->stopWiggle();
-    const auto& weapons = UserData::instance().weaponCollectionData();
+    const auto& weapons = PlayerCollection::weaponCollectionData();
     if (id.empty() || std::ranges::find(weapons, id, &CollectionEntry::id) == weapons.end()) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/weaponry/PlayerDecks.h"
 
 #include "client/server/hub/Hub.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/LoadoutTraffic.h"
 #include "client/util/LocalStore.h"
 
@@ -14,7 +14,7 @@ bool isComplete(const Deck& deck) {
 }
 
 const Deck* find(int index) {
-    const Decks& decks = UserData::instance().decks();
+    const Decks& decks = PlayerCollection::decks();
     const bool exists = index >= 0 && index < std::ssize(decks) && decks[index] && isComplete(*decks[index]);
     return exists ? &*decks[index] : nullptr;
 }
@@ -37,7 +37,7 @@ Deck selectedDeck() {
     }
     Deck best;
     std::size_t filled = 0;
-    for (const CollectionEntry& weapon : UserData::instance().weaponCollectionData()) {
+    for (const CollectionEntry& weapon : PlayerCollection::weaponCollectionData()) {
         if (weapon.owned && filled < best.size()) {
             best[filled++] = weapon.id;
         }

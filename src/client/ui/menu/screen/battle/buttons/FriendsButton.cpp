@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/FriendsButton.h"
 
 #include "client/manager/BuddyManager.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/friends/BuddyPanel.h"
 
@@ -17,7 +17,7 @@ void FriendsButton::initialize() {
 
 void FriendsButton::refresh() {
     const BuddyManager& store = BuddyManager::instance();
-    if (UserData::instance().getCurrentUserLevel() < FRIEND_LIST_UNLOCK_LEVEL) {
+    if (PlayerProgress::level() < FRIEND_LIST_UNLOCK_LEVEL) {
         setLook(Tint::Gray);
     } else if (!store.incomingRequests().empty()) {
         setLook(Tint::Yellow, Notice::Attention);

@@ -2,7 +2,7 @@
 
 #include "client/server/hub/Hub.h"
 #include "client/server/model/ChestData.h"
-#include "client/server/model/UserData.h"
+#include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
@@ -28,7 +28,7 @@ void LeaderboardButton::initialize() {
 }
 
 void LeaderboardButton::refresh() {
-    if (UserData::instance().getCurrentUserLevel() < LEADERBOARD_UNLOCK_LEVEL) {
+    if (PlayerProgress::level() < LEADERBOARD_UNLOCK_LEVEL) {
         setLook(Tint::Gray);
     } else if (hasReadyLeaderboardReward()) {
         setLook(Tint::Green, Notice::Reward);
