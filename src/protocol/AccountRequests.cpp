@@ -1,6 +1,8 @@
 #include "protocol/AccountRequests.h"
 
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 

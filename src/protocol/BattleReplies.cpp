@@ -1,9 +1,9 @@
 #include "protocol/BattleReplies.h"
 
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
-#include "protocol/Common.h"
 
 namespace brannoc {
 

@@ -1,6 +1,6 @@
 #include "protocol/BattleSearch.h"
 
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

@@ -2,6 +2,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"

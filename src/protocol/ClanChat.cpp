@@ -3,6 +3,7 @@
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"

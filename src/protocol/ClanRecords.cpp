@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Friends.h"

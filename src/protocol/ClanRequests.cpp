@@ -1,8 +1,8 @@
 #include "protocol/ClanRequests.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {

@@ -1,18 +1,10 @@
 #pragma once
 
-// The keys that the messages of every feature carry, and the answer that refuses any request.
+// The keys that the messages of several features carry, beside those of every answer's outcome (AnswerKeys.h) and
+// of a request's action and the player that it acts on (ActionKeys.h).
 
 namespace brannoc {
 
-// Answers
-inline constexpr char CMD_REQUEST_REJECTED[] = "cmd_request_rejected";
-
-// Keys
-inline constexpr char KEY_SUCCESS[] = "key_success";
-inline constexpr char KEY_MESSAGE[] = "key_message";
-inline constexpr char KEY_MESSAGE_ID[] = "key_message_id";
-inline constexpr char KEY_REASON[] = "key_reason";
-inline constexpr char KEY_REQUEST[] = "key_request";
 inline constexpr char KEY_INDEX[] = "key_index";
 inline constexpr char KEY_LANGUAGE[] = "key_language";
 inline constexpr char KEY_TIMESTAMP[] = "key_timestamp";
@@ -25,10 +17,6 @@ inline constexpr char KEY_STATUS[] = "key_status";
 inline constexpr char KEY_EXPIRES_AT[] = "key_expires_at";
 inline constexpr char KEY_VERSION[] = "key_version";
 inline constexpr char KEY_PURPOSE[] = "key_purpose";
-inline constexpr char KEY_ACTION[] = "key_action";
-inline constexpr char KEY_TARGET_USER_ID[] = "key_target_user_id";
-inline constexpr char KEY_TARGET_PLAYER_TAG[] = "key_target_player_tag";
-inline constexpr char KEY_REASON_CODE[] = "key_reason_code";
 inline constexpr char KEY_COOLDOWN_REMAINING[] = "key_cooldown_remaining";
 
 // Reason codes

@@ -2,6 +2,8 @@
 
 #include "platform/core/Text.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/ReadNested.h"

@@ -2,8 +2,8 @@
 
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
-#include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"

@@ -2,7 +2,8 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Friends.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

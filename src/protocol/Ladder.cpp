@@ -3,7 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 

@@ -1,6 +1,7 @@
 #include "protocol/Progress.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/PlayerStats.h"

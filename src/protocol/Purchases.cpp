@@ -1,6 +1,7 @@
 #include "protocol/Purchases.h"
 
 #include "platform/core/Text.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/PiggyBank.h"

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Common.h"
 #include "protocol/ReadNested.h"
 

@@ -1,6 +1,8 @@
 #include "protocol/SignIn.h"
 
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Inventory.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"

@@ -5,6 +5,8 @@
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"

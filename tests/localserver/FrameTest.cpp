@@ -1,5 +1,6 @@
 #include "localserver/ServerFixture.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/Chests.h"
 #include "protocol/Clans.h"

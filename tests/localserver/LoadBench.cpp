@@ -30,6 +30,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Player.h"

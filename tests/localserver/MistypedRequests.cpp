@@ -7,7 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "support/ProtocolNames.h"
 

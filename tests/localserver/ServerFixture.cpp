@@ -1,7 +1,7 @@
 #include "localserver/ServerFixture.h"
 
 #include "platform/core/Files.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 
 namespace brannoc::localserver {
 

@@ -1,5 +1,7 @@
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 #include "support/WireNameChecks.h"

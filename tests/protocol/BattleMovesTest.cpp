@@ -1,8 +1,8 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
-#include "protocol/Common.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Tutorial.h"
 

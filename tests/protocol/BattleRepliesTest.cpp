@@ -1,9 +1,9 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleReplies.h"
 #include "protocol/BotAim.h"
-#include "protocol/Common.h"
 #include "support/WireLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "protocol/AnswerKeys.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

@@ -1,4 +1,5 @@
 #include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"

@@ -1,7 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/ClanChat.h"
-#include "protocol/Common.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -1,6 +1,6 @@
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 
+#include "protocol/ActionKeys.h"
 #include "support/WireLayout.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/net/TypedObject.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"

@@ -1,6 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Ladder.h"
 
 #include <gtest/gtest.h>

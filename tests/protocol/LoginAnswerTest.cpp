@@ -1,4 +1,5 @@
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Session.h"
 #include "support/WireNameChecks.h"

@@ -1,6 +1,6 @@
 #include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
-#include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 

@@ -1,4 +1,6 @@
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"

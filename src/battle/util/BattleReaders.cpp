@@ -11,8 +11,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/PlayerCards.h"
 
 namespace brannoc::battle {

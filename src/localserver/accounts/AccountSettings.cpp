@@ -5,7 +5,7 @@
 #include "localserver/player/Players.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/SignIn.h"
 #include "protocol/Tutorial.h"

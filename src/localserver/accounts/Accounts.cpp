@@ -4,7 +4,7 @@
 
 #include "platform/core/Numbers.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/SignIn.h"
 
 namespace brannoc::localserver {

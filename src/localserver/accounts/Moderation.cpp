@@ -1,7 +1,7 @@
 #include "localserver/accounts/Moderation.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/SignIn.h"
 
 namespace brannoc::localserver {

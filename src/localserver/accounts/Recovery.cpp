@@ -5,7 +5,7 @@
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,6 +1,5 @@
 #include "localserver/accounts/SignIn.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"

@@ -6,10 +6,10 @@
 #include "localserver/battle/BattleMessages.h"
 #include "localserver/battle/Match.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleState.h"
-#include "protocol/Common.h"
 
 namespace brannoc::localserver {
 namespace {

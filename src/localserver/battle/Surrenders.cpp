@@ -1,6 +1,5 @@
 #include "localserver/battle/Surrenders.h"
 
-#include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 
 namespace brannoc::localserver {

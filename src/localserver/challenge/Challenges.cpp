@@ -7,8 +7,8 @@
 #include "localserver/chests/ChestLoot.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Json.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Challenge.h"
-#include "protocol/Common.h"
 #include "protocol/Presentation.h"
 #include "protocol/Rewards.h"
 

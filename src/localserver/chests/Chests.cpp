@@ -6,7 +6,6 @@
 #include "protocol/Account.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
-#include "protocol/Common.h"
 
 namespace brannoc::localserver {
 Chests::Chests(Server& server) : Feature(server) {

@@ -1,9 +1,10 @@
 #include "localserver/clans/ClanAdmissions.h"
 
 #include "localserver/inbox/Inbox.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/ClanAnswers.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/Inbox.h"
 
 #include <algorithm>

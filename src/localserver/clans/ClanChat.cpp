@@ -1,8 +1,8 @@
 #include "localserver/clans/ClanChat.h"
 
 #include "platform/core/Json.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 
 #include <algorithm>
 

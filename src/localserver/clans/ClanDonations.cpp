@@ -2,7 +2,6 @@
 
 #include "battle/config/GameConfig.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "localserver/clans/ClanManagement.h"
 
 #include "platform/core/Calendar.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/ClanAnswers.h"
 #include "protocol/ClanEvents.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 
 #include <algorithm>
 

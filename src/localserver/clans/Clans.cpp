@@ -2,6 +2,7 @@
 
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/ClanAnswers.h"
 #include "protocol/ClanEvents.h"

@@ -1,7 +1,7 @@
 #include "localserver/frame/Router.h"
 
 #include "localserver/Server.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Rooms.h"
 #include "protocol/Session.h"
 

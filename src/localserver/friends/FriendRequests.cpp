@@ -3,7 +3,6 @@
 #include "localserver/accounts/Accounts.h"
 #include "localserver/friends/Friends.h"
 #include "localserver/player/Residents.h"
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 
 namespace brannoc::localserver {

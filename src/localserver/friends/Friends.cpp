@@ -7,7 +7,6 @@
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Account.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/PlayerStats.h"
 

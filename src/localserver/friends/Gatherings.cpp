@@ -9,7 +9,6 @@
 #include "localserver/friends/Friends.h"
 #include "localserver/player/Residents.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 
 namespace brannoc::localserver {

@@ -4,7 +4,6 @@
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 #include "protocol/Matchmaking.h"
 

@@ -3,8 +3,8 @@
 #include "localserver/chests/Chests.h"
 #include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/ChestSlots.h"
-#include "protocol/Common.h"
 #include "protocol/Inbox.h"
 
 #include <algorithm>

@@ -7,7 +7,6 @@
 #include "localserver/matchmaking/Matchmaking.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

@@ -8,7 +8,6 @@
 #include "localserver/player/Residents.h"
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Chests.h"
-#include "protocol/Common.h"
 #include "protocol/Leaderboards.h"
 #include "protocol/Leagues.h"
 #include "protocol/ProfileAchievements.h"

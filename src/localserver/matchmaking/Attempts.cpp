@@ -5,7 +5,6 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {

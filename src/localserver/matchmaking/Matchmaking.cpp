@@ -8,7 +8,6 @@
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/player/Residents.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Rooms.h"

@@ -4,7 +4,7 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Friends.h"
 
 namespace brannoc::localserver {

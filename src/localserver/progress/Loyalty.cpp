@@ -2,7 +2,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Shop.h"
 

@@ -3,7 +3,6 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/chests/Chests.h"
 #include "protocol/ChestSlots.h"
-#include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Purchases.h"
 #include "protocol/Reading.h"
 #include "protocol/Session.h"

@@ -2,7 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

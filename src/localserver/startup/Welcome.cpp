@@ -3,7 +3,6 @@
 #include "platform/core/Digest.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/Common.h"
 #include "protocol/Session.h"
 
 namespace brannoc::localserver {

@@ -5,6 +5,7 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

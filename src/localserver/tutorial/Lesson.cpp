@@ -12,7 +12,6 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleStart.h"
-#include "protocol/Common.h"
 #include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
 #include "protocol/TutorialSteps.h"

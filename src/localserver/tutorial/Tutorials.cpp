@@ -8,7 +8,6 @@
 #include "localserver/frame/Faults.h"
 #include "localserver/tutorial/Lesson.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Tutorial.h"
 #include "protocol/TutorialSteps.h"

@@ -3,8 +3,9 @@
 #include "client/server/HubFixture.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/Friends.h"
 
 namespace brannoc {

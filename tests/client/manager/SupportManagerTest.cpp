@@ -2,6 +2,7 @@
 #include "client/server/HubFixture.h"
 #include "platform/core/Json.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Session.h"
 #include "protocol/Support.h"

@@ -6,6 +6,8 @@
 #include "client/server/traffic/CommunityTraffic.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"

@@ -12,7 +12,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/net/Wire.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "support/Journeys.h"
 #include "support/ProtocolNames.h"
 

@@ -4,7 +4,7 @@
 #include "client/server/model/KeshMapData.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Ladder.h"
 
 namespace brannoc {

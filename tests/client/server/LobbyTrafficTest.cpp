@@ -30,6 +30,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"

@@ -3,7 +3,7 @@
 #include "client/server/traffic/EmoteTraffic.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerStats.h"
 #include "support/ProtocolNames.h"

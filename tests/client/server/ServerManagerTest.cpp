@@ -19,6 +19,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/Matchmaking.h"

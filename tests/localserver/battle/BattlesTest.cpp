@@ -3,6 +3,7 @@
 #include "localserver/battle/Referee.h"
 #include "localserver/player/Players.h"
 #include "protocol/Account.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"

@@ -1,9 +1,9 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/clans/Clans.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/BattlePass.h"
 #include "protocol/ClanChat.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/Inbox.h"
 #include "protocol/PlayerCards.h"
 

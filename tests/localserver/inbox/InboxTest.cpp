@@ -1,4 +1,5 @@
 #include "localserver/ServerFixture.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
 

@@ -2,7 +2,7 @@
 
 #include "localserver/battle/BattleFixture.h"
 #include "platform/core/Json.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/GameModes.h"
 #include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"

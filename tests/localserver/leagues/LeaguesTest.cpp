@@ -2,8 +2,8 @@
 
 #include "localserver/ServerFixture.h"
 #include "localserver/chests/Chests.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/ChestSlots.h"
-#include "protocol/Common.h"
 #include "protocol/Leaderboards.h"
 #include "protocol/ProfileAchievements.h"
 

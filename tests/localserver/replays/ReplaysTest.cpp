@@ -1,6 +1,6 @@
 #include "localserver/battle/BattleFixture.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/ReplayFormat.h"
 

@@ -4,7 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerStats.h"

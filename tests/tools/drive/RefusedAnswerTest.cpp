@@ -4,7 +4,7 @@
 #include "drive/Script.h"
 #include "localserver/Server.h"
 #include "platform/net/Wire.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 

@@ -10,8 +10,8 @@
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "platform/net/GameServerClient.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/ReplayFormat.h"
 

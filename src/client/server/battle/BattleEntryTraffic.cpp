@@ -15,7 +15,6 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Common.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"

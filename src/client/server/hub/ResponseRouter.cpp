@@ -7,7 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/ClientNotices.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 #include "protocol/Session.h"

@@ -2,7 +2,6 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 
 #include <algorithm>

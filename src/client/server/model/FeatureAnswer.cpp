@@ -2,7 +2,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 
 #include <cmath>
 #include <stdexcept>

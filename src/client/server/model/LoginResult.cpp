@@ -4,7 +4,6 @@
 #include "battle/config/GameConfig.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
 #include "protocol/Session.h"
 
 #include <algorithm>

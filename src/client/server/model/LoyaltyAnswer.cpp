@@ -1,6 +1,5 @@
 #include "client/server/model/LoyaltyAnswer.h"
-
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 
 namespace brannoc {
 

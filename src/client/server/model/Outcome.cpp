@@ -1,7 +1,7 @@
 #include "client/server/model/Outcome.h"
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 
 namespace brannoc {
 

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
 

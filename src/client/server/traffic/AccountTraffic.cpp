@@ -7,7 +7,6 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
 
 namespace brannoc {
 namespace {

@@ -4,7 +4,7 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"

@@ -4,6 +4,7 @@
 #include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"

@@ -4,8 +4,9 @@
 #include "client/server/model/ClanRecords.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 #include "protocol/ProfileAchievements.h"
 #include "protocol/Profiles.h"
 

@@ -1,7 +1,7 @@
 #include "client/server/traffic/FriendTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Friends.h"
 
 namespace brannoc {

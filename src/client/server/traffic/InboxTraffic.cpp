@@ -4,7 +4,6 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Value.h"
-#include "protocol/Common.h"
 
 namespace brannoc {
 namespace {

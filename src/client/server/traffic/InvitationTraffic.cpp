@@ -5,7 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/Invitations.h"

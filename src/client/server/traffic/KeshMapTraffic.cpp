@@ -6,8 +6,8 @@
 #include "client/server/model/LadderPayload.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
-#include "protocol/Common.h"
 #include "protocol/Ladder.h"
 
 namespace brannoc {

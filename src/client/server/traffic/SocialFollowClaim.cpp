@@ -5,7 +5,7 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

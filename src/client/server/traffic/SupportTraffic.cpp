@@ -3,7 +3,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
-#include "protocol/Common.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
 #include "protocol/Support.h"

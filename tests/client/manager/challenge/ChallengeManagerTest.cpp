@@ -5,8 +5,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Challenge.h"
-#include "protocol/Common.h"
 
 #include <stdexcept>
 

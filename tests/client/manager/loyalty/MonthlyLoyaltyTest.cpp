@@ -2,7 +2,7 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"
 #include "client/ui/menu/LobbyFixture.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Shop.h"
 

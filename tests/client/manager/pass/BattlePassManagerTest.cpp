@@ -6,8 +6,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Text.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Common.h"
 #include "protocol/RewardAmount.h"
 
 namespace brannoc {

@@ -8,8 +8,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
-#include "protocol/Common.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Replays.h"
 

@@ -11,7 +11,7 @@
 #include "client/ui/menu/component/cartridge/SkinSelectionPanel.h"
 #include "client/ui/menu/component/cartridge/TankVision.h"
 #include "platform/display/Image.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/Rooms.h"
 

@@ -2,7 +2,8 @@
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/screen/shop/ShopReferrals.h"
 #include "platform/core/Json.h"
-#include "protocol/Common.h"
+#include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

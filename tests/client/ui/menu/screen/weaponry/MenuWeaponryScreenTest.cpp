@@ -7,7 +7,7 @@
 #include "client/ui/menu/screen/weaponry/WeaponDeck.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 
