@@ -4,6 +4,7 @@
 #include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
 #include "platform/core/Json.h"
+#include "protocol/BattleOpening.h"
 
 namespace brannoc::battle {
 namespace {
@@ -123,25 +124,27 @@ TEST(ShippedArenas, EveryArenaHasGroundAndRoomForEveryMode) {
 
 TEST(BattleReaders, ReadAStartAndSkipWhatIsUnusable) {
     Value start = parseJson(R"({
-        "teamsData": [[{"playerID": 7, "healthMultiplier": 2.9}], [{"playerID": -3, "healthMultiplier": 0}]],
         "tanksData": {"angles": {"-3": 3}, "powers": {"-3": 0.5}, "locations": {"7": 300, "-3": 1200}},
-        "tankParts": {"-3": [{"key_object_id": "base"}, {"key_object_id": "cannon", "key_level": 4}, {"key_object_id": "hero_none"}]},
-        "mines": {"5": {"key_x": 800, "key_mine_properties": {"maxDamage": 9.5, "damageRange": 30.9}}, "x": {}, "-1": {}, "6": null},
-        "botBehaviors": {"-3": "calm"}})");
-    const BattleSetup setup = readBattleSetup(start);
+        "mines": {"5": {"key_x": 800, "key_mine_properties": {"maxDamage": 9.5, "damageRange": 30.9}}, "x": {}, "-1": {}, "6": null}})");
+    const BattleOpening opening{
+        .teams = {{{.playerID = 7, .healthMultiplier = 2}}, {{.playerID = -3, .healthMultiplier = 0}}},
+        .tankParts = {{-3, {{.id = "base"}, {.id = "cannon", .level = 4}}}},
+        .bots = {{-3, BotBehavior::Steady}}};
+    const BattleSetup setup = readBattleSetup(start, opening);
     EXPECT_EQ(setup.rules.shieldCollisionVersion, ShieldCollisionRules::Legacy);
     EXPECT_EQ(setup.teams[0].playerInfos[0].healthMultiplier, 2);
     EXPECT_EQ(setup.teams[1].playerInfos[0].healthMultiplier, 1);
     EXPECT_EQ(setup.tanks.at(-3).x, 1200);
     EXPECT_EQ(setup.tanks.at(-3).parts.cannon.level, 4);
+    EXPECT_EQ(setup.tanks.at(-3).parts.hero.skin, "default") << "a part that the list lacks";
     ASSERT_EQ(setup.mines.size(), 1u);
     EXPECT_EQ(setup.mines.at(5).radius, 10);
     EXPECT_EQ(setup.mines.at(5).properties->damageRange, 30);
     EXPECT_THAT(setup.botIDs, ElementsAre(-3));
 
-    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", 4)); },
+    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", 4), opening); },
                 refusesWith("Unsupported shield collision version: 4"));
-    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", "2")); },
+    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", "2"), opening); },
                 refusesWith("Invalid shield collision version: 2"));
 
     const ShotPlan plan =

@@ -13,39 +13,50 @@
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/PlayerCards.h"
 
 namespace brannoc::battle {
 namespace {
 
-PartChoice readPart(const Value& record) {
-    PartChoice part{record[KEY_OBJECT_ID].asText(), record[KEY_LEVEL].asInt()};
-    part.skin = record[KEY_SELECTED_SKIN].textOr(part.skin);
-    return part;
+PartChoice partOf(const TankPart& part) {
+    PartChoice choice{part.id, part.level};
+    choice.skin = part.skin.value_or(choice.skin);
+    return choice;
+}
+
+std::vector<TeamModel> teamsOf(const TeamPlayers& players) {
+    std::vector<TeamModel> teams;
+    for (const std::vector<TeamPlayer>& members : players) {
+        TeamModel& team = teams.emplace_back();
+        for (const TeamPlayer& player : members)
+            team.playerInfos.push_back({player.playerID, player.name, std::max(1, player.healthMultiplier)});
+    }
+    return teams;
 }
 
 }  // namespace
 
-BattleSetup readBattleSetup(const Value& battleData) {
+BattleSetup readBattleSetup(const Value& battleData, const BattleOpening& opening) {
     BattleSetup setup;
     if (battleData.has("shieldCollisionVersion")) {
         setup.rules.shieldCollisionVersion = requireVersion(battleData["shieldCollisionVersion"]);
     }
-    setup.rules.hasFriendlyFire = battleData["hasFriendlyFire"].boolOr(true);
+    setup.rules.hasFriendlyFire = opening.friendlyFire;
     setup.rules.isReplay = battleData["isReplay"].asBool();
     setup.terrainData = battleData["terrainData"].asText();
-    setup.teams = readTeams(battleData["teamsData"]);
+    setup.teams = teamsOf(opening.teams);
 
     const Value& tanksData = battleData["tanksData"];
-    for (const auto& [id, parts] : readByID(battleData["tankParts"], readTankParts)) {
+    for (const auto& [id, parts] : byID(opening.tankParts)) {
         const std::string key = concat(id);
         const Aim aim{tanksData["angles"][key].numberOr(0), tanksData["powers"][key].numberOr(0)};
-        setup.tanks[id] = {parts, tanksData["locations"][key].numberOr(UNSET), aim};
+        setup.tanks[id] = {tankPartsOf(parts), tanksData["locations"][key].numberOr(UNSET), aim};
     }
     setup.turrets = readTurrets(battleData["turrets"]);
     setup.mines = readMines(battleData["mines"]);
-    for (const auto& bot : battleData["botBehaviors"].members())
-        setup.botIDs.push_back(toInt32(parseNumber(bot.key)));
+    for (const auto& [id, behavior] : opening.bots)
+        setup.botIDs.push_back(id);
     return setup;
 }
 
@@ -60,20 +71,8 @@ ShieldCollisionRules requireVersion(const Value& version) {
     return static_cast<ShieldCollisionRules>(version.asInt());
 }
 
-std::vector<TeamModel> readTeams(const Value& teamsData) {
-    std::vector<TeamModel> teams;
-    for (const Value& players : teamsData.items()) {
-        TeamModel& team = teams.emplace_back();
-        for (const Value& player : players.items()) {
-            team.playerInfos.push_back({player[TEAM_PLAYER_ID].asInt(), player[TEAM_PLAYER_NAME].asText(),
-                                        std::max(1, player[KEY_HEALTH_MULTIPLIER].asInt())});
-        }
-    }
-    return teams;
-}
-
-TankParts readTankParts(const Value& parts) {
-    const auto part = [&](std::size_t index) { return readPart(parts[index]); };
+TankParts tankPartsOf(const std::vector<TankPart>& parts) {
+    const auto part = [&](std::size_t index) { return partOf(index < parts.size() ? parts[index] : TankPart()); };
     return {part(0), part(1), part(2)};
 }
 
@@ -139,12 +138,10 @@ std::vector<IceDamageAction> readIceDamageActions(const Value& list) {
     return actions;
 }
 
-std::vector<int> extractAimScrambledTankIds(const Value& actions) {
+std::vector<int> aimScrambledTankIds(const std::vector<AimScramble>& scrambles) {
     std::set<int> ids;
-    for (const Value& action : actions.items()) {
-        if (action.has(KEY_TARGET_USER_ID))
-            ids.insert(action[KEY_TARGET_USER_ID].asInt());
-    }
+    for (const AimScramble& scramble : scrambles)
+        ids.insert(scramble.targetID);
     return {ids.begin(), ids.end()};
 }
 

@@ -6,21 +6,23 @@
 
 namespace brannoc {
 class Value;
-}
+struct AimScramble;
+struct BattleOpening;
+struct TankPart;
+}  // namespace brannoc
 
 // Reads the plain values of battle messages and replay frames into the simulation's records. Maps are keyed by ids
 // as text. What is absent reads as empty, and entries that are empty or have no usable key are left out.
 namespace brannoc::battle {
 
-/// From "teamsData", "terrainData", "tanksData", "tankParts", "turrets", "mines", "botBehaviors",
-/// "shieldCollisionVersion", "hasFriendlyFire" and "isReplay". Throws for an unusable collision version.
-BattleSetup readBattleSetup(const Value& battleData);
+/// The world from "terrainData", "tanksData", "turrets", "mines", "shieldCollisionVersion" and "isReplay", and who
+/// fights with what from the start data. Throws for an unusable collision version.
+BattleSetup readBattleSetup(const Value& battleData, const BattleOpening& opening);
 
 /// Throws for anything but the numbers 1, 2 and 3.
 ShieldCollisionRules requireVersion(const Value& version);
-std::vector<TeamModel> readTeams(const Value& teamsData);
-/// From a list of three records: base, cannon and hero.
-TankParts readTankParts(const Value& parts);
+/// The base, the cannon and the hero, in that order; what is missing reads as an empty part.
+TankParts tankPartsOf(const std::vector<TankPart>& parts);
 
 ByID<double> readNumbersByID(const Value& map);
 ByID<int> readIntegersByID(const Value& map);
@@ -31,7 +33,7 @@ ByID<MineModel> readMines(const Value& map);
 ShotPlan readShotPlan(const Value& list);
 std::vector<HeroScoreAction> readHeroScoreActions(const Value& list);
 std::vector<IceDamageAction> readIceDamageActions(const Value& list);
-/// The targets of a list of aim scrambles, each once and in ascending order.
-std::vector<int> extractAimScrambledTankIds(const Value& actions);
+/// The targets of aim scrambles, each once and in ascending order.
+std::vector<int> aimScrambledTankIds(const std::vector<AimScramble>& scrambles);
 
 }  // namespace brannoc::battle

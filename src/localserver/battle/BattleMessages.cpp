@@ -14,6 +14,8 @@
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
+#include "protocol/BattleReplies.h"
 #include "protocol/BattleStart.h"
 #include "protocol/BattleState.h"
 #include "protocol/Matchmaking.h"
@@ -37,10 +39,6 @@ TypedObject byFighter(Match& match, Read read) {
     return map;
 }
 
-TypedArray listOf(const std::vector<int>& ids) {
-    return {ids.begin(), ids.end()};
-}
-
 /// Each fighter's value, in the order of the fighters.
 template <typename Read>
 auto recordsByFighter(Match& match, Read read) {
@@ -57,32 +55,31 @@ std::vector<std::string> deckOf(const Fighter& fighter) {
     return ids;
 }
 
-TypedArray describeParts(const Fighter& fighter) {
-    TypedArray parts;
-    for (const battle::PartChoice& part : {fighter.seat.tank.base, fighter.seat.tank.cannon, fighter.seat.tank.hero}) {
-        parts.emplace_back(
-            TypedObject{{KEY_OBJECT_ID, part.id}, {KEY_LEVEL, part.level}, {KEY_SELECTED_SKIN, part.skin}});
-    }
+std::vector<TankPart> describeParts(const Fighter& fighter) {
+    std::vector<TankPart> parts;
+    for (const battle::PartChoice& part : {fighter.seat.tank.base, fighter.seat.tank.cannon, fighter.seat.tank.hero})
+        parts.push_back({part.id, part.level, part.skin});
     return parts;
 }
 
-TypedArray describeTeams(const BattlePlan& plan) {
-    TypedArray teams;
+TeamPlayers describeTeams(const BattlePlan& plan) {
+    TeamPlayers teams;
     for (const auto& seats : plan.teams) {
-        TypedArray team;
+        auto& team = teams.emplace_back();
         for (const Seat& seat : seats) {
-            TypedObject player{{TEAM_PLAYER_ID, seat.user},
-                               {TEAM_PLAYER_NAME, seat.name},
-                               {TEAM_PLAYER_MEDAL, seat.medals},
-                               {KEY_HEALTH_MULTIPLIER, seat.healthMultiplier}};
-            team.emplace_back(player.merge(seat.profile));
+            team.push_back({.playerID = seat.user,
+                            .name = seat.name,
+                            .medals = seat.medals,
+                            .healthMultiplier = seat.healthMultiplier,
+                            .tag = seat.tag,
+                            .clanName = seat.clanName,
+                            .clanTag = seat.clanTag});
         }
-        teams.emplace_back(std::move(team));
     }
     return teams;
 }
 
-TypedObject levelRange(Match& match) {
+BattleLevels levelRange(Match& match) {
     int lowest = std::numeric_limits<int>::max();
     int highest = 1;
     for (const Fighter& fighter : match.fighters()) {
@@ -95,15 +92,14 @@ TypedObject levelRange(Match& match) {
         lowest = std::min(lowest, std::ranges::min(levels));
         highest = std::max(highest, std::ranges::max(levels));
     }
-    return {{KEY_BATTLE_LEVEL_MIN, lowest}, {KEY_BATTLE_LEVEL_MAX, highest}};
+    return {lowest, highest};
 }
 
 TypedObject heroEffects(Match& match) {
-    TypedArray scrambles;
+    std::vector<brannoc::AimScramble> scrambles;
     for (const AimScramble& scramble : match.scrambles)
-        scrambles.emplace_back(TypedObject{{KEY_DB_USER_ID, scramble.owner}, {KEY_TARGET_USER_ID, scramble.target}});
-    return {{KEY_HERO_FROZEN_TANK_IDS, listOf(match.field().world().units().getFrozenTankIDs())},
-            {KEY_HERO_AIM_SCRAMBLES, scrambles}};
+        scrambles.push_back({scramble.owner, scramble.target});
+    return heroEffectsDocument({match.field().world().units().getFrozenTankIDs(), std::move(scrambles)});
 }
 
 BotAimDeadline stateDeadline(Match& match) {
@@ -161,32 +157,25 @@ StateHeading headingOf(Match& match) {
             .duration = secondsUntil(match.phase.deadline, match.now())};
 }
 
-TypedObject stateHeading(Match& match) {
-    return stateHeadingDocument(headingOf(match));
-}
-
 }  // namespace
 
 TypedObject battleData(Match& match) {
-    TypedObject bots;
-    for (const Fighter& fighter : match.fighters()) {
-        if (fighter.seat.isBot())
-            bots.put(concat(fighter.id()), "steady");
-    }
     const BattlePlan& plan = match.plan();
-    TypedObject data{{KEY_BATTLE_ID, match.id()},
-                     {KEY_BATTLE_GAME_MODE, plan.mode},
-                     {KEY_BATTLE_TELEMETRY_KIND, plan.kind},
-                     {KEY_SHIELD_COLLISION_VERSION, static_cast<int>(Match::SHIELD_RULES)},
-                     {KEY_BATTLE_FRIENDLY_FIRE, plan.friendlyFire},
-                     {KEY_BATTLE_TEAMS_DATA, describeTeams(plan)},
-                     {KEY_PLAYER_TANK_PARTS, byFighter(match, describeParts)},
-                     {KEY_PLAYER_IDS, byFighter(match, std::mem_fn(&Fighter::id))},
-                     {KEY_BOT_BEHAVIORS, bots},
-                     {KEY_HAND_SIZE, match.settings().handSize}};
-    if (!plan.tutorial.empty())
-        data.put(KEY_TUTORIAL_BATTLE_NAME, plan.tutorial);
-    return data.merge(levelRange(match)).merge(snapshot(match)).merge(heroEffects(match));
+    BattleOpening opening{.battleID = match.id(),
+                          .gameMode = plan.mode,
+                          .telemetryKind = plan.kind,
+                          .shieldCollisionVersion = static_cast<int>(Match::SHIELD_RULES),
+                          .friendlyFire = plan.friendlyFire,
+                          .teams = describeTeams(plan),
+                          .handSize = match.settings().handSize,
+                          .tutorialName = plan.tutorial};
+    for (const Fighter& fighter : match.fighters()) {
+        opening.tankParts.emplace_back(fighter.id(), describeParts(fighter));
+        opening.playerIDs.push_back(fighter.id());
+        if (fighter.seat.isBot())
+            opening.bots.emplace_back(fighter.id(), BotBehavior::Steady);
+    }
+    return battleOpeningDocument(opening, levelRange(match)).merge(snapshot(match)).merge(heroEffects(match));
 }
 
 TypedObject resumptionData(Match& match, const Fighter& viewer) {
@@ -195,9 +184,9 @@ TypedObject resumptionData(Match& match, const Fighter& viewer) {
         return tankWeaponDocument(
             battle::tankWeapon(isKnown ? fighter.weapon : battle::WeaponChoice{battle::NO_WEAPON_ID}));
     };
-    return stateHeading(match).merge({{KEY_PLAYER_WEAPON_IDS, byFighter(match, weaponOf)},
-                                      {KEY_CONTROL_FIRE, viewer.hasFired},
-                                      {KEY_MOVEMENT_ACCEPTED_SEQUENCE, viewer.drivetrain.sequence()}});
+    return battleResumptionDocument(
+        {.heading = headingOf(match), .hasFired = viewer.hasFired, .acceptedSequence = viewer.drivetrain.sequence()},
+        byFighter(match, weaponOf));
 }
 
 TypedObject startCountdown(Match& match) {

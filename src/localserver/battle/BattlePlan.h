@@ -43,7 +43,10 @@ struct Seat {
 
     UserId user = 0;  // negative for a bot, and different for each
     std::string name;
-    TypedObject profile;  // more for the versus screen: the tag, and the clan's name and tag
+    // More for the versus screen, where they are known
+    std::optional<std::string> tag;
+    std::optional<std::string> clanName;
+    std::optional<std::string> clanTag;
     int medals = 0;
     battle::TankParts tank;
     std::vector<battle::WeaponChoice> deck;

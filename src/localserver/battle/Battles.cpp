@@ -75,7 +75,7 @@ Seat Battles::seat(UserId user) {
     const Account& account = feature<Accounts>().get(user);
     Seat seat{.user = user,
               .name = account.name,
-              .profile = {{TEAM_PLAYER_TAG, account.tag}},
+              .tag = account.tag,
               .medals = players.get(user).medals,
               .tank = players.tankParts(user),
               .deck = players.weapons(user, players.get(user).deck())};

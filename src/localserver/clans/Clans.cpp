@@ -51,8 +51,10 @@ Clans::Clans(Server& server) : Feature(server) {
             pushState(user);
     });
     on(feature<Battles>().seating, [this](Seat& seat) {
-        if (const Clan* clan = clanOf(seat.user))
-            seat.profile.put(TEAM_PLAYER_CLAN_NAME, clan->name).put(TEAM_PLAYER_CLAN_TAG, clan->tag);
+        if (const Clan* clan = clanOf(seat.user)) {
+            seat.clanName = clan->name;
+            seat.clanTag = clan->tag;
+        }
     });
     command("clan USER NAME [role=officer]", "Puts a player into a clan, founding it if need be. Gives its tag.",
             &Clans::enrol);

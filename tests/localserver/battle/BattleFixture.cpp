@@ -10,6 +10,7 @@
 #include "battle/model/SyncedRandoms.h"
 #include "battle/util/BattleReaders.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 
@@ -31,14 +32,15 @@ void Contender::enter(std::string_view response) {
     const Value aims = Value::object({{"angles", all[KEY_PLAYER_AIM_ANGLES]},
                                       {"powers", all[KEY_PLAYER_AIM_POWERS]},
                                       {"locations", all[KEY_PLAYER_LOCATIONS]}});
+    // Its own world plays no bot: the server's moves are all that it shows.
+    BattleOpening opening = readBattleOpening(all);
+    opening.bots.clear();
     _world = std::make_unique<battle::BattleController>(
         battle::BattleEnvironment{.config = _server.config()},
-        battle::readBattleSetup(Value::object({{"teamsData", all[KEY_BATTLE_TEAMS_DATA]},
-                                               {"terrainData", all[KEY_BATTLE_TERRAIN_DATA]},
+        battle::readBattleSetup(Value::object({{"terrainData", all[KEY_BATTLE_TERRAIN_DATA]},
                                                {"tanksData", aims},
-                                               {"tankParts", all[KEY_PLAYER_TANK_PARTS]},
-                                               {"shieldCollisionVersion", all[KEY_SHIELD_COLLISION_VERSION]},
-                                               {"hasFriendlyFire", all[KEY_BATTLE_FRIENDLY_FIRE]}})));
+                                               {"shieldCollisionVersion", all[KEY_SHIELD_COLLISION_VERSION]}}),
+                                opening));
     applySnapshot();
     state = battle::parseBattleState(data.getString(KEY_BATTLE_STATE_NAME));
     turn = data.getInt(KEY_TURN_NO);

@@ -1,9 +1,8 @@
 #include "client/server/battle/BattleData.h"
 
 #include "battle/util/BattleReaders.h"
-#include "battle/util/ReadByID.h"
 #include "protocol/Battle.h"
-#include "protocol/GameModes.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 #include "protocol/Tutorial.h"
@@ -15,50 +14,52 @@ namespace {
 
 constexpr std::size_t PARTS_OF_A_TANK = 3;
 
-BattleTeams readBattleTeams(const Value& list) {
-    BattleTeams teams;
-    for (const Value& players : list.items()) {
-        auto& team = teams.emplace_back();
-        for (const Value& player : players.items()) {
-            team.push_back({player[TEAM_PLAYER_ID].asInt(), player[TEAM_PLAYER_NAME].asText(),
-                            player[TEAM_PLAYER_TAG].asText(), player[TEAM_PLAYER_MEDAL].asInt(),
-                            player[TEAM_PLAYER_CLAN_NAME].asText(), player[TEAM_PLAYER_CLAN_TAG].asText()});
+BattleTeams battleTeamsOf(const TeamPlayers& teams) {
+    BattleTeams players;
+    for (const std::vector<TeamPlayer>& team : teams) {
+        auto& members = players.emplace_back();
+        for (const TeamPlayer& player : team) {
+            members.push_back({player.playerID, player.name, player.tag.value_or(""), player.medals,
+                               player.clanName.value_or(""), player.clanTag.value_or("")});
         }
     }
-    return teams;
+    return players;
 }
 
-battle::ByID<battle::TankParts> readCompleteTanks(const Value& map) {
-    battle::ByID<battle::TankParts> tanks;
-    for (const auto& [id, parts] : battle::readByID(map, [](const Value& list) { return &list; })) {
-        if (parts->size() >= PARTS_OF_A_TANK)
-            tanks[id] = battle::readTankParts(*parts);
+battle::ByID<battle::TankParts> completeTanksOf(const RecordsById<std::vector<TankPart>>& tanks) {
+    battle::ByID<battle::TankParts> complete;
+    for (const auto& [id, parts] : tanks) {
+        if (parts.size() >= PARTS_OF_A_TANK)
+            complete[id] = battle::tankPartsOf(parts);
     }
-    return tanks;
+    return complete;
 }
 
 }  // namespace
 
 BattleData BattleData::read(Value message) {
     BattleData data;
-    data.battleId = message[KEY_BATTLE_ID].asInt();
-    data.gameMode = message[KEY_BATTLE_GAME_MODE].textOr(VAL_GAME_MODE_1V1);
-    data.telemetryBattleKind = message[KEY_BATTLE_TELEMETRY_KIND].textOr("unknown");
-    data.teamsData = readBattleTeams(message[KEY_BATTLE_TEAMS_DATA]);
-    data.tankParts = readCompleteTanks(message[KEY_PLAYER_TANK_PARTS]);
-    data.handSize = message[KEY_HAND_SIZE].asInt();
+    BattleOpening opening = readBattleOpening(message);
+    data.battleId = opening.battleID;
+    data.gameMode = std::move(opening.gameMode);
+    data.telemetryBattleKind = std::move(opening.telemetryKind);
+    data.teamsData = battleTeamsOf(opening.teams);
+    data.tankParts = completeTanksOf(opening.tankParts);
+    data.handSize = opening.handSize;
 
     BattleActions effects = BattleActions::read(message);
     data.frozenTankIds = std::move(effects.frozenTankIds);
     data.aimScrambledTankIds = std::move(effects.aimScrambledTankIds);
     data.countdown = readStartCountdown(message);
 
-    data.state = battle::parseBattleState(message[KEY_BATTLE_STATE_NAME].asText());
-    data.duration = message[KEY_BATTLE_STATE_TIME].asInt();
-    data.turn = message[KEY_TURN_NO].optionalInt();
-    data.hasFired = message[KEY_CONTROL_FIRE].asBool();
+    if (const std::optional<BattleResumption> resumption = readBattleResumption(message)) {
+        data.state = resumption->heading.state;
+        data.duration = resumption->heading.duration;
+        data.turn = resumption->heading.turn;
+        data.hasFired = resumption->hasFired;
+    }
 
-    data.tutorialBattleName = message[KEY_TUTORIAL_BATTLE_NAME].asText();
+    data.tutorialBattleName = std::move(opening.tutorialName);
     data.tutorialConfigVersion = message[KEY_TUTORIAL_CONFIG_VERSION].optionalInt();
     if (message.has(KEY_TUTORIAL_STEP_ID))
         data.tutorialStep = readTutorialStepState(message);
@@ -77,18 +78,15 @@ BattleData BattleData::read(Value message) {
 battle::BattleSetup BattleData::buildSetup() const {
     const Value& message = source();
     return battle::readBattleSetup(
-        Value::object({{"teamsData", message[KEY_BATTLE_TEAMS_DATA]},
-                       {"terrainData", message[KEY_BATTLE_TERRAIN_DATA]},
+        Value::object({{"terrainData", message[KEY_BATTLE_TERRAIN_DATA]},
                        {"tanksData", Value::object({{"angles", message[KEY_PLAYER_AIM_ANGLES]},
                                                     {"powers", message[KEY_PLAYER_AIM_POWERS]},
                                                     {"locations", message[KEY_PLAYER_LOCATIONS]}})},
-                       {"tankParts", message[KEY_PLAYER_TANK_PARTS]},
                        {"turrets", message[KEY_TURRET_DATA]},
                        {"mines", message[KEY_MINE_DATA]},
-                       {"botBehaviors", message[KEY_BOT_BEHAVIORS]},
                        {"shieldCollisionVersion", message[KEY_SHIELD_COLLISION_VERSION]},
-                       {"hasFriendlyFire", message[KEY_BATTLE_FRIENDLY_FIRE]},
-                       {"isReplay", isReplay}}));
+                       {"isReplay", isReplay}}),
+        readBattleOpening(message));
 }
 
 int BattleData::teamIndexOf(int playerID) const {

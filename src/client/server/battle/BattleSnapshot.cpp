@@ -5,6 +5,7 @@
 #include "battle/util/ReadByID.h"
 #include "battle/util/WorldRecords.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/WorldState.h"
 
 #include <array>
@@ -77,8 +78,8 @@ std::vector<std::string> StateParts::names() const {
 BattleSnapshot BattleSnapshot::read(Value source) {
     WorldState world = readWorldState(source);
     BattleSnapshot snapshot;
-    if (source.has(KEY_BATTLE_LEVEL_MIN) && source.has(KEY_BATTLE_LEVEL_MAX))
-        snapshot.levelRange = {source[KEY_BATTLE_LEVEL_MIN].asInt(), source[KEY_BATTLE_LEVEL_MAX].asInt()};
+    if (const std::optional<BattleLevels> levels = readBattleLevels(source))
+        snapshot.levelRange = {levels->lowest, levels->highest};
     if (world.terrain && battle::TerrainModel::isUpdate(*world.terrain))
         snapshot.terrainData = std::move(world.terrain);
     snapshot.angles = byIDIf(std::move(world.angles));
@@ -110,8 +111,10 @@ BattleActions BattleActions::read(Value source) {
     actions.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
     actions.shotPlan = readList(source[KEY_BATTLE_SHOT_PLAN], battle::readShotPlan);
     actions.heroScoreActions = readList(source[KEY_HERO_SCORE_ACTIONS], battle::readHeroScoreActions);
-    actions.frozenTankIds = readList(source[KEY_HERO_FROZEN_TANK_IDS], &Value::asInts);
-    actions.aimScrambledTankIds = readList(source[KEY_HERO_AIM_SCRAMBLES], battle::extractAimScrambledTankIds);
+    HeroEffects effects = readHeroEffects(source);
+    actions.frozenTankIds = std::move(effects.frozenTankIDs);
+    if (effects.aimScrambles)
+        actions.aimScrambledTankIds = battle::aimScrambledTankIds(*effects.aimScrambles);
     actions.iceDamageActions = readList(source[KEY_HERO_ICE_DAMAGE_ACTIONS], battle::readIceDamageActions);
     actions.result = BattleResult::read(source);
     actions.source = std::move(source);
