@@ -62,6 +62,10 @@ constexpr unsigned SHAPES_DRAWN[] = {0,
 constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
 constexpr std::uint64_t STEADY_FRAMES = 600;
+/// A driver frees a texture only once none of its drawings, waiting or done, reads it any more, and a software renderer
+/// looks over those that are done only as it begins new ones, one each time: what was let go of stays beside the pages
+/// loaded after it for some frames, unless so many drawings into a pixel of the renderer's own follow.
+constexpr int LETTING_GO_DRAWINGS = 4;
 
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
     unsigned variant = recolored ? RECOLORED : 0U;
@@ -293,6 +297,9 @@ struct Renderer::Gpu {
     bool caughtUp = false;
     GlTexture unfiltered;
     GlTexture halfBlurred;
+    /// What `letGo` draws, and into.
+    GlTexture pixel;
+    GlTexture pixelTarget;
     GLuint vertexArray = 0;
     GLuint coverArray = 0;
     GLuint buffers[2] = {};
@@ -386,7 +393,8 @@ void Renderer::useSpareTime(const Frame& frame) {
 void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTarget) {
     _stats = {};
     _dense = frame.density > DENSE_SCREEN;
-    std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); });
+    if (std::erase_if(_gpu->pages, [](const auto& entry) { return entry.second.source.expired(); }) > 0)
+        letGo();
     ++_gpu->frame;
     const bool sceneBegins = frame.scene != _gpu->scene;
     if (sceneBegins) {
@@ -421,7 +429,8 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }
 
-void Renderer::releaseContent(const Layer& layer) {
+bool Renderer::releaseContent(const Layer& layer) {
+    const int releasedBefore = _stats.pagesReleased;
     for (const DrawCall& call : layer.content.calls) {
         const auto found = _gpu->pages.find(call.state.page.get());
         if (found == _gpu->pages.end())
@@ -444,6 +453,21 @@ void Renderer::releaseContent(const Layer& layer) {
         gpuPage.revision = 0;
         gpuPage.letGoInFrame = _gpu->frame;
         ++_stats.pagesReleased;
+    }
+    return _stats.pagesReleased > releasedBefore;
+}
+
+void Renderer::letGo() {
+    if (_gpu->pixel.width() == 0)
+        _gpu->pixel.upload(Bitmap(1, 1));
+    _gpu->copy().use();
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    for (int drawing = 0; drawing < LETTING_GO_DRAWINGS; ++drawing) {
+        _gpu->pixelTarget.bindAsTarget(1, 1);
+        _gpu->pixel.bind(0);
+        drawCover(_gpu->coverArray);
+        glFlush();
     }
 }
 
@@ -474,6 +498,8 @@ void Renderer::releaseUnread() {
         return page.readInFrame < _gpu->sceneBegan && source &&
                std::holds_alternative<TexturePage::Loader>(source->source()) && !held.contains(entry.first);
     }));
+    if (_stats.pagesReleased > 0)
+        letGo();
 #ifdef __GLIBC__
     // The allocator keeps what was freed for later unless asked; a scene's first frame, which reads its pages, is the
     // moment to ask.
@@ -604,7 +630,8 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
         // What it let go of goes at once, before the next page is loaded or an outer layer is turned; the driver holds
         // a texture until it has drawn what reads it.
         glFinish();
-        releaseContent(layer);
+        if (releaseContent(layer))
+            letGo();
     }
     if (turnedAfter)
         copyTurned(gpuPage.texture, true);

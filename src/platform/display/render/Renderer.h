@@ -93,8 +93,11 @@ private:
     /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one.
     void copyTurned(GlTexture& texture, bool blueFirst);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
-    /// Lets go of what only the content of a layer just drawn reads, for a layer that says so.
-    void releaseContent(const Layer& layer);
+    /// Lets go of what only the content of a layer just drawn reads, for a layer that says so. Answers whether it let
+    /// go of any page.
+    bool releaseContent(const Layer& layer);
+    /// Has the driver hand back at once the memory of the textures just let go of, which no drawing waits to read.
+    void letGo();
     void play(const DrawList& list, const Target& target);
 
     std::unique_ptr<Gpu> _gpu;
