@@ -1,81 +1,18 @@
 #pragma once
 
-// What a clan is, as both ends read and write it: its roles, kinds and emblems, the closed sets of its invitations and
-// requests, and the records of its answers. Its chat is in ClanChat.h; the keys, requests and answers are in Clans.h.
+// What a clan is, as both ends read and write it: the records of its answers, made of the roles, kinds and closed sets
+// of ClanKinds.h. Its chat is in ClanChat.h; the keys, requests and answers are in Clans.h.
 
-#include "protocol/WireNames.h"
+#include "protocol/ClanKinds.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace brannoc {
 
 class TypedObject;
-
-inline constexpr int CLAN_UNLOCK_LEVEL = 5;
-
-/// The commander, of whom a clan has one.
-inline constexpr char CLAN_ROLE_ADMIN[] = "admin";
-inline constexpr char CLAN_ROLE_OFFICER[] = "officer";
-inline constexpr char CLAN_ROLE_MEMBER[] = "member";
-
-/// A member's rank. The records keep a role as the server words it, for a client shows one that it does not know so.
-enum class ClanRole { Admin, Officer, Member };
-template <>
-struct WireNames<ClanRole> {
-    static constexpr auto NAMES = wireTable<ClanRole::Member>(CLAN_ROLE_ADMIN, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER);
-};
-
-inline constexpr char CLAN_TYPE_OPEN[] = "open";
-inline constexpr char CLAN_TYPE_INVITE_ONLY[] = "invite_only";
-inline constexpr char CLAN_TYPE_CLOSED[] = "closed";
-
-/// Who may join a clan: anybody, those whom its leaders admit, or nobody. The records keep a type as the server words
-/// it, as they do a role.
-enum class ClanType { Open, InviteOnly, Closed };
-template <>
-struct WireNames<ClanType> {
-    static constexpr auto NAMES = wireTable<ClanType::Closed>(CLAN_TYPE_OPEN, CLAN_TYPE_INVITE_ONLY, CLAN_TYPE_CLOSED);
-};
-
-inline constexpr char CLAN_DEFAULT_EMBLEM[] = "default";
-inline constexpr std::array<std::string_view, 12> CLAN_BADGE_IDS{
-    "default", "wolf", "nuke", "dragon", "eagle", "globe", "missile", "tank", "peace", "pigeon", "resistance", "star"};
-inline constexpr std::array<std::string_view, 4> CLAN_FRAME_IDS{"default", "purple", "cyan", "green"};
-
-/// Where an invitation to a clan stands. One that says nothing is pending.
-enum class ClanInviteStatus { Pending, Accepted, Rejected, Cancelled, Expired };
-template <>
-struct WireNames<ClanInviteStatus> {
-    static constexpr auto NAMES =
-        wireTable<ClanInviteStatus::Expired>("pending", "accepted", "rejected", "cancelled", "expired");
-};
-
-/// What the invited player says to an invitation, under `KEY_ACTION`.
-enum class ClanInviteReply { Accept, Reject };
-template <>
-struct WireNames<ClanInviteReply> {
-    static constexpr auto NAMES = wireTable<ClanInviteReply::Reject>("accept", "reject");
-};
-
-/// What a leader decides of a request to join, under `KEY_ACTION`.
-enum class ClanJoinDecision { Admit, Decline };
-template <>
-struct WireNames<ClanJoinDecision> {
-    static constexpr auto NAMES = wireTable<ClanJoinDecision::Decline>("admit", "decline");
-};
-
-/// What the commander does with the clan's blacklist, under `KEY_ACTION`: a look-up names its player by tag, an
-/// addition or a removal by id.
-enum class BlacklistAction { List, Lookup, Add, Remove };
-template <>
-struct WireNames<BlacklistAction> {
-    static constexpr auto NAMES = wireTable<BlacklistAction::Remove>("list", "lookup", "add", "remove");
-};
 
 /// A clan's place on the ladder in one season, its groups counted from 1. Each number is absent where the server has
 /// not said it.

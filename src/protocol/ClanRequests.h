@@ -3,9 +3,16 @@
 // What the client asks of clans, as records: it writes each request from one, and the server reads it back into the
 // same. The keys are those of Clans.h; the requests that carry nothing are sent bare.
 
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanKinds.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace brannoc {
+
+class TypedObject;
 
 /// The clan whose profile is asked for, or which the player joins.
 struct ClanReference {

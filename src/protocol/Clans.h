@@ -4,8 +4,6 @@
 // refusals. What a clan is, and the records read from it, are in ClanRecords.h; what its chat and its donations say, in
 // ClanChat.h and ClanDonations.h.
 
-#include "protocol/ClanRecords.h"
-
 namespace brannoc {
 
 // The blacklist's keys, which have no prefix.

@@ -4,7 +4,7 @@
 // its refusals.
 
 #include "platform/core/Value.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanKinds.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
