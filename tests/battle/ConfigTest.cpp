@@ -3,6 +3,7 @@
 #include "battle/config/ConfigCheck.h"
 #include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
+#include "battle/util/TurnRecords.h"
 #include "platform/core/Json.h"
 #include "protocol/BattleOpening.h"
 
@@ -146,12 +147,18 @@ TEST(BattleReaders, ReadAStartAndSkipWhatIsUnusable) {
                 refusesWith("Unsupported shield collision version: 4"));
     EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", "2"), opening); },
                 refusesWith("Invalid shield collision version: 2"));
+}
 
-    const ShotPlan plan =
-        readShotPlan(parseJson(R"([{"key_player_id": 1}, {"key_shooter_type": "tank", "key_player_id": -3},
-        {"key_shooter_type": "turret", "key_player_id": 9, "key_aim_angle": 1}])"));
-    ASSERT_EQ(plan.size(), 2u);
-    EXPECT_TRUE(plan[1].isTurret && !plan[1].turretAim);
+TEST(BattleReaders, AShotPlanTakesAnAimForATurretAndACardForATank) {
+    const ShotPlan plan = shotPlanOf({{Shooter::Turret, 9, ShotAim{30, 0.5}, "shell"},
+                                      {Shooter::Tank, -3, ShotAim{10, 1}, std::nullopt},
+                                      {Shooter::Tank, 7, std::nullopt, "dome"}});
+    ASSERT_EQ(plan.size(), 3U);
+    EXPECT_TRUE(plan[0].isTurret && plan[0].turretAim && plan[0].turretAim->angle == 30);
+    EXPECT_EQ(plan[0].weaponID, "");
+    EXPECT_TRUE(!plan[1].isTurret && !plan[1].turretAim);
+    EXPECT_EQ(plan[1].weaponID, "") << "a tank that fires no card";
+    EXPECT_EQ(plan[2].weaponID, "dome");
 }
 
 }  // namespace

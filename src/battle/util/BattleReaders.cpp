@@ -1,7 +1,6 @@
 #include "battle/util/BattleReaders.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "battle/util/BattleError.h"
@@ -94,48 +93,6 @@ ByID<TurretRecord> readTurrets(const Value& map) {
 
 ByID<MineModel> readMines(const Value& map) {
     return minesOf(readById(map, readMinePlacement));
-}
-
-ShotPlan readShotPlan(const Value& list) {
-    ShotPlan plan;
-    for (const Value& record : list.items()) {
-        if (!record.has(KEY_SHOOTER_TYPE))
-            continue;
-        ShotPlanEntry entry{record[KEY_SHOOTER_TYPE].asText() == "turret", record[KEY_PLAYER_ID].asInt()};
-        const Aim aim{record[KEY_AIM_ANGLE].numberOr(UNSET), record[KEY_AIM_POWER].numberOr(UNSET)};
-        if (entry.isTurret && std::isfinite(aim.angle) && std::isfinite(aim.power))
-            entry.turretAim = aim;
-        if (!entry.isTurret)
-            entry.weaponID = record[KEY_CARTRIDGE_ID].asText();
-        plan.push_back(entry);
-    }
-    return plan;
-}
-
-std::vector<HeroScoreAction> readHeroScoreActions(const Value& list) {
-    std::vector<HeroScoreAction> actions;
-    for (const Value& record : list.items()) {
-        if (!record.isObject())
-            continue;
-        HeroScoreAction action{record[KEY_DB_USER_ID].asInt(), record[KEY_BOOL_VALUE].asBool()};
-        if (record.has("energyDelta"))
-            action.energyDelta = record["energyDelta"].numberOr(UNSET);
-        action.turnNum = record["turnNum"].numberOr(UNSET);
-        action.state = parseBattleState(record["state"].asText());
-        actions.push_back(action);
-    }
-    return actions;
-}
-
-std::vector<IceDamageAction> readIceDamageActions(const Value& list) {
-    std::vector<IceDamageAction> actions;
-    for (const Value& record : list.items()) {
-        if (!record.has("ownerID") || !record.has("targetID"))
-            continue;
-        actions.push_back({record["ownerID"].asInt(), record["targetID"].asInt(), record["damage"].numberOr(UNSET),
-                           record["healthBefore"].numberOr(UNSET)});
-    }
-    return actions;
 }
 
 std::vector<int> aimScrambledTankIds(const std::vector<AimScramble>& scrambles) {

@@ -30,9 +30,6 @@ ByID<WeaponChoice> readWeapons(const Value& map);
 ByID<TurretRecord> readTurrets(const Value& map);
 ByID<MineModel> readMines(const Value& map);
 
-ShotPlan readShotPlan(const Value& list);
-std::vector<HeroScoreAction> readHeroScoreActions(const Value& list);
-std::vector<IceDamageAction> readIceDamageActions(const Value& list);
 /// The targets of aim scrambles, each once and in ascending order.
 std::vector<int> aimScrambledTankIds(const std::vector<AimScramble>& scrambles);
 

@@ -20,6 +20,7 @@
 #include "protocol/BattleState.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/TurnActions.h"
 #include "protocol/WorldState.h"
 
 namespace brannoc::localserver {
@@ -237,16 +238,16 @@ TypedObject stateChange(Match& match, TypedObject actions, std::optional<int> ma
 }
 
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan) {
-    TypedArray shooters;
+    ShotVolley volley{.randoms = randoms, .shots = std::vector<PlannedShot>()};
     for (const battle::ShotPlanEntry& entry : plan) {
-        TypedObject shooter{{KEY_SHOOTER_TYPE, entry.isTurret ? "turret" : "tank"}, {KEY_PLAYER_ID, entry.battleID}};
+        PlannedShot& shot = volley.shots->emplace_back(
+            PlannedShot{.shooter = entry.isTurret ? Shooter::Turret : Shooter::Tank, .shooterID = entry.battleID});
         if (entry.turretAim)
-            shooter.put(KEY_AIM_ANGLE, entry.turretAim->angle).put(KEY_AIM_POWER, entry.turretAim->power);
+            shot.aim = ShotAim{entry.turretAim->angle, entry.turretAim->power};
         if (!entry.isTurret)
-            shooter.put(KEY_CARTRIDGE_ID, match.field().tank(entry.battleID).weapon().id);
-        shooters.emplace_back(std::move(shooter));
+            shot.cartridgeID = match.field().tank(entry.battleID).weapon().id;
     }
-    return {{KEY_BATTLE_RANDOMS, randoms}, {KEY_BATTLE_SHOT_PLAN, shooters}};
+    return shotVolleyDocument(volley);
 }
 
 TypedObject healthRefresh(Match& match) {

@@ -4,8 +4,6 @@
 
 #include "localserver/battle/DamageCredit.h"
 #include "localserver/battle/Match.h"
-#include "protocol/Account.h"
-#include "protocol/Battle.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -26,8 +24,8 @@ std::vector<Fighter*> actingHeroes(Match& match, BattleState state, HeroEffect e
 
 }  // namespace
 
-TypedArray dealIceDamage(Match& match) {
-    TypedArray actions;
+std::vector<IceDamage> dealIceDamage(Match& match) {
+    std::vector<IceDamage> actions;
     std::vector<UserId> chilled;
     for (Fighter* owner :
          actingHeroes(match, BattleState::Scoring, HeroEffect::FreezeRandomEnemy, match.phase.turn - 1)) {
@@ -46,8 +44,7 @@ TypedArray dealIceDamage(Match& match) {
             continue;
         match.field().setHealth(target.id(), before - damage);
         owner->damage += shownLoss(before, before - damage);
-        actions.emplace_back(TypedObject{
-            {"ownerID", owner->id()}, {"targetID", target.id()}, {"damage", damage}, {"healthBefore", before}});
+        actions.push_back({owner->id(), target.id(), damage, before});
     }
     return actions;
 }
@@ -69,20 +66,17 @@ void applyScrambles(Match& match) {
     }
 }
 
-TypedArray heroScoreActions(Match& match, const std::vector<int>& revivedIds) {
-    TypedArray actions;
+std::vector<HeroScore> heroScoreActions(Match& match, const std::vector<int>& revivedIds) {
+    std::vector<HeroScore> actions;
     for (const int id : revivedIds)
-        actions.emplace_back(TypedObject{{KEY_DB_USER_ID, id}, {KEY_BOOL_VALUE, true}});
+        actions.push_back({.tankID = id, .savedTank = true});
 
     for (Fighter* owner : actingHeroes(match, BattleState::Scoring, HeroEffect::Overcharge, match.phase.turn)) {
         const battle::TankSchemeHero& hero = match.tank(*owner).hero();
         const int gain = hero.energyDelta * (match.random().chance(hero.overchargeChance / PERCENT) ? 2 : 1);
         owner->energy = std::min(owner->energy + gain, match.settings().maxEnergy);
-        actions.emplace_back(TypedObject{{KEY_DB_USER_ID, owner->id()},
-                                         {KEY_BOOL_VALUE, false},
-                                         {"energyDelta", gain},
-                                         {"turnNum", match.phase.turn},
-                                         {"state", wireName(BattleState::Scoring)}});
+        actions.push_back(
+            {.tankID = owner->id(), .energyDelta = gain, .turn = match.phase.turn, .state = BattleState::Scoring});
     }
     return actions;
 }

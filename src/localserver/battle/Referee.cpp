@@ -13,6 +13,7 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Rooms.h"
+#include "protocol/TurnActions.h"
 #include "protocol/WorldState.h"
 
 namespace brannoc::localserver {
@@ -208,7 +209,7 @@ void Referee::beginMoving() {
     const BattleSettings& settings = _match.settings();
     const int turn = ++_match.phase.turn;
     enter(BattleState::Moving, settings.movingTime);
-    const TypedArray ice = dealIceDamage(_match);
+    const std::vector<IceDamage> ice = dealIceDamage(_match);
     _match.field().beginMoving(turn);
     for (Fighter& fighter : _match.fighters()) {
         fighter.weapon = {battle::NO_WEAPON_ID};
@@ -220,7 +221,7 @@ void Referee::beginMoving() {
         fighter.drivetrain.setFuel(fighter.drivetrain.fuel() + settings.fuelPerTurn);
     }
     beginEpoch();
-    announce({{KEY_HERO_ICE_DAMAGE_ACTIONS, ice}});
+    announce(iceDamagesDocument(ice));
 }
 
 void Referee::beginAiming() {
@@ -317,7 +318,7 @@ void Referee::beginScoring() {
     }
     _match.scrambles.clear();
     beginEpoch();
-    announce({{KEY_HERO_SCORE_ACTIONS, heroScoreActions(_match, outcome.revivedIds)}});
+    announce(heroScoresDocument(heroScoreActions(_match, outcome.revivedIds)));
 }
 
 void Referee::finish(const Verdict& verdict) {

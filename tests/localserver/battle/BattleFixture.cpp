@@ -9,6 +9,7 @@
 #include "battle/manager/TankManager.h"
 #include "battle/model/SyncedRandoms.h"
 #include "battle/util/BattleReaders.h"
+#include "battle/util/TurnRecords.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleOpening.h"
 #include "protocol/Matchmaking.h"
@@ -87,15 +88,16 @@ void Contender::applySnapshot() {
 void Contender::enact() {
     const Value values = actions.toValue();
     battle::HeroDirector& heroes = _world->heroes();
-    heroes.showHeroesScoreAction(battle::readHeroScoreActions(values[KEY_HERO_SCORE_ACTIONS]));
+    heroes.showHeroesScoreAction(battle::heroScoreActionsOf(readHeroScores(values).value_or(std::vector<HeroScore>())));
     _world->destroyAllWeaponElements();
     _world->setBattleTurn(turn);
     _world->setBattleState(state);
     if (state == BattleState::Moving)
         heroes.proceedHeroesMoveAction(turn);
     if (state == BattleState::Shooting) {
-        _world->shooting().fireShotPlan(std::make_shared<battle::SyncedRandoms>(actions.getDoubles(KEY_BATTLE_RANDOMS)),
-                                        turn, battle::readShotPlan(values[KEY_BATTLE_SHOT_PLAN]));
+        const ShotVolley volley = readShotVolley(values);
+        _world->shooting().fireShotPlan(std::make_shared<battle::SyncedRandoms>(volley.randoms.value()), turn,
+                                        battle::shotPlanOf(volley.shots.value()));
         heroes.proceedHeroesShootAction(turn);
         while (_world->shooting().isShooting())
             _world->update();

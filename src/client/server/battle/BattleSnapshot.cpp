@@ -3,9 +3,11 @@
 #include "battle/model/TerrainModel.h"
 #include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
+#include "battle/util/TurnRecords.h"
 #include "battle/util/WorldRecords.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleOpening.h"
+#include "protocol/TurnActions.h"
 #include "protocol/WorldState.h"
 
 #include <array>
@@ -13,16 +15,6 @@
 
 namespace brannoc {
 namespace {
-
-template <class Read>
-auto readIf(bool present, const Value& value, Read read) {
-    return present ? std::optional(std::invoke(read, value)) : std::nullopt;
-}
-
-template <class Read>
-auto readList(const Value& value, Read read) {
-    return readIf(value.isArray(), value, read);
-}
 
 template <class T>
 std::optional<battle::ByID<T>> byIDIf(std::optional<RecordsById<T>> records) {
@@ -101,21 +93,22 @@ BattleSnapshot BattleSnapshot::read(Value source) {
     snapshot.botAimTiming = std::move(world.botAimTiming);
     for (const auto& [id, turn] : world.botAimTurns)
         snapshot.botAimRotations[id] = BotAimRotation::of(turn);
-    snapshot.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
+    snapshot.randoms = readShotVolley(source).randoms;
     snapshot.source = std::move(source);
     return snapshot;
 }
 
 BattleActions BattleActions::read(Value source) {
     BattleActions actions;
-    actions.randoms = readList(source[KEY_BATTLE_RANDOMS], &Value::asNumbers);
-    actions.shotPlan = readList(source[KEY_BATTLE_SHOT_PLAN], battle::readShotPlan);
-    actions.heroScoreActions = readList(source[KEY_HERO_SCORE_ACTIONS], battle::readHeroScoreActions);
+    ShotVolley volley = readShotVolley(source);
+    actions.randoms = std::move(volley.randoms);
+    actions.shotPlan = convertIf(volley.shots, battle::shotPlanOf);
+    actions.heroScoreActions = convertIf(readHeroScores(source), battle::heroScoreActionsOf);
     HeroEffects effects = readHeroEffects(source);
     actions.frozenTankIds = std::move(effects.frozenTankIDs);
     if (effects.aimScrambles)
         actions.aimScrambledTankIds = battle::aimScrambledTankIds(*effects.aimScrambles);
-    actions.iceDamageActions = readList(source[KEY_HERO_ICE_DAMAGE_ACTIONS], battle::readIceDamageActions);
+    actions.iceDamageActions = convertIf(readIceDamages(source), battle::iceDamageActionsOf);
     actions.result = BattleResult::read(source);
     actions.source = std::move(source);
     return actions;
