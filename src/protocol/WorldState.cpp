@@ -166,9 +166,7 @@ TypedObject withActions(const TypedObject& change, const TypedObject& more) {
 }
 
 StateChangeParts readStateChange(const Value& message) {
-    const auto part = [&](std::string_view key) { return message[key].isObject() ? message[key] : message; };
-    return {readStateHeading(message), part(KEY_BATTLE_SNAPSHOT), part(KEY_BATTLE_ACTIONS),
-            message[KEY_BATTLE_MATCH_REMAINING].optionalInt()};
+    return {readStateHeading(message), readStateSources(message), message[KEY_BATTLE_MATCH_REMAINING].optionalInt()};
 }
 
 }  // namespace brannoc

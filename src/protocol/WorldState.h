@@ -9,6 +9,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleState.h"
 #include "protocol/Reading.h"
+#include "protocol/StateSources.h"
 
 #include <optional>
 #include <string>
@@ -107,13 +108,10 @@ struct StateChange {
     std::optional<int> matchRemaining;
 };
 
-/// A change of state as it came. A message without a world or actions of its own, as one in the field form or a
-/// stored state, stands for them itself.
+/// A change of state as it came.
 struct StateChangeParts {
     StateHeading heading;
-    /// For `readWorldState`; a stored battle keeps it as it came.
-    Value world;
-    Value actions;
+    StateSources sources;
     std::optional<int> matchRemaining;
 };
 

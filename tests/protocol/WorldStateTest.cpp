@@ -127,8 +127,8 @@ TEST(WorldStateTest, AChangeOfStateReadsAlikeWholeAndInTheFieldForm) {
     for (const TypedObject& form : {whole, fields}) {
         const StateChangeParts parts = readStateChange(form.toValue());
         EXPECT_EQ(parts.heading, change.heading);
-        EXPECT_EQ(readWorldState(parts.world), change.world);
-        EXPECT_EQ(parts.actions[KEY_HERO_FROZEN_TANK_IDS], change.actions.toValue()[KEY_HERO_FROZEN_TANK_IDS]);
+        EXPECT_EQ(readWorldState(parts.sources.world), change.world);
+        EXPECT_EQ(parts.sources.actions[KEY_HERO_FROZEN_TANK_IDS], change.actions.toValue()[KEY_HERO_FROZEN_TANK_IDS]);
         EXPECT_EQ(parts.matchRemaining, 30);
     }
     EXPECT_FALSE(readStateChange(stateChangeDocument({}).toValue()).matchRemaining);

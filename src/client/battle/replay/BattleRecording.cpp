@@ -25,6 +25,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/StateSources.h"
 
 namespace brannoc {
 namespace {
@@ -124,7 +125,7 @@ void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
     const auto& [turn, state, duration, snapshot, actions, matchRemaining, fields] = payload;
     _stateSeconds = duration;
     if (state == BattleState::Moving)
-        _moving = Value::object({{KEY_BATTLE_SNAPSHOT, snapshot.source}, {KEY_BATTLE_ACTIONS, actions.source}});
+        _moving = stateSourcesDocument({snapshot.source, actions.source});
     if (const auto& randoms = actions.randoms ? actions.randoms : snapshot.randoms)
         _randoms = randoms;
     if (actions.aimScrambledTankIds)

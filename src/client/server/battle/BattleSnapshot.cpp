@@ -119,8 +119,8 @@ BattleStatePayload BattleStatePayload::read(const Value& message) {
     BattleStatePayload payload{.turn = change.heading.turn,
                                .state = change.heading.state,
                                .duration = change.heading.duration,
-                               .snapshot = BattleSnapshot::read(std::move(change.world)),
-                               .actions = BattleActions::read(std::move(change.actions)),
+                               .snapshot = BattleSnapshot::read(std::move(change.sources.world)),
+                               .actions = BattleActions::read(std::move(change.sources.actions)),
                                .matchRemaining = change.matchRemaining.value_or(-1)};
     for (const PartKey& each : PART_KEYS) {
         if (message.has(each.key))
