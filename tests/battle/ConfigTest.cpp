@@ -6,6 +6,7 @@
 #include "battle/util/TurnRecords.h"
 #include "platform/core/Json.h"
 #include "protocol/BattleOpening.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc::battle {
 namespace {
@@ -124,14 +125,16 @@ TEST(ShippedArenas, EveryArenaHasGroundAndRoomForEveryMode) {
 }
 
 TEST(BattleReaders, ReadAStartAndSkipWhatIsUnusable) {
-    Value start = parseJson(R"({
-        "tanksData": {"angles": {"-3": 3}, "powers": {"-3": 0.5}, "locations": {"7": 300, "-3": 1200}},
-        "mines": {"5": {"key_x": 800, "key_mine_properties": {"maxDamage": 9.5, "damageRange": 30.9}}, "x": {}, "-1": {}, "6": null}})");
+    const WorldState world = readWorldState(parseJson(R"({
+        "key_player_aim_angles": {"-3": 3}, "key_player_aim_powers": {"-3": 0.5},
+        "key_player_locations": {"7": 300, "-3": 1200},
+        "key_mine_data": {"5": {"key_x": 800, "key_mine_properties": {"maxDamage": 9.5, "damageRange": 30.9}}, "x": {},
+                          "-1": {}, "6": null}})"));
     const BattleOpening opening{
         .teams = {{{.playerID = 7, .healthMultiplier = 2}}, {{.playerID = -3, .healthMultiplier = 0}}},
         .tankParts = {{-3, {{.id = "base"}, {.id = "cannon", .level = 4}}}},
         .bots = {{-3, BotBehavior::Steady}}};
-    const BattleSetup setup = readBattleSetup(start, opening);
+    const BattleSetup setup = readBattleSetup(world, opening, Value(), false);
     EXPECT_EQ(setup.rules.shieldCollisionVersion, ShieldCollisionRules::Legacy);
     EXPECT_EQ(setup.teams[0].playerInfos[0].healthMultiplier, 2);
     EXPECT_EQ(setup.teams[1].playerInfos[0].healthMultiplier, 1);
@@ -143,9 +146,9 @@ TEST(BattleReaders, ReadAStartAndSkipWhatIsUnusable) {
     EXPECT_EQ(setup.mines.at(5).properties->damageRange, 30);
     EXPECT_THAT(setup.botIDs, ElementsAre(-3));
 
-    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", 4), opening); },
+    EXPECT_THAT([&] { readBattleSetup(world, opening, Value(4), false); },
                 refusesWith("Unsupported shield collision version: 4"));
-    EXPECT_THAT([&] { readBattleSetup(start.set("shieldCollisionVersion", "2"), opening); },
+    EXPECT_THAT([&] { readBattleSetup(world, opening, Value("2"), false); },
                 refusesWith("Invalid shield collision version: 2"));
 }
 

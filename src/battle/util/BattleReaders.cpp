@@ -34,26 +34,36 @@ std::vector<TeamModel> teamsOf(const TeamPlayers& players) {
     return teams;
 }
 
+ByID<double> numbersOf(const std::optional<RecordsById<double>>& numbers) {
+    return numbers ? byID(*numbers) : ByID<double>();
+}
+
+double numberOf(const ByID<double>& numbers, int id, double fallback) {
+    const auto found = numbers.find(id);
+    return found != numbers.end() ? found->second : fallback;
+}
+
 }  // namespace
 
-BattleSetup readBattleSetup(const Value& battleData, const BattleOpening& opening) {
+BattleSetup readBattleSetup(const WorldState& world, const BattleOpening& opening, const Value& collisionVersion,
+                            bool isReplay) {
     BattleSetup setup;
-    if (battleData.has("shieldCollisionVersion")) {
-        setup.rules.shieldCollisionVersion = requireVersion(battleData["shieldCollisionVersion"]);
-    }
+    if (!collisionVersion.isAbsent())
+        setup.rules.shieldCollisionVersion = requireVersion(collisionVersion);
     setup.rules.hasFriendlyFire = opening.friendlyFire;
-    setup.rules.isReplay = battleData["isReplay"].asBool();
-    setup.terrainData = battleData["terrainData"].asText();
+    setup.rules.isReplay = isReplay;
+    setup.terrainData = world.terrain.value_or("");
     setup.teams = teamsOf(opening.teams);
 
-    const Value& tanksData = battleData["tanksData"];
+    const ByID<double> angles = numbersOf(world.angles);
+    const ByID<double> powers = numbersOf(world.powers);
+    const ByID<double> locations = numbersOf(world.locations);
     for (const auto& [id, parts] : byID(opening.tankParts)) {
-        const std::string key = concat(id);
-        const Aim aim{tanksData["angles"][key].numberOr(0), tanksData["powers"][key].numberOr(0)};
-        setup.tanks[id] = {tankPartsOf(parts), tanksData["locations"][key].numberOr(UNSET), aim};
+        const Aim aim{numberOf(angles, id, 0), numberOf(powers, id, 0)};
+        setup.tanks[id] = {tankPartsOf(parts), numberOf(locations, id, UNSET), aim};
     }
-    setup.turrets = readTurrets(battleData["turrets"]);
-    setup.mines = readMines(battleData["mines"]);
+    setup.turrets = turretsOf(world.turrets.value_or(RecordsById<TurretPlacement>()));
+    setup.mines = minesOf(world.mines.value_or(RecordsById<MinePlacement>()));
     for (const auto& [id, behavior] : opening.bots)
         setup.botIDs.push_back(id);
     return setup;

@@ -9,15 +9,17 @@ class Value;
 struct AimScramble;
 struct BattleOpening;
 struct TankPart;
+struct WorldState;
 }  // namespace brannoc
 
 // Reads the plain values of battle messages and replay frames into the simulation's records. Maps are keyed by ids
 // as text. What is absent reads as empty, and entries that are empty or have no usable key are left out.
 namespace brannoc::battle {
 
-/// The world from "terrainData", "tanksData", "turrets", "mines", "shieldCollisionVersion" and "isReplay", and who
-/// fights with what from the start data. Throws for an unusable collision version.
-BattleSetup readBattleSetup(const Value& battleData, const BattleOpening& opening);
+/// The ground, the tanks' aims and places, the turrets and the mines from the start data's world, and who fights with
+/// what from its opening. The collision version is taken as sent, and throws where it is sent but unusable.
+BattleSetup readBattleSetup(const WorldState& world, const BattleOpening& opening, const Value& collisionVersion,
+                            bool isReplay);
 
 /// Throws for anything but the numbers 1, 2 and 3.
 ShieldCollisionRules requireVersion(const Value& version);

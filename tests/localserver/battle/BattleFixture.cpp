@@ -14,6 +14,7 @@
 #include "protocol/BattleOpening.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc::localserver {
 
@@ -30,18 +31,16 @@ void Contender::enter(std::string_view response) {
     snapshot = data = client.take(response).value();
     room = client.room();
     const Value all = data.toValue();
-    const Value aims = Value::object({{"angles", all[KEY_PLAYER_AIM_ANGLES]},
-                                      {"powers", all[KEY_PLAYER_AIM_POWERS]},
-                                      {"locations", all[KEY_PLAYER_LOCATIONS]}});
-    // Its own world plays no bot: the server's moves are all that it shows.
+    // Its own world plays no bot: the server's moves are all that it shows. The snapshot that follows places the
+    // turrets and mines.
     BattleOpening opening = readBattleOpening(all);
     opening.bots.clear();
+    WorldState world = readWorldState(all);
+    world.turrets.reset();
+    world.mines.reset();
     _world = std::make_unique<battle::BattleController>(
         battle::BattleEnvironment{.config = _server.config()},
-        battle::readBattleSetup(Value::object({{"terrainData", all[KEY_BATTLE_TERRAIN_DATA]},
-                                               {"tanksData", aims},
-                                               {"shieldCollisionVersion", all[KEY_SHIELD_COLLISION_VERSION]}}),
-                                opening));
+        battle::readBattleSetup(world, opening, all[KEY_SHIELD_COLLISION_VERSION], false));
     applySnapshot();
     state = battle::parseBattleState(data.getString(KEY_BATTLE_STATE_NAME));
     turn = data.getInt(KEY_TURN_NO);

@@ -6,6 +6,7 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 #include "protocol/Tutorial.h"
+#include "protocol/WorldState.h"
 
 #include <algorithm>
 
@@ -77,16 +78,8 @@ BattleData BattleData::read(Value message) {
 
 battle::BattleSetup BattleData::buildSetup() const {
     const Value& message = source();
-    return battle::readBattleSetup(
-        Value::object({{"terrainData", message[KEY_BATTLE_TERRAIN_DATA]},
-                       {"tanksData", Value::object({{"angles", message[KEY_PLAYER_AIM_ANGLES]},
-                                                    {"powers", message[KEY_PLAYER_AIM_POWERS]},
-                                                    {"locations", message[KEY_PLAYER_LOCATIONS]}})},
-                       {"turrets", message[KEY_TURRET_DATA]},
-                       {"mines", message[KEY_MINE_DATA]},
-                       {"shieldCollisionVersion", message[KEY_SHIELD_COLLISION_VERSION]},
-                       {"isReplay", isReplay}}),
-        readBattleOpening(message));
+    return battle::readBattleSetup(readWorldState(message), readBattleOpening(message),
+                                   message[KEY_SHIELD_COLLISION_VERSION], isReplay);
 }
 
 int BattleData::teamIndexOf(int playerID) const {
