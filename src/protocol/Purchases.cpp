@@ -4,9 +4,10 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Reading.h"
-#include "protocol/Shop.h"
 
 #include <array>
 #include <cmath>

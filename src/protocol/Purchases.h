@@ -1,12 +1,11 @@
 #pragma once
 
 // The exchange that buys a pack: the steps that a client asks for, the records and keys of their answers, and the
-// states that a purchase goes through. What is bought is in Shop.h. Both ends write and read the answers with the
-// functions below, so that each key is spelt once.
+// states that a purchase goes through. What is bought is in PackListing.h. Both ends write and read the answers with
+// the functions below, so that each key is spelt once.
 
 #include "platform/core/Value.h"
 #include "protocol/PiggyBank.h"
-#include "protocol/Shop.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -15,6 +14,11 @@
 #include <vector>
 
 namespace brannoc {
+
+// Of PackKinds.h and PackListing.h, which what names a purchase need not name.
+enum class PackItemType;
+enum class PackType;
+struct PackListing;
 
 /// A request names its step, and its answer repeats it. The server sends `Update` of its own accord.
 enum class PurchaseStep { Prepare, Start, Abandon, Recover, Ack, Update };

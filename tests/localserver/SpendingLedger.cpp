@@ -15,10 +15,10 @@
 #include "protocol/Challenge.h"
 #include "protocol/Chests.h"
 #include "protocol/ClanDonations.h"
+#include "protocol/PackKinds.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
+#include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
 #include "support/WireNameChecks.h"

@@ -1,6 +1,6 @@
 #include "platform/core/Json.h"
+#include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "platform/core/Text.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/Loyalty.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <gtest/gtest.h>

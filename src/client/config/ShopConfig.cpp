@@ -1,6 +1,7 @@
 #include "client/config/ShopConfig.h"
 
 #include "platform/core/Runtime.h"
+#include "protocol/Shop.h"
 
 #include <algorithm>
 

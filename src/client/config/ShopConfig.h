@@ -3,11 +3,16 @@
 // The shop as the server last sent it. Its readers share it, and also write into it: the loyalty page, the heights that
 // the pages give their packs, and what has sold out since.
 
-#include "protocol/Shop.h"
-
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace brannoc {
+
+// Of Shop.h and PackListing.h, which its readers include as they need them.
+struct UserShop;
+struct ShopPageListing;
+struct PackListing;
 
 /// Nothing before the first answer.
 std::optional<UserShop>& shopConfig();

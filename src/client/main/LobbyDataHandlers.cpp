@@ -17,6 +17,7 @@
 #include "client/server/traffic/EmoteTraffic.h"
 #include "client/server/traffic/LoadoutTraffic.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/missions/MissionToast.h"

@@ -4,6 +4,8 @@
 #include "platform/core/Text.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Loyalty.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

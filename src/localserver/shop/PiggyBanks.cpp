@@ -2,8 +2,8 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Calendar.h"
+#include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
-#include "protocol/Shop.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
 #include "protocol/Reading.h"
 #include "protocol/Session.h"
-#include "protocol/Shop.h"
 
 #include <algorithm>
 

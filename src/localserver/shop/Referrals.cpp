@@ -3,6 +3,9 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
+#include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

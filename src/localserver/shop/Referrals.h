@@ -4,6 +4,8 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
+#include "protocol/PackListing.h"
+#include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
 namespace brannoc::localserver {

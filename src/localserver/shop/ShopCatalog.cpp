@@ -11,6 +11,8 @@
 #include "protocol/ChestCatalog.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Inventory.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
 #include "protocol/Rewards.h"
 #include "protocol/Shop.h"

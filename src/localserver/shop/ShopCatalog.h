@@ -3,6 +3,7 @@
 
 #include "localserver/Feature.h"
 #include "localserver/player/Players.h"
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
 #include "protocol/Shop.h"
 

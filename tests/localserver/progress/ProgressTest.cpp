@@ -6,7 +6,6 @@
 #include "protocol/Player.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
-#include "protocol/Shop.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,10 +5,12 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
+#include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Purchases.h"
+#include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
 namespace brannoc::localserver {

@@ -3,8 +3,9 @@
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/model/PlayerWallet.h"
 #include "client/telemetry/TelemetryManager.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 
 #include <cmath>
 

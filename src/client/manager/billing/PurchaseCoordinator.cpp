@@ -13,7 +13,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Common.h"
-#include "protocol/Shop.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 
 namespace brannoc {
 

@@ -2,6 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "platform/core/Text.h"
+#include "protocol/PackKinds.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Puts a failed purchase into words.
 
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 
 #include <string>
 

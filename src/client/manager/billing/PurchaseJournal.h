@@ -2,8 +2,8 @@
 // What is known of every purchase, kept on disk so that one whose answer was lost is settled rather than bought again.
 
 #include "platform/core/Value.h"
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
 #include "protocol/WireNames.h"
 
 #include <map>

@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

@@ -9,6 +9,8 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/Shop.h"
 

@@ -44,6 +44,7 @@
 #include "client/ui/menu/screen/weaponry/MenuWeaponryScreen.h"
 #include "client/ui/menu/settings/SettingScreen.h"
 #include "client/ui/menu/support/MenuSupportScreen.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {

@@ -6,6 +6,7 @@
 #include "client/manager/billing/ShopOfferAttention.h"
 #include "client/scene/Menu.h"
 #include "client/server/traffic/ChestTraffic.h"
+#include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -13,6 +14,8 @@
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/PackListing.h"
+#include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

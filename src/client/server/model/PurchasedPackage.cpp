@@ -2,6 +2,7 @@
 
 #include "client/log/GameLog.h"
 #include "platform/core/Numbers.h"
+#include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
 
 namespace brannoc {

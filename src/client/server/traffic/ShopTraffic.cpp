@@ -1,10 +1,12 @@
 #include "client/server/traffic/ShopTraffic.h"
 
+#include "client/server/model/LoyaltyAnswer.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PurchaseUpdate.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
@@ -13,8 +15,10 @@
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Loyalty.h"
+#include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
+#include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

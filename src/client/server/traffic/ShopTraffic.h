@@ -3,23 +3,21 @@
 // The shop's pages, purchases in coins and gems, the piggy bank and the monthly loyalty reward.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/LoyaltyAnswer.h"
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
 #include "platform/core/Value.h"
-#include "protocol/Shop.h"
 
 namespace brannoc {
 
+struct LoyaltyAnswer;
 struct LoyaltyRequest;
 struct MvpPiggyBankState;
 struct PurchaseCompletion;
 enum class PurchaseStep;
+enum class ReferralAction;
 
-struct ShopUpdate {
-    /// Nothing when the answer holds no shop.
-    std::optional<UserShop> shop;
-};
+/// Raised with a `ShopUpdate` (ShopAnswers.h).
+struct ShopUpdate;
 inline constexpr EventType<ShopUpdate> UPDATE_USER_SHOP{"UPDATE_USER_SHOP"};
 inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchasePackageSuccess"};
 
@@ -30,15 +28,8 @@ inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STAT
 struct PurchaseUpdate;
 inline constexpr EventType<PurchaseUpdate> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
-struct ReferralResult {
-    bool success = false;
-    /// Nothing for an action that the table lacks.
-    std::optional<ReferralAction> action;
-    std::string reasonCode;
-    int grantedGems = 0;
-    /// The player's referral standing after the answer, when the server sends it.
-    std::optional<ReferralStanding> referralState;
-};
+/// Raised with a `ReferralResult` (ShopAnswers.h).
+struct ReferralResult;
 inline constexpr EventType<ReferralResult> SHOP_REFERRAL_RESULT{"shopReferralResult"};
 namespace hook {
 /// The loyalty answer, for the claim that it settles, before MONTHLY_LOYALTY_RESULT.

@@ -6,7 +6,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/Shop.h"
+#include "protocol/Referrals.h"
 
 namespace brannoc {
 

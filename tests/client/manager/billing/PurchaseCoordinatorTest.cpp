@@ -7,6 +7,8 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <filesystem>

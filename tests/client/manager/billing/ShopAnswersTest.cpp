@@ -10,8 +10,10 @@
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
-#include "protocol/Shop.h"
+#include "protocol/Referrals.h"
 
 #include <filesystem>
 

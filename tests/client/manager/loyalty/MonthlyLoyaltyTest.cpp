@@ -4,6 +4,8 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Loyalty.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

@@ -18,7 +18,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
 #include "protocol/DailyLogin.h"
-#include "protocol/Shop.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/PackKinds.h"
 
 namespace brannoc {
 namespace {

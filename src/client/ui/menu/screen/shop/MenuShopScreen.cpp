@@ -21,6 +21,8 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

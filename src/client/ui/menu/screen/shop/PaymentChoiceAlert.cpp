@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/Touch.h"
+#include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
 
 namespace brannoc {

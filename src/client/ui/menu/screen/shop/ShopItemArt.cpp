@@ -11,6 +11,7 @@
 #include "platform/controls/LayoutGroup.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
+#include "protocol/PackKinds.h"
 
 namespace brannoc {
 

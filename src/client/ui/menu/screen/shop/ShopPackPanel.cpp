@@ -10,6 +10,7 @@
 #include "platform/controls/LayoutGroup.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "protocol/PackKinds.h"
 
 #include <algorithm>
 

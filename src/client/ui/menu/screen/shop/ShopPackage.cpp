@@ -8,7 +8,8 @@
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Shop.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 /// One pack of the shop's configuration, as its views need it.
 
 #include "client/ui/general/PriceLabel.h"
-#include "protocol/Shop.h"
+#include "protocol/PackListing.h"
 
 namespace brannoc {
 

@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 
 #include "client/ui/menu/screen/shop/ShopPack.h"
 #include "platform/controls/LayoutGroup.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 

@@ -8,7 +8,8 @@
 #include "client/ui/general/WidgetEvents.h"
 #include "client/ui/menu/screen/shop/PaymentChoiceAlert.h"
 #include "platform/controls/PopUps.h"
-#include "protocol/Shop.h"
+#include "protocol/PackKinds.h"
+#include "protocol/PackListing.h"
 
 #include <cmath>
 #include <set>

@@ -3,6 +3,7 @@
 #include "client/config/BuildConfig.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/PlayerAccount.h"
+#include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/ui/menu/component/InputPanel.h"
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
@@ -10,7 +11,8 @@
 #include "platform/controls/Alert.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/Shop.h"
+#include "protocol/PackListing.h"
+#include "protocol/Referrals.h"
 
 namespace brannoc {
 

@@ -2,7 +2,7 @@
 /// What the referral packs do: naming who invited the player, claiming the rewards, and sharing the player's own tag.
 
 #include "client/ui/menu/screen/shop/ShopPackage.h"
-#include "protocol/Shop.h"
+#include "protocol/Referrals.h"
 
 namespace brannoc {
 

@@ -21,6 +21,7 @@
 #include "platform/controls/Button.h"
 #include "platform/display/text/TextField.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Shop.h"
 
 namespace brannoc {
 namespace {

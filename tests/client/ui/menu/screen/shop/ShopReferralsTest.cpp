@@ -4,7 +4,8 @@
 #include "platform/core/Json.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/Shop.h"
+#include "protocol/PackListing.h"
+#include "protocol/Referrals.h"
 
 namespace brannoc {
 namespace {

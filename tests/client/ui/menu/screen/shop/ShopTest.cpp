@@ -31,6 +31,7 @@
 #include "platform/display/text/TextField.h"
 #include "platform/host/ExtensionHost.h"
 #include "platform/host/UrlOpener.h"
+#include "protocol/PackKinds.h"
 
 #include <algorithm>
 #include <map>

@@ -9,6 +9,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Touch.h"
+#include "protocol/PackListing.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {
