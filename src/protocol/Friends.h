@@ -1,16 +1,14 @@
 #pragma once
 
-// Friends, blocked players and friend requests as both ends read and write them, the words of parties, and the modes
-// of friendly battles.
+// Friends, blocked players and friend requests as both ends read and write them. Who a player is to a profile's
+// viewer is in Relationship.h, friendly battles and parties in FriendlyBattles.h.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "protocol/GameModes.h"
 #include "protocol/WireNames.h"
 
 namespace brannoc {
@@ -31,10 +29,6 @@ inline constexpr char FRIEND_INVITE_OFFLINE[] = "buddy_invite_offline";
 inline constexpr char FRIEND_BLOCKED[] = "blocked";
 inline constexpr char FRIEND_UNBLOCKED[] = "unblocked";
 
-inline constexpr char RELATIONSHIP_SELF[] = "self";
-inline constexpr char RELATIONSHIP_FRIEND[] = "friend";
-inline constexpr char RELATIONSHIP_NONE[] = "none";
-
 /// Where a friend request stands, under `KEY_ACTION`: an answer says that one came in, was sent or was settled; a
 /// list says which way each waiting one goes, incoming or outgoing.
 enum class FriendRequestAction { Incoming, Sent, Outgoing, Accepted, Declined, Canceled };
@@ -50,14 +44,6 @@ enum class BlockAction { Blocked, Unblocked };
 template <>
 struct WireNames<BlockAction> {
     static constexpr auto NAMES = wireTable<BlockAction::Unblocked>(FRIEND_BLOCKED, FRIEND_UNBLOCKED);
-};
-
-/// Who the player whose profile it is is to the one who looks at it.
-enum class Relationship { Self, Friend, None };
-template <>
-struct WireNames<Relationship> {
-    static constexpr auto NAMES =
-        wireTable<Relationship::None>(RELATIONSHIP_SELF, RELATIONSHIP_FRIEND, RELATIONSHIP_NONE);
 };
 
 // The records. Any part may be missing, and missing is not false or 0: a client keeps what a record leaves out.
@@ -135,22 +121,7 @@ TypedObject blockAnswerFields(const PlayerIdentity& player, BlockAction action);
 TypedObject buddyNameFields(std::string_view nameOrTag);
 std::string readBuddyName(const TypedObject& fields);
 
-inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
-
-/// The mode that seats a host and so many guests; empty when there is none.
-constexpr std::string_view friendlyModeFor(std::size_t guests) {
-    constexpr std::array<std::string_view, 6> MODES{
-        "", VAL_GAME_MODE_1V1, VAL_GAME_MODE_BR3, VAL_GAME_MODE_2V2, VAL_GAME_MODE_BR5, VAL_GAME_MODE_3V3};
-    return guests < MODES.size() ? MODES[guests] : "";
-}
-
-/// How many friends a ranked party of this mode may take along.
-constexpr int maxPartyGuests(std::string_view mode) {
-    return mode == VAL_GAME_MODE_2V2 ? 1 : mode == VAL_GAME_MODE_3V3 ? 2 : 0;
-}
-
 // Requests
-inline constexpr char REQ_BUDDY_BATTLE_INVITE[] = "req_buddy_battle_invite";
 inline constexpr char REQ_FRIEND_LIST[] = "req_friend_list";
 inline constexpr char REQ_FRIEND_REMOVE[] = "req_friend_remove";
 inline constexpr char REQ_FRIEND_BLOCK[] = "req_friend_block";
@@ -163,7 +134,6 @@ inline constexpr char REQ_FRIEND_REQUEST_CANCEL[] = "req_friend_request_cancel";
 inline constexpr char REQ_FRIEND_REQUEST_LIST[] = "req_friend_request_list";
 
 // Answers
-inline constexpr char CMD_BUDDY_BATTLE_INVITE[] = "cmd_buddy_battle_invite";
 inline constexpr char CMD_FRIEND_LIST[] = "cmd_friend_list";
 inline constexpr char CMD_FRIEND_PRESENCE[] = "cmd_friend_presence";
 inline constexpr char CMD_FRIEND_PROFILE_UPDATED[] = "cmd_friend_profile_updated";
@@ -172,7 +142,6 @@ inline constexpr char CMD_FRIEND_BLOCK[] = "cmd_friend_block";
 inline constexpr char CMD_FRIEND_BLOCK_LIST[] = "cmd_friend_block_list";
 inline constexpr char CMD_FRIEND_REQUEST[] = "cmd_friend_request";
 inline constexpr char CMD_FRIEND_REQUEST_LIST[] = "cmd_friend_request_list";
-inline constexpr char CMD_RANKED_TEAM_INVITE[] = "cmd_ranked_team_invite";
 
 // Keys
 inline constexpr char KEY_BUDDY_NAME[] = "key_buddy_name";

@@ -9,6 +9,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc {
 namespace {

@@ -3,6 +3,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/Profiles.h"
 
+#include "protocol/Relationship.h"
 #include "support/WireLayout.h"
 
 #include <gtest/gtest.h>

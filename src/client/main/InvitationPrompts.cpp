@@ -16,7 +16,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 
 namespace brannoc {
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

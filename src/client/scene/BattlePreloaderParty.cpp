@@ -9,7 +9,7 @@
 #include "client/stage/Canvas.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 
 namespace brannoc {
 namespace {

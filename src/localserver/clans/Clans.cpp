@@ -9,7 +9,6 @@
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
-#include "protocol/Friends.h"
 
 #include <algorithm>
 

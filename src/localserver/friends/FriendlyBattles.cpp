@@ -5,6 +5,7 @@
 #include "localserver/friends/Gatherings.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "localserver/player/Residents.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
 
 namespace brannoc::localserver {

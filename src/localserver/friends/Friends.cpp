@@ -7,8 +7,10 @@
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Account.h"
 #include "protocol/Clans.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc::localserver {
 

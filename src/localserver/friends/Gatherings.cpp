@@ -9,7 +9,7 @@
 #include "localserver/friends/Friends.h"
 #include "localserver/player/Residents.h"
 #include "protocol/Account.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 
 namespace brannoc::localserver {
 namespace {

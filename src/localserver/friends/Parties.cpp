@@ -4,7 +4,7 @@
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
 #include "protocol/BattleSearch.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {

@@ -6,7 +6,6 @@
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
 #include "localserver/profiles/Profiles.h"
-#include "protocol/Friends.h"
 #include "protocol/GameModes.h"
 #include "protocol/ReplayFormat.h"
 

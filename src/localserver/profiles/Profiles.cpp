@@ -6,6 +6,7 @@
 #include "localserver/player/Players.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Friends.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc::localserver {
 

@@ -40,6 +40,7 @@
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
 #include "protocol/Inbox.h"
 #include "protocol/Leaderboards.h"

@@ -5,6 +5,7 @@
 #include "localserver/battle/Battles.h"
 #include "localserver/battle/Match.h"
 #include "localserver/matchmaking/Matchmaking.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
 #include "protocol/Matchmaking.h"
 

@@ -4,7 +4,7 @@
 #include "client/main/SceneSwitcher.h"
 #include "client/stage/SearchData.h"
 #include "drive/Journey.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 
 namespace brannoc::drive {
 

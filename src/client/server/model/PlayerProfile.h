@@ -3,8 +3,8 @@
 // A player's public profile, as the profile's answer has it, in the words of the views.
 
 #include "battle/config/GameConfig.h"
-#include "protocol/Friends.h"
 #include "protocol/ProfileAchievements.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc {
 

@@ -6,7 +6,7 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 #include "protocol/GameModes.h"
 #include "protocol/Invitations.h"
 #include "protocol/PlayerStats.h"

@@ -27,7 +27,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "protocol/Friends.h"
+#include "protocol/FriendlyBattles.h"
 
 namespace brannoc {
 namespace {

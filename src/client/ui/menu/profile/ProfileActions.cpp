@@ -9,6 +9,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Toast.h"
 #include "protocol/Friends.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
-#include "protocol/Friends.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc {
 namespace {

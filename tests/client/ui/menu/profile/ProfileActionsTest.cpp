@@ -6,6 +6,7 @@
 #include "platform/controls/Button.h"
 #include "platform/display/Stage.h"
 #include "protocol/Friends.h"
+#include "protocol/Relationship.h"
 
 namespace brannoc {
 namespace {

@@ -1,0 +1,35 @@
+#pragma once
+
+// Friendly battles and ranked parties: the modes that seat a host and guests, the invitations that gather them, and
+// why a friend cannot be taken along.
+
+#include "protocol/GameModes.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace brannoc {
+
+inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
+
+/// The mode that seats a host and so many guests; empty when there is none.
+constexpr std::string_view friendlyModeFor(std::size_t guests) {
+    constexpr std::array<std::string_view, 6> MODES{
+        "", VAL_GAME_MODE_1V1, VAL_GAME_MODE_BR3, VAL_GAME_MODE_2V2, VAL_GAME_MODE_BR5, VAL_GAME_MODE_3V3};
+    return guests < MODES.size() ? MODES[guests] : "";
+}
+
+/// How many friends a ranked party of this mode may take along.
+constexpr int maxPartyGuests(std::string_view mode) {
+    return mode == VAL_GAME_MODE_2V2 ? 1 : mode == VAL_GAME_MODE_3V3 ? 2 : 0;
+}
+
+// Requests
+inline constexpr char REQ_BUDDY_BATTLE_INVITE[] = "req_buddy_battle_invite";
+
+// Answers
+inline constexpr char CMD_BUDDY_BATTLE_INVITE[] = "cmd_buddy_battle_invite";
+inline constexpr char CMD_RANKED_TEAM_INVITE[] = "cmd_ranked_team_invite";
+
+}  // namespace brannoc
