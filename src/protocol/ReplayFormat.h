@@ -27,6 +27,14 @@ inline constexpr char PAYLOAD[] = "payload_json";
 /// The state name of the frame that holds the battle's start data.
 inline constexpr char INIT_FRAME[] = "init";
 
+// A battle that the client recorded itself, as its file holds it beside the frames
+inline constexpr char FILE_FRAMES[] = "replayFrames";
+inline constexpr char FILE_ERRORS[] = "replayErrors";
+inline constexpr char FILE_BATTLE_ID[] = "replayBattleId";
+inline constexpr char FILE_SERVER_TARGET[] = "replayServerTarget";
+/// Where older files name the battle, if not under the room's key.
+inline constexpr char FILE_OLD_BATTLE_ID[] = "battleID";
+
 // The document, beside its frames
 inline constexpr char FORMAT[] = "formatVersion";
 /// Also of a battle of the list, where a server names it so.

@@ -11,6 +11,7 @@
 #include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Replays.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -58,9 +59,10 @@ Value buildArtifact(const BattleReport& report, const std::vector<BattleFrame>& 
         // Most states end before their deadline, and a viewer should not sit through the rest.
         if (frames[i].state != INIT_FRAME && i + 1 < frames.size())
             payload.set(KEY_BATTLE_STATE_TIME, std::max(1, secondsUntil(frames[i + 1].began, frames[i].began)));
-        list.push(
-            Value::object({{replay::SEQ, i + 1}, {replay::TURN, frames[i].turn}, {replay::STATE_NAME, frames[i].state}})
-                .set(replay::PAYLOAD, std::move(payload)));
+        list.push(storedFrameDocument({.seq = static_cast<std::int64_t>(i) + 1,
+                                       .turn = frames[i].turn,
+                                       .stateName = frames[i].state,
+                                       .payload = std::move(payload)}));
     }
     Value artifact = Value::object({{replay::FORMAT, replay::FORMAT_VERSION},
                                     {replay::BATTLE_ID, report.battleId},

@@ -16,6 +16,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -69,18 +70,18 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
     }
     if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
         _isFinished = true;
-        if (const Value& last = _frames[_frames.size() - 1]; last[replay::STATE_NAME].asText() == stateName) {
-            if (!payload.has(KEY_BATTLE_WINNER) || last[replay::PAYLOAD].has(KEY_BATTLE_WINNER))
+        if (const StoredFrame last = readStoredFrame(_frames[_frames.size() - 1]); last.stateName == stateName) {
+            if (!payload.has(KEY_BATTLE_WINNER) || last.payload.has(KEY_BATTLE_WINNER))
                 return;
             _frames.editItems().pop_back();
         }
     }
     if (!admit(toJson(payload).size() + stateName.size() + FRAME_OVERHEAD_CHARS, _frames, MAX_FRAMES))
         return;
-    _frames.push(Value::object({{replay::SEQ, _frames.size() + 1},
-                                {replay::TURN, std::max(0, turn)},
-                                {replay::STATE_NAME, stateName},
-                                {replay::PAYLOAD, payload.set(KEY_BATTLE_STATE_NAME, stateName)}}));
+    _frames.push(storedFrameDocument({.seq = static_cast<std::int64_t>(_frames.size()) + 1,
+                                      .turn = std::max(0, turn),
+                                      .stateName = std::string(stateName),
+                                      .payload = std::move(payload.set(KEY_BATTLE_STATE_NAME, stateName))}));
     _lastCapturedState = stateName;
 }
 
@@ -127,8 +128,8 @@ Value Recorder::buildReplayObject() const {
                           {"isReplay", true},
                           {"recordingMode", "live"},
                           {"isFinished", _isFinished},
-                          {"replayFrames", _frames},
-                          {"replayErrors", _replayErrors},
+                          {replay::FILE_FRAMES, _frames},
+                          {replay::FILE_ERRORS, _replayErrors},
                           {"diagnosticEvents", _diagnosticEvents},
                           {"divergenceCount", _divergenceCount},
                           {"truncated", _truncated},

@@ -6,6 +6,7 @@
 #include "protocol/Battle.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -14,10 +15,6 @@ using battle::BattleState;
 
 const Value& either(const Value& document, std::string_view key, std::string_view fallbackKey) {
     return document[key].hasValue() ? document[key] : document[fallbackKey];
-}
-
-std::string stateNameOf(const Value& frame) {
-    return either(frame, replay::STATE_NAME, KEY_BATTLE_STATE_NAME).asText();
 }
 
 double usualSeconds(BattleState state) {
@@ -55,10 +52,8 @@ void addLooseMapResults(BattleResult& result, const Value& actions) {
     }
 }
 
-ReplayFrame readFrame(const Value& source, BattleState state) {
-    const Value& payload = source[replay::PAYLOAD];
-    ReplayFrame frame{(source[replay::TURN].hasValue() ? source : payload)[replay::TURN].optionalInt(),
-                      secondsOf(state, payload), BattleStatePayload::read(payload)};
+ReplayFrame readFrame(const StoredFrame& stored, BattleState state) {
+    ReplayFrame frame{stored.turn, secondsOf(state, stored.payload), BattleStatePayload::read(stored.payload)};
     frame.payload.state = state;
     if (BattleActions& actions = frame.payload.actions; actions.result)
         addLooseMapResults(*actions.result, actions.source);
@@ -67,31 +62,31 @@ ReplayFrame readFrame(const Value& source, BattleState state) {
 
 }  // namespace
 
-std::shared_ptr<ReplayData> ReplayData::read(const Value& document) {
-    std::vector<const Value*> sorted;
-    for (const Value& frame : either(document, "replayFrames", KEY_REPLAY_FRAMES).items()) {
+std::shared_ptr<ReplayData> ReplayData::read(Value document) {
+    std::vector<StoredFrame> sorted;
+    const char* const framesKey = document[replay::FILE_FRAMES].hasValue() ? replay::FILE_FRAMES : KEY_REPLAY_FRAMES;
+    for (Value& frame : document.edit(framesKey).editItems()) {
         if (frame.isObject())
-            sorted.push_back(&frame);
+            sorted.push_back(readStoredFrame(std::move(frame)));
     }
-    std::ranges::stable_sort(sorted, {}, [](const Value* frame) { return (*frame)[replay::SEQ].asInt64(); });
+    std::ranges::stable_sort(sorted, {}, &StoredFrame::seq);
 
     const auto data = std::make_shared<ReplayData>();
     if (!sorted.empty()) {
-        const auto init =
-            std::ranges::find_if(sorted, [](const Value* frame) { return stateNameOf(*frame) == replay::INIT_FRAME; });
-        const Value& start = *(init != sorted.end() ? *init : sorted.front());
-        static_cast<BattleData&>(*data) = BattleData::read(start[replay::PAYLOAD]);
+        const auto init = std::ranges::find(sorted, std::string_view(replay::INIT_FRAME), &StoredFrame::stateName);
+        static_cast<BattleData&>(*data) = BattleData::read((init != sorted.end() ? *init : sorted.front()).payload);
     }
     data->isReplay = true;
-    data->replayBattleId = document["replayBattleId"].intOr(either(document, KEY_BATTLE_ID, "battleID").asInt());
-    data->replayServerTarget = document["replayServerTarget"].asText();
+    data->replayBattleId =
+        document[replay::FILE_BATTLE_ID].intOr(either(document, KEY_BATTLE_ID, replay::FILE_OLD_BATTLE_ID).asInt());
+    data->replayServerTarget = document[replay::FILE_SERVER_TARGET].asText();
     data->roomName = document[replay::ROOM_NAME].textOr(replay::UNKNOWN_ROOM);
-    data->capturedWithErrors = !either(document, "replayErrors", KEY_REPLAY_ERRORS).items().empty();
+    data->capturedWithErrors = !either(document, replay::FILE_ERRORS, KEY_REPLAY_ERRORS).items().empty();
 
-    for (const Value* const frame : sorted) {
-        const BattleState state = battle::parseBattleState(stateNameOf(*frame));
+    for (const StoredFrame& frame : sorted) {
+        const BattleState state = battle::parseBattleState(frame.stateName);
         if (state != BattleState::None)
-            data->frames.push_back(readFrame(*frame, state));
+            data->frames.push_back(readFrame(frame, state));
         if (state == BattleState::Finished)
             break;
     }

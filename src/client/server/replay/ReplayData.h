@@ -17,7 +17,7 @@ struct ReplayFrame {
 struct ReplayData : BattleData {
     /// From a download, or from a document of the client's own recorder. A stored battle is the JSON document that it
     /// was recorded as, and is read as it is, its frames as the server's messages are.
-    static std::shared_ptr<ReplayData> read(const Value& document);
+    static std::shared_ptr<ReplayData> read(Value document);
 
     /// In order, and up to the battle's end. Frames of no known state are left out.
     std::vector<ReplayFrame> frames;

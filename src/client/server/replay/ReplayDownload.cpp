@@ -10,6 +10,7 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -62,7 +63,7 @@ std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
     std::shared_ptr<ReplayData> data;
     try {
         data = ReplayData::read(Value::object()
-                                    .set("replayFrames", std::move(artifact.edit(replay::FRAMES)))
+                                    .set(replay::FILE_FRAMES, std::move(artifact.edit(replay::FRAMES)))
                                     .set(replay::ROOM_NAME, artifact[replay::ROOM_NAME]));
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
@@ -92,12 +93,12 @@ bool ReplayDownload::isValidArtifact(const Value& artifact) const {
     }
     int numInits = 0;
     bool isFinished = false;
-    for (int seq = 0; const Value& frame : frames) {
-        const std::string state = frame[replay::STATE_NAME].asText();
-        if (frame[replay::SEQ].asNumber() != ++seq || state.empty() || !frame[replay::PAYLOAD].hasValue())
+    for (int seq = 0; const Value& each : frames) {
+        const StoredFrame frame = readStoredFrame(each);
+        if (frame.seq != ++seq || frame.stateName.empty() || !frame.payload.hasValue())
             return false;
-        numInits += state == replay::INIT_FRAME;
-        isFinished |= battle::parseBattleState(state) == battle::BattleState::Finished;
+        numInits += frame.stateName == replay::INIT_FRAME;
+        isFinished |= battle::parseBattleState(frame.stateName) == battle::BattleState::Finished;
     }
     return numInits == 1 && isFinished;
 }

@@ -11,6 +11,8 @@
 #include "client/util/Save.h"
 #include "drive/Journey.h"
 #include "drive/RunningBattle.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
 #include "protocol/Battle.h"
 
 #include <algorithm>
@@ -104,6 +106,26 @@ TEST_F(RecordedDuel, TheTimelineDropsTheLeastUsedCheckpointButNeverTheFirst) {
     EXPECT_FALSE(timeline.getCheckpoint(4));
     for (const auto& [index, nearest] : {std::pair{-1, -1}, {1, 0}, {5, 2}, {7, 7}})
         EXPECT_EQ(timeline.nearest(index), nearest);
+}
+
+// A file that an earlier build of the game recorded still reads, state by state, and plays to its end.
+TEST(StoredDuel, AnEarlierRecordingPlaysToItsEnd) {
+    Journey journey;
+    journey.run("player tutorial=done\nwait scene SCENE_MENU");
+    const auto replay = ReplayData::read(parseJson(readFile(RECORDED_DUEL)));
+    EXPECT_EQ(replay->battleId, 1);
+    EXPECT_EQ(replay->roomName, "battle_1");
+    EXPECT_FALSE(replay->capturedWithErrors);
+    std::vector<std::pair<int, battle::BattleState>> turns;
+    for (const ReplayFrame& frame : replay->frames)
+        turns.emplace_back(frame.turn.value_or(-1), frame.payload.state);
+    using enum battle::BattleState;
+    EXPECT_EQ(turns, (std::vector<std::pair<int, battle::BattleState>>{
+                         {1, Moving}, {1, Aiming}, {1, Shooting}, {1, Scoring}, {1, Finished}}));
+    EXPECT_EQ(replay->frames.back().payload.actions.result.value().winnerTeamIndex, 0);
+
+    Root::instance()->scenes().request({.sceneName = SceneName::Battle, .sceneData = replay});
+    journey.run("wait scene SCENE_BATTLE\nwait state scoring 60s\nwait continue_btn 60s");
 }
 
 }  // namespace

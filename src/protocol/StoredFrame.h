@@ -1,0 +1,30 @@
+#pragma once
+
+// A frame of a stored battle, as the server's record and the client's own file both hold it, through the pair below:
+// its place in the order, the turn, the state's name and what the state held, under the room's keys.
+
+#include "platform/core/Value.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brannoc {
+
+struct StoredFrame {
+    bool operator==(const StoredFrame&) const = default;
+
+    /// From 1, in the order of the battle.
+    std::int64_t seq = 0;
+    std::optional<int> turn;
+    /// A state's wire name, or `replay::INIT_FRAME` for the battle's start data.
+    std::string stateName;
+    /// For the readers of the room's messages.
+    Value payload;
+};
+
+Value storedFrameDocument(StoredFrame frame);
+/// Older files name the state under the room's key, and the turn in the payload.
+StoredFrame readStoredFrame(Value frame);
+
+}  // namespace brannoc

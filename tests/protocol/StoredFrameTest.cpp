@@ -1,0 +1,30 @@
+#include "platform/core/Json.h"
+#include "protocol/StoredFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+// Both ends write a frame in one order of members, which the reader takes back whole; an older file's frame names its
+// state under the room's key and its turn in the payload, and one without a payload reads as having none.
+TEST(StoredFrameTest, AFrameReadsBackAsWrittenAndOlderFramesStillRead) {
+    const StoredFrame frame{.seq = 2,
+                            .turn = 1,
+                            .stateName = "val_battle_state_moving",
+                            .payload = parseJson(R"({"key_battle_state_time": 6})")};
+    const Value document = storedFrameDocument(frame);
+    EXPECT_EQ(toJson(document), R"({"seq":2,"turn_no":1,"state_name":"val_battle_state_moving",)"
+                                R"("payload_json":{"key_battle_state_time":6}})");
+    EXPECT_EQ(readStoredFrame(document), frame);
+
+    const StoredFrame older =
+        readStoredFrame(parseJson(R"({"seq": "3", "key_battle_state_name": "init", "payload_json": {"turn_no": 4}})"));
+    EXPECT_EQ(older,
+              (StoredFrame{.seq = 3, .turn = 4, .stateName = "init", .payload = parseJson(R"({"turn_no": 4})")}));
+
+    const StoredFrame bare = readStoredFrame(parseJson(R"({"state_name": "x", "turn_no": null})"));
+    EXPECT_EQ(bare.turn, std::nullopt);
+    EXPECT_TRUE(bare.payload.isAbsent());
+}
+
+}  // namespace brannoc
