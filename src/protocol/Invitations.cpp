@@ -123,4 +123,17 @@ PartyStanding readPartyStanding(const TypedObject& fields) {
             .reason = fields.getString(KEY_REASON)};
 }
 
+TypedObject partyFailureFields(const PartyFailure& failure) {
+    return {{KEY_SUCCESS, false},
+            {KEY_MESSAGE_ID, failure.reason},
+            {KEY_REASON_CODE, failure.reason},
+            {KEY_MATCHMAKING_ATTEMPT_ID, failure.attemptId}};
+}
+
+std::optional<PartyFailure> readPartyFailure(const TypedObject& fields) {
+    if (fields.getBool(KEY_SUCCESS))
+        return std::nullopt;
+    return PartyFailure{fields.getString(KEY_REASON_CODE), fields.getString(KEY_MATCHMAKING_ATTEMPT_ID)};
+}
+
 }  // namespace brannoc

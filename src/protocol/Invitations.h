@@ -103,6 +103,16 @@ struct PartyStanding {
     std::string reason;
 };
 
+/// A ranked party that its host could not form, or that broke up: the host's search ends with it.
+struct PartyFailure {
+    bool operator==(const PartyFailure&) const = default;
+
+    /// Why, as a locale key: the answer's message and its reason.
+    std::string reason;
+    /// The host's search.
+    std::string attemptId;
+};
+
 // The writers, and the readers, which read loosely: a field that is absent or of another wire type reads as absent.
 TypedObject friendlyBattleRequestFields(const FriendlyBattleRequest& request);
 FriendlyBattleRequest readFriendlyBattleRequest(const TypedObject& fields);
@@ -115,5 +125,9 @@ InvitationAnswer readInvitationAnswer(const TypedObject& fields);
 /// With its success.
 TypedObject partyStandingFields(const PartyStanding& standing);
 PartyStanding readPartyStanding(const TypedObject& fields);
+/// With its failure.
+TypedObject partyFailureFields(const PartyFailure& failure);
+/// Nothing for an answer that says that it succeeded; one that does not say has failed.
+std::optional<PartyFailure> readPartyFailure(const TypedObject& fields);
 
 }  // namespace brannoc

@@ -1,3 +1,4 @@
+#include "protocol/AnswerKeys.h"
 #include "protocol/Invitations.h"
 #include "protocol/Matchmaking.h"
 #include "support/WireLayout.h"
@@ -54,6 +55,17 @@ TEST(InvitationsTest, APartysStandingAndAGuestsAnswerKeepTheirWire) {
               "key_reason:8 key_reason_code:8 key_matchmaking_attempt_id:8");
     EXPECT_EQ(readInvitationAnswer(invitationAnswerFields(declined)), declined);
     EXPECT_TRUE(invitationAnswerFields({}).empty());
+}
+
+// A party's failure is the host's answer too; only one that says it succeeded reads as none.
+TEST(InvitationsTest, APartysFailureKeepsItsWireAndOnlyASuccessReadsAsNone) {
+    const PartyFailure failure{.reason = "buddy_invite_declined", .attemptId = "a1"};
+    EXPECT_EQ(layoutOf(partyFailureFields(failure)),
+              "key_success:1 key_message_id:8 key_reason_code:8 key_matchmaking_attempt_id:8");
+    EXPECT_EQ(partyFailureFields(failure).getString(KEY_MESSAGE_ID), "buddy_invite_declined");
+    EXPECT_EQ(readPartyFailure(partyFailureFields(failure)), failure);
+    EXPECT_EQ(readPartyFailure(partyStandingFields({})), std::nullopt);
+    EXPECT_EQ(readPartyFailure({{KEY_MATCHMAKING_ATTEMPT_ID, "a2"}}), (PartyFailure{.attemptId = "a2"}));
 }
 
 }  // namespace

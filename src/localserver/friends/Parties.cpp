@@ -3,29 +3,26 @@
 #include "localserver/friends/Gatherings.h"
 #include "localserver/matchmaking/Attempts.h"
 #include "localserver/matchmaking/Matchmaking.h"
-#include "protocol/BattleSearch.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 
 Parties::Parties(Server& server) : Feature(server), _attempts(feature<Attempts>()) {
-    feature<Matchmaking>().setPartyHandler([this](const Request& request) { invite(request); });
+    feature<Matchmaking>().setPartyHandler(std::bind_front(&Parties::invite, this));
     on(_attempts.closed, [this](UserId user, const Attempt& attempt) {
         if (const Gathering* const party = feature<Gatherings>().of(user); party && party->token == attempt.partyToken)
             feature<Gatherings>().leave(user);
     });
 }
 
-void Parties::invite(const Request& request) {
-    const UserId leader = request.user;
+void Parties::invite(UserId leader, const StringArray& guests) {
     const Attempt* const attempt = _attempts.current(leader);
     require(attempt != nullptr, "battle_mode_unavailable");
     if (const Gathering* const party = feature<Gatherings>().of(leader); party && party->token == attempt->partyToken)
         return tell(leader, *party, false);
 
     try {
-        const StringArray guests = readBattleSearch(request.params).buddyNames;
         require(std::ssize(guests) <= maxPartyGuests(attempt->mode), "buddy_unknown_game_mode");
         const Gathering& party = feature<Gatherings>().open(
             leader, attempt->mode, guests, InvitationType::RankedParty,
@@ -90,8 +87,7 @@ void Parties::tell(UserId user, const Gathering& party, bool queued) {
 }
 
 void Parties::tellLeaderOfFailure(UserId leader, std::string_view reason) {
-    send(leader, CMD_RANKED_TEAM_INVITE,
-         failure(reason).put(KEY_MATCHMAKING_ATTEMPT_ID, _attempts.current(leader)->id));
+    send(leader, CMD_RANKED_TEAM_INVITE, partyFailureFields({std::string(reason), _attempts.current(leader)->id}));
     _attempts.close(leader, AttemptState::Failed, std::string(reason));
 }
 

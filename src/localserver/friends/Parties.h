@@ -14,7 +14,7 @@ public:
     explicit Parties(Server& server);
 
 private:
-    void invite(const Request& request);
+    void invite(UserId leader, const StringArray& guests);
     void admit(const Gathering& party, const InvitationReply& reply);
     void enqueue(const Gathering& party);
     void disband(const Gathering& party, std::string_view reason);

@@ -158,7 +158,7 @@ void Matchmaking::search(const Request& request, const BattleSearch& wanted) {
     const bool isWaiting = ticket && ticket->mode == modeId;
     if (!isWaiting && !wanted.buddyNames.empty()) {
         require(_partyHandler != nullptr, UNAVAILABLE);
-        return _partyHandler(request);
+        return _partyHandler(user, wanted.buddyNames);
     }
     if (const Attempt* attempt = _attempts.current(user))
         _attempts.report(user, *attempt);

@@ -24,9 +24,10 @@ public:
     /// Hands the battle requests for a mode with a queue of its own to its feature, once the surrender block is
     /// checked.
     void divert(std::string mode, Handler handler) { _diversions[std::move(mode)] = std::move(handler); }
-    /// Hands over the requests that name team-mates, unless that party is queued already. The request's attempt is
-    /// open, and has not been reported.
-    void setPartyHandler(Handler handler) { _partyHandler = std::move(handler); }
+    /// Hands over the searches that name team-mates, with the names, unless that party is queued already. The
+    /// search's attempt is open, and has not been reported.
+    using PartyHandler = std::function<void(UserId leader, const StringArray& guests)>;
+    void setPartyHandler(PartyHandler handler) { _partyHandler = std::move(handler); }
 
     /// Queues people, and residents, who play on one team. Their open attempts go into the battle with them.
     void enqueue(const std::string& mode, std::vector<UserId> members);
@@ -60,7 +61,7 @@ private:
     Attempts& _attempts;
     std::vector<Ticket> _queue;  // the longest waiting first
     std::map<std::string, Handler> _diversions;
-    Handler _partyHandler;
+    PartyHandler _partyHandler;
 };
 
 }  // namespace brannoc::localserver

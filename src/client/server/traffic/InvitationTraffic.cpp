@@ -5,7 +5,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/GameModes.h"
 #include "protocol/Invitations.h"
@@ -90,7 +89,7 @@ void InvitationTraffic::retryRankedAcceptance() {
 
 void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
     const PartyStanding standing = readPartyStanding(params);
-    const PartyProgress progress{params.getBool(KEY_SUCCESS), standing.action, standing.partyToken,
+    const PartyProgress progress{!readPartyFailure(params), standing.action, standing.partyToken,
                                  standing.locked.value_or(false), standing.attemptId};
     if (entryCoordinator().receiveParty(progress)) {
         publish(RANKED_PARTY_INVITATION,
