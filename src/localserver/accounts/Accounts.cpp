@@ -4,7 +4,7 @@
 
 #include "platform/core/Numbers.h"
 #include "protocol/Account.h"
-#include "protocol/ActionKeys.h"
+#include "protocol/PlayerTarget.h"
 #include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
@@ -72,7 +72,8 @@ UserId Accounts::byEmail(std::string_view email) {
 }
 
 UserId Accounts::targetOf(const TypedObject& params) {
-    return target(params.getInt(KEY_TARGET_USER_ID), params.getString(KEY_TARGET_PLAYER_TAG));
+    const PlayerTarget named = readPlayerTarget(params).value_or(PlayerTarget{});
+    return target(named.userId, named.tag);
 }
 
 UserId Accounts::target(UserId user, std::string_view tag) {

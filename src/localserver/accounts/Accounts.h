@@ -65,7 +65,7 @@ public:
     UserId byName(std::string_view name);
     UserId byTag(std::string_view tag);  // with or without "#"
     UserId byEmail(std::string_view email);
-    /// The player that a request names by KEY_TARGET_USER_ID or KEY_TARGET_PLAYER_TAG.
+    /// The player that a request names (`PlayerTarget`), or 0 for nobody.
     UserId targetOf(const TypedObject& params);
     /// The player of that id when it is above 0, else of that tag.
     UserId target(UserId user, std::string_view tag);

@@ -4,8 +4,8 @@
 
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
-#include "protocol/ActionKeys.h"
 #include "protocol/Friends.h"
+#include "protocol/PlayerTarget.h"
 #include "protocol/Relationship.h"
 
 namespace brannoc::localserver {
@@ -30,8 +30,8 @@ std::vector<UserId> Profiles::ranking() {
 }
 
 TypedObject Profiles::answerProfile(const Request& request) {
-    const bool namesTarget = request.params.has(KEY_TARGET_USER_ID) || request.params.has(KEY_TARGET_PLAYER_TAG);
-    const UserId user = namesTarget ? feature<Accounts>().targetOf(request.params) : request.user;
+    const std::optional<PlayerTarget> target = readPlayerTarget(request.params);
+    const UserId user = target ? feature<Accounts>().target(target->userId, target->tag) : request.user;
     Players& players = feature<Players>();
     const std::vector<UserId> ranked = ranking();
     const auto place = std::ranges::find(ranked, user);

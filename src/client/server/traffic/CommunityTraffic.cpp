@@ -4,9 +4,9 @@
 #include "client/server/model/ClanRecords.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
-#include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
+#include "protocol/PlayerTarget.h"
 #include "protocol/ProfileAchievements.h"
 #include "protocol/Profiles.h"
 
@@ -32,12 +32,6 @@ ClanInviteResult readClanInviteResult(const TypedObject& params) {
     return {ClanInviteAction::read(params, CMD_CLAN_INVITE_SEND)};
 }
 
-TypedObject targetParams(int userId, std::string_view playerTag) {
-    if (userId > 0)
-        return {{KEY_TARGET_USER_ID, userId}};
-    return playerTag.empty() ? TypedObject() : TypedObject{{KEY_TARGET_PLAYER_TAG, normalizeTag(playerTag)}};
-}
-
 }  // namespace
 
 CommunityTraffic& CommunityTraffic::instance() {
@@ -53,11 +47,11 @@ CommunityTraffic::CommunityTraffic() {
 }
 
 void CommunityTraffic::requestUserProfile(std::string_view targetPlayerTag, int targetUserId) {
-    sendRequest(REQ_USER_PROFILE, targetParams(targetUserId, targetPlayerTag));
+    sendRequest(REQ_USER_PROFILE, playerTargetFields({targetUserId, normalizeTag(targetPlayerTag)}));
 }
 
 void CommunityTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
-    sendRequest(REQ_CLAN_INVITE_SEND, targetParams(targetUserId, targetPlayerTag));
+    sendRequest(REQ_CLAN_INVITE_SEND, playerTargetFields({targetUserId, normalizeTag(targetPlayerTag)}));
 }
 
 void CommunityTraffic::requestUserLeaderboard() {
