@@ -28,20 +28,19 @@ DiagnosticReports::DiagnosticReports(Server& server) : Feature(server) {
 }
 
 TypedObject DiagnosticReports::receive(const Request& request) {
-    const int battleId = request.params.getInt(KEY_BATTLE_ID);
+    const DiagnosticReport report = readDiagnosticReport(request.params);
     require(feature<Accounts>().get(request.user).testUser, replay::REFUSED_NOT_TEST_USER);
-    feature<Replays>().requireAccess(request.user, battleId);
+    feature<Replays>().requireAccess(request.user, report.battleId);
 
-    const ByteArray& data = request.params.getBytes(KEY_DIAGNOSTIC_DATA);
-    require(data.size() <= MAX_COMPRESSED_BYTES, replay::REFUSED_FILE_TOO_LARGE);
-    const Inflated document = zlibInflate(std::string(data.begin(), data.end()), MAX_DOCUMENT_BYTES);
+    require(report.data.size() <= MAX_COMPRESSED_BYTES, replay::REFUSED_FILE_TOO_LARGE);
+    const Inflated document = zlibInflate(std::string(report.data.begin(), report.data.end()), MAX_DOCUMENT_BYTES);
     require(tryParseJson(document.bytes).isObject(), replay::REFUSED_FILE_INVALID);
 
-    const auto text = [&](const char* key) { return cutToLength(request.params.getString(key), MAX_TEXT_LENGTH); };
+    const auto text = [](std::string_view words) { return cutToLength(words, MAX_TEXT_LENGTH); };
     const std::int64_t id = db().insert("INSERT OR REPLACE INTO diagnostic_reports VALUES (NULL, ?, ?, ?, ?, ?, ?)",
-                                        request.user, battleId, text(KEY_DIAGNOSTIC_CATEGORY),
-                                        text(KEY_DIAGNOSTIC_DESCRIPTION), text(KEY_CLIENT_BUILD), document.bytes);
-    return {{KEY_DIAGNOSTIC_REPORT_ID, id}};
+                                        request.user, report.battleId, text(report.category), text(report.description),
+                                        text(report.clientBuild), document.bytes);
+    return diagnosticReportAnswerFields({.reportId = id});
 }
 
 std::string DiagnosticReports::show(const Arguments& arguments) {

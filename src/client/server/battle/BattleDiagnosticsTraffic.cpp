@@ -10,8 +10,6 @@
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/AnswerKeys.h"
-#include "protocol/Battle.h"
 #include "protocol/Diagnostics.h"
 #include "protocol/ReplayFormat.h"
 
@@ -25,9 +23,8 @@ constexpr std::size_t MAX_COMPRESSED_BYTES = 262'144;
 constexpr std::size_t MAX_DESCRIPTION_LENGTH = 1000;
 
 DiagnosticReportResult readReportResult(const TypedObject& params) {
-    return {.success = params.getBool(KEY_SUCCESS),
-            .battleId = params.getInt(KEY_BATTLE_ID),
-            .reportId = params.getLong(KEY_DIAGNOSTIC_REPORT_ID)};
+    const DiagnosticReportAnswer answer = readDiagnosticReportAnswer(params);
+    return {.success = answer.success, .battleId = answer.battleId, .reportId = answer.reportId};
 }
 
 std::int64_t ageOf(std::int64_t startMs) {
@@ -128,12 +125,13 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
     if (compressed.empty() || compressed.size() > MAX_COMPRESSED_BYTES)
         return refuse(replay::REFUSED_FILE_TOO_LARGE);
 
-    return sendToZone(REQ_BATTLE_DIAGNOSTIC_REPORT,
-                      TypedObject{{KEY_BATTLE_ID, battleId},
-                                  {KEY_DIAGNOSTIC_CATEGORY, "battle_logic"},
-                                  {KEY_DIAGNOSTIC_DESCRIPTION, cutToLength(description, MAX_DESCRIPTION_LENGTH)},
-                                  {KEY_CLIENT_BUILD, concat(PlatformUtil::appVersion(), "-", PlatformUtil::platform())},
-                                  {KEY_DIAGNOSTIC_DATA, ByteArray(compressed.begin(), compressed.end())}});
+    return sendToZone(
+        REQ_BATTLE_DIAGNOSTIC_REPORT,
+        diagnosticReportRequest({.battleId = battleId,
+                                 .category = "battle_logic",
+                                 .description = cutToLength(description, MAX_DESCRIPTION_LENGTH),
+                                 .clientBuild = concat(PlatformUtil::appVersion(), "-", PlatformUtil::platform()),
+                                 .data = ByteArray(compressed.begin(), compressed.end())}));
 }
 
 bool BattleDiagnosticsTraffic::refuse(std::string reason) const {
