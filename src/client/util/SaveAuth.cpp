@@ -214,6 +214,11 @@ void saveAuthFields(const AccountFields& fields) {
     saveRecord(envelope, std::move(record));
 }
 
+void renameAuthObject(std::string_view username) {
+    if (!username.empty() && readAuthObject())
+        saveAuthFields({.username = std::string(username)});
+}
+
 bool prepareSelectedAccountRecovery() {
     Value envelope = readEnvelope();
     const std::string_view selected = selectedName(envelope);

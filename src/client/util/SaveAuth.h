@@ -70,6 +70,9 @@ std::optional<AccountRecord> readAuthObject();
 /// account stored for the selected target settles its unanswered sign-up.
 void saveAuthObject(const AccountRecord& account);
 void saveAuthFields(const AccountFields& fields);
+/// The selected target's account, where there is one, goes by the name that the server has given it; an empty name
+/// changes nothing.
+void renameAuthObject(std::string_view username);
 
 /// The selected target's sign-up that waits for its answer. It is no account: the presence tests below ignore it.
 std::optional<UnansweredSignup> readUnansweredSignup();

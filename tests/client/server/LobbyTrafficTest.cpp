@@ -642,6 +642,30 @@ TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
     EXPECT_EQ(credentials, (std::vector<std::string>{hashPassword("old"), hashPassword("typed"), "abc123"}));
 }
 
+// The stored account goes by each name that the server gives it, whoever asked and whether or not a view listens, so
+// that the next sign-in proves it under that name; a refusal, or a success that names nobody, leaves it.
+TEST_F(LobbyTrafficTest, TheStoredAccountTakesEachNewNameAsTheAnswerArrives) {
+    const AccountRecord stored{"Ann", hashPassword("pw"), "#ANN", USER_ID};
+    const auto storedName = [] { return Save::readAuthObject().value_or(AccountRecord()).username; };
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Ada"}});
+    EXPECT_FALSE(Save::readAuthObject().has_value());
+
+    Save::saveAuthObject(stored);
+    std::string heardStored;
+    watcher.listen(hub, UPDATE_USER_NAME, [&](const NameChange&) { heardStored = storedName(); });
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, false}, {KEY_DB_USERNAME, "Cy"}});
+    EXPECT_EQ(storedName(), "Ann");
+    respond(CMD_CHANGE_USER_NAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Bea"}, {KEY_GEM, 4}});
+    EXPECT_EQ(heardStored, "Bea");
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, false}, {KEY_DB_USERNAME, "Eve"}});
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}});
+    EXPECT_EQ(storedName(), "Bea");
+    respond(CMD_FORCE_RENAME, {{KEY_SUCCESS, true}, {KEY_DB_USERNAME, "Dee"}});
+    AccountRecord renamed = stored;
+    renamed.username = "Dee";
+    EXPECT_EQ(Save::readAuthObject(), renamed);
+}
+
 TEST_F(LobbyTrafficTest, OtherPlayersAreNamedByIdOrTag) {
     CommunityTraffic::instance().requestUserProfile("ABC");
     CommunityTraffic::instance().requestUserProfile("#ABC", 9);

@@ -394,9 +394,6 @@ void AccountGate::onForceRenameResult(const ForceRenameResult& result) {
     if (!_forcedRenameInputPanel) {
         return;
     }
-    if (!result.username.empty()) {
-        Save::saveAuthFields({.username = result.username});
-    }
     destroyForcedRenameInputPanel();
     Toast::show(getString(orElse(result.messageId, "force_rename_success")), RENAME_TOAST_SECONDS);
     _root.watchdog().trace("force_rename_success", Value::object({{"username", result.username}}));

@@ -44,6 +44,8 @@ AccountTraffic::AccountTraffic() {
         UserData::instance().applyName({.username = answer.success ? std::optional(answer.username) : std::nullopt,
                                         .gem = answer.success ? answer.gems : std::nullopt,
                                         .nameChanges = answer.quota});
+        if (answer.success)
+            Save::renameAuthObject(answer.username);
         publish(UPDATE_USER_NAME, answer);
     });
     relay(CMD_SUBMIT_EMAIL_ADDRESS, RECEIVE_SUBMIT_EMAIL_RESULT, Outcome::read);

@@ -13,7 +13,7 @@
 
 namespace brannoc {
 
-/// A refusal still tells the quota.
+/// A refusal still tells the quota. A new name is the player's and the stored account's before this is raised.
 struct NameChange : Outcome, NameChangeAnswer {};
 inline constexpr EventType<NameChange> UPDATE_USER_NAME{"UPDATE_USER_NAME"};
 

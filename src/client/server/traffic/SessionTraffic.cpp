@@ -66,8 +66,10 @@ SessionTraffic::SessionTraffic() {
     route(CMD_VALIDATE_CREDENTIALS, &SessionTraffic::onCredentials);
     route(CMD_FORCE_RENAME, [this](const TypedObject& params) {
         const ForceRenameResult result = readForceRename(params);
-        if (result.success && !result.username.empty())
+        if (result.success && !result.username.empty()) {
             UserData::instance().applyName({.username = result.username});
+            Save::renameAuthObject(result.username);
+        }
         publish(FORCE_RENAME_RESULT, result);
     });
 }

@@ -44,6 +44,7 @@ struct ForceRenameResult : Outcome {
     std::string username;
     bool requiresRename = false;
 };
+/// A new name is the player's and the stored account's before this is raised.
 inline constexpr EventType<ForceRenameResult> FORCE_RENAME_RESULT{"FORCE_RENAME_RESULT"};
 
 class SessionTraffic final : public Traffic {

@@ -9,7 +9,6 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/menu/shell/TopBars.h"
-#include "client/util/SaveAuth.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
@@ -82,7 +81,6 @@ void NameChangeDialog::onAnswer(const NameChange& answer) {
     }
     playSound("sfx_gui_component_equip");
     Toast::show(TextManager::getString("choose_name_success"), TOAST_SECONDS);
-    Save::saveAuthFields({.username = answer.username});
     if (answer.gems) {
         menu().topBars().countTo(Counter::Gem, *answer.gems);
     }
