@@ -70,7 +70,8 @@ public:
     /// Paints a child as `draw` does. Once it has drawn exactly the same a few times in a row, and its first draw call
     /// is opaque upright columns, each a pair of triangles with a level bottom below the clip (a ribbon's spans), the
     /// columns come from a picture of them at the target's pixels: below each column's lower top end as an upright
-    /// rectangle, which a software renderer copies several times faster, and only the wedge above as before.
+    /// rectangle, which a software renderer copies several times faster, and above it laid over what is beneath on
+    /// a few more rectangles, in place of the many small triangles that the columns' tops are cut into there.
     void drawHeld(DisplayObject& object, HeldPicture& held);
     /// Once a few frames in a row have begun with the same calls, and those fill the target well over once, draws them
     /// from a picture of them over `background`, copied without blending, and the rest of the frame over it as before.

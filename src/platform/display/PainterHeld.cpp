@@ -50,35 +50,6 @@ std::optional<std::vector<Column>> columnsOf(const DrawList& list, std::uint32_t
     return columns;
 }
 
-/// The point at `y` on the edge between two corners, given in an order of their own so that both triangles of an edge
-/// cut it alike.
-DrawVertex cutAt(DrawVertex a, DrawVertex b, float y) {
-    if (b.y < a.y)
-        std::swap(a, b);
-    const double t = (static_cast<double>(y) - a.y) / (static_cast<double>(b.y) - a.y);
-    const auto along = [t](float from, float to) { return static_cast<float>(from + (to - from) * t); };
-    return {along(a.x, b.x), y, along(a.u, b.u), along(a.v, b.v), a.rgba};
-}
-
-/// Appends the part of a triangle at or above the row `level`, as a fan of triangles.
-void appendAbove(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, float level, DrawList& list) {
-    DrawVertex kept[4];
-    int count = 0;
-    const DrawVertex* corners[] = {&a, &b, &c};
-    for (int i = 0; i < 3; ++i) {
-        const DrawVertex& from = *corners[(i + 2) % 3];
-        const DrawVertex& to = *corners[i];
-        if ((from.y <= level) != (to.y <= level))
-            kept[count++] = cutAt(from, to, level);
-        if (to.y <= level)
-            kept[count++] = to;
-    }
-    const auto first = static_cast<std::uint32_t>(list.vertices.size());
-    list.vertices.insert(list.vertices.end(), kept, kept + count);
-    for (std::uint32_t i = 2; i < static_cast<std::uint32_t>(count); ++i)
-        list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
-}
-
 /// Calls `rect(left, top, right, bottom)` for upright rectangles that together cover each column from its level down
 /// to `bottom`, once: below the deepest level of a run of touching columns one across the run, and the same again
 /// above it for each shorter run.
@@ -117,6 +88,53 @@ void coverBelowLevels(const std::vector<Column>& columns, float bottom, Rect rec
             i = end;
         }
     }
+}
+
+/// Calls `rect(left, top, right, bottom)` for upright rectangles that together cover what the first `calls` of the
+/// list draw in each column above its level. Touching columns share a rectangle where the pixels that it adds cost less
+/// than another rectangle would.
+template <typename Rect>
+void coverAboveLevels(const DrawList& list, const std::vector<Column>& columns, std::size_t calls, Rect rect) {
+    // About what a software renderer spends on a rectangle's two triangles, in pixels of the picture.
+    constexpr float RECTANGLE_PIXELS = 300;
+    std::vector<float> tops(columns.size(), std::numeric_limits<float>::infinity());
+    std::uint32_t offset = 0;
+    for (std::size_t call = 0; call < calls; ++call) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::uint32_t* pair = &list.indices[offset + i * 6];
+            for (int corner = 0; corner < 6; ++corner)
+                tops[i] = std::min(tops[i], list.vertices[pair[corner]].y);
+        }
+        offset += list.calls[call].indexCount;
+    }
+    struct Band {
+        float left, top, right, bottom;
+        /// The pixels of its columns' own bands.
+        float own;
+        float area() const { return (right - left) * (bottom - top); }
+    };
+    std::optional<Band> band;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column& column = columns[i];
+        const float top = std::floor(tops[i]);
+        if (!(top < column.level))
+            continue;
+        const Band own{column.topLeft->x, top, column.topRight->x, column.level, 0};
+        const float area = own.area();
+        if (band && band->right == own.left) {
+            Band joined{band->left, std::min(band->top, top), own.right, std::max(band->bottom, column.level),
+                        band->own + area};
+            if (joined.area() - joined.own <= band->area() - band->own + RECTANGLE_PIXELS) {
+                band = joined;
+                continue;
+            }
+        }
+        if (band)
+            rect(band->left, band->top, band->right, band->bottom);
+        band = Band{own.left, own.top, own.right, own.bottom, area};
+    }
+    if (band)
+        rect(band->left, band->top, band->right, band->bottom);
 }
 
 /// Whether a call, from `first` in the list's indices on, draws a pair of triangles in each of the columns, one after
@@ -253,25 +271,14 @@ bool Painter::showHeld(HeldPicture& held, std::size_t firstVertex, std::size_t f
         _list.calls.push_back({std::move(shown), pictureCount});
     }
 
-    // Above it, what the picture holds drawn as before, its triangles cut at each column's level.
-    std::uint32_t offset = 0;
-    for (std::size_t call = 0; call < inPicture; ++call) {
-        const std::size_t start = _list.indices.size();
-        for (std::size_t i = 0; i < columns->size(); ++i) {
-            const Column& column = (*columns)[i];
-            if (column.topRight->x <= clip.x || column.topLeft->x >= clip.right())
-                continue;
-            const std::uint32_t* pair = &last.indices[offset + i * 6];
-            for (const std::uint32_t* corner : {pair, pair + 3}) {
-                appendAbove(last.vertices[corner[0]], last.vertices[corner[1]], last.vertices[corner[2]], column.level,
-                            _list);
-            }
-        }
-        DrawCall above = last.calls[call];
-        offset += above.indexCount;
-        above.indexCount = static_cast<std::uint32_t>(_list.indices.size() - start);
-        if (above.indexCount > 0)
-            _list.calls.push_back(above);
+    // Above each column's level, the picture too, blended over what lies beneath: where the columns left it clear it
+    // is clear, so that each pixel comes out as it would from their own triangles, which are many and small there.
+    const std::size_t bandStart = _list.indices.size();
+    coverAboveLevels(last, *columns, inPicture, addRect);
+    const auto bandCount = static_cast<std::uint32_t>(_list.indices.size() - bandStart);
+    if (bandCount > 0) {
+        DrawState shown{held._page, held._page->revision(), clip, BlendMode::Normal, false, std::nullopt};
+        _list.calls.push_back({std::move(shown), bandCount});
     }
 
     // And what the object drew after those, as it was.

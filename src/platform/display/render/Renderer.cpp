@@ -102,13 +102,12 @@ bool readsBlueFirst(const DrawCall& call) {
 /// Whether each triangle of the call lies on its page's texels moved by whole pixels, so that every pixel it covers
 /// lies on the centre of one texel, which filtering would take alone. Reads at the page's own scale off the whole
 /// pixels, or at any other scale or turn, are filtered.
-bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const DrawCall& call, const GlTexture& page) {
+bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const DrawCall& call, double width,
+                        double height) {
     // Well below the step at which a filter weighs a neighbouring texel in at all.
     constexpr double TOLERANCE = 1.0 / 1024;
     if (call.minified || call.indexCount == 0)
         return false;
-    const double width = page.width();
-    const double height = page.height();
     double shiftX = 0;
     double shiftY = 0;
     for (std::size_t i = 0; i < call.indexCount; ++i) {
@@ -211,6 +210,8 @@ struct Renderer::GpuPage {
     /// The last frame that read it, and whether every call of that frame reads it exactly when it is blue-first.
     std::uint64_t readInFrame = 0;
     bool onlyFastReads = false;
+    /// Whether a call of that frame copies it without blending, which alone makes it worth holding blue-first.
+    bool copiedInFrame = false;
     /// Frames in a row that read it only so.
     int fastFrames = 0;
     /// How often in a row it was turned back soon after it was turned blue-first, and when that last was.
@@ -409,7 +410,7 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
         releaseUnread();
     for (GpuPage* gpuPage : _gpu->read) {
         GpuPage& page = *gpuPage;
-        const bool fast = page.onlyFastReads && !page.texture.isCoverage();
+        const bool fast = page.onlyFastReads && page.copiedInFrame && !page.texture.isCoverage();
         page.fastFrames = fast ? page.fastFrames + 1 : 0;
         const bool wasBlueFirst = page.blueFirst;
         // A new page takes the format that its first frame reads it in.
@@ -509,23 +510,34 @@ void Renderer::releaseUnread() {
 }
 
 void Renderer::judge(const DrawList& list, bool direct) {
+    std::size_t nextIndex = 0;
     for (const DrawCall& call : list.calls) {
+        const std::size_t firstIndex = nextIndex;
+        nextIndex += call.indexCount;
         const auto& page = call.state.page;
         if (!page)
             continue;
         GpuPage& gpuPage = gpuPageOf(page);
+        const auto* layer = std::get_if<Layer>(&page->source());
         if (gpuPage.readInFrame != _gpu->frame) {
             gpuPage.readInFrame = _gpu->frame;
             gpuPage.onlyFastReads = true;
+            gpuPage.copiedInFrame = false;
             _gpu->read.push_back(&gpuPage);
             // A layer's content is read only when the layer is drawn again.
-            const auto* layer = std::get_if<Layer>(&page->source());
             if (layer && gpuPage.revision != page->revision())
                 judge(layer->content, false);
         }
         if (direct)
             gpuPage.readDirectlyInFrame = _gpu->frame;
-        gpuPage.onlyFastReads &= _gpu->blueFirst && !gpuPage.staysRedFirst && readsBlueFirst(call);
+        const bool copied = readsBlueFirst(call);
+        gpuPage.copiedInFrame |= copied;
+        // A layer's own texels laid over what is beneath, as they are, come out the same from either, such as those of
+        // a held picture around the part of it that is copied.
+        const bool laidOver = layer && !call.tinted && !call.state.colorMatrix &&
+                              call.state.blendMode == BlendMode::Normal &&
+                              readsTexelForPixel(list, firstIndex, call, layer->area.width, layer->area.height);
+        gpuPage.onlyFastReads &= _gpu->blueFirst && !gpuPage.staysRedFirst && (copied || laidOver);
     }
 }
 
@@ -674,7 +686,7 @@ void Renderer::play(const DrawList& list, const Target& target) {
         if (state.colorMatrix)
             glUniform4fv(program.recolor, 3, state.colorMatrix->cells.data());
         if (texture) {
-            const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, *texture);
+            const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, texture->width(), texture->height());
             _stats.texelForPixelCalls += texelForPixel ? 1 : 0;
             texture->bind(0, call.minified   ? Sampling::Mipmapped
                              : texelForPixel ? Sampling::Nearest

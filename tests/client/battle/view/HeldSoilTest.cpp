@@ -44,7 +44,7 @@ protected:
         return _camera.capture(frame);
     }
 
-    /// The soil's top is drawn as before but from cut triangles, so a pixel there may come out a shade apart.
+    /// The soil comes from a picture drawn into a target of its own, so a pixel may come out a shade apart.
     static void expectSame(const Bitmap& shown, const Bitmap& reference) {
         ASSERT_EQ(shown.width, reference.width);
         ASSERT_EQ(shown.height, reference.height);
@@ -67,8 +67,8 @@ TEST_F(HeldSoilTest, TheHeldSoilHasTheSoilsOwnPixelsOnTheFastPath) {
         const Bitmap held = _camera.capture();
         ASSERT_TRUE(ground().soilWasHeld());
         expectSame(held, direct);
-        // The picture is read blue-first, and the wedges above it still read the soil's own page so; the still battle
-        // is then also drawn from a picture of all that it begins with, which is read blue-first too.
+        // The picture is read blue-first, below the soil's top and above it, where it is laid over what is beneath;
+        // the still battle is then also drawn from a picture of all that it begins with, which is read blue-first too.
         ASSERT_GT(stage().backdrop().heldCalls(), 0U);
         EXPECT_EQ(_camera.stats().blueFirstCalls, directFastCalls + 2);
     }
