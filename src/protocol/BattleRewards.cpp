@@ -26,6 +26,14 @@ TypedObject battleRewardsDocument(const BattleRewards& rewards) {
     return {{KEY_ADDED_STATS, gains}, {KEY_BATTLE_CHEST_RESULT, chests}};
 }
 
+TypedObject winnerDocument(int team) {
+    return {{KEY_BATTLE_WINNER, team}};
+}
+
+std::optional<int> readWinner(const Value& actions) {
+    return actions.has(KEY_BATTLE_WINNER) ? std::optional(actions[KEY_BATTLE_WINNER].asInt()) : std::nullopt;
+}
+
 BattleRewards readBattleRewards(const Value& actions) {
     return {
         .gains = readAll(actions[KEY_ADDED_STATS],

@@ -6,6 +6,7 @@
 
 #include "platform/net/TypedObject.h"
 
+#include <optional>
 #include <vector>
 
 namespace brannoc {
@@ -44,5 +45,10 @@ struct BattleRewards {
 TypedObject battleRewardsDocument(const BattleRewards& rewards);
 /// What a list lacks reads as none, a field that a line lacks as 0.
 BattleRewards readBattleRewards(const Value& actions);
+
+/// The winning team's index, or -1 for a draw, as the actions name it.
+TypedObject winnerDocument(int team);
+/// None where the actions name no winner.
+std::optional<int> readWinner(const Value& actions);
 
 }  // namespace brannoc

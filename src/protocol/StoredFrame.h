@@ -23,6 +23,11 @@ struct StoredFrame {
     Value payload;
 };
 
+/// What the first frame keeps of the battle's start data, each part as it came: the battle and its mode, the players,
+/// their tanks, teams, aims and places, the ground and the rules of its shots, the supplies, the bots, the decks, the
+/// range of levels, the size of a hand and the countdown.
+Value storedStartDocument(const Value& start);
+
 Value storedFrameDocument(StoredFrame frame);
 /// Older files name the state under the room's key, and the turn in the payload.
 StoredFrame readStoredFrame(Value frame);

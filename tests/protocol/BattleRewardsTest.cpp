@@ -34,4 +34,14 @@ TEST(BattleRewardsTest, TheResultIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
               (TypedObject{{KEY_ADDED_STATS, TypedArray{}}, {KEY_BATTLE_CHEST_RESULT, TypedArray{}}}));
 }
 
+// The winner is named as a whole number, a draw too; actions that name none, or name it as null, differ.
+TEST(BattleRewardsTest, TheWinnerReadsBackAndOnlyActionsThatNameOneHaveOne) {
+    for (const int team : {0, 1, -1}) {
+        EXPECT_EQ(winnerDocument(team), (TypedObject{{KEY_BATTLE_WINNER, team}}));
+        EXPECT_EQ(readWinner(winnerDocument(team).toValue()), team);
+    }
+    EXPECT_EQ(readWinner(Value::object({{KEY_ADDED_STATS, Value::array()}})), std::nullopt);
+    EXPECT_EQ(readWinner(Value::object({{KEY_BATTLE_WINNER, nullptr}})), 0);
+}
+
 }  // namespace brannoc

@@ -27,4 +27,14 @@ TEST(StoredFrameTest, AFrameReadsBackAsWrittenAndOlderFramesStillRead) {
     EXPECT_TRUE(bare.payload.isAbsent());
 }
 
+// The first frame keeps of the start data only what a replay reads, each part as it came, and leaves out what is
+// absent.
+TEST(StoredFrameTest, TheFirstFrameKeepsTheStartsPartsAsTheyCame) {
+    const Value start =
+        parseJson(R"({"key_room_name": "battle_1", "key_battle_id": "12", "key_teams_data": [[{"x": 1}]],
+                                      "key_terrain_data": null, "key_battle_ready_remaining": 4.5})");
+    EXPECT_EQ(toJson(storedStartDocument(start)), R"({"key_battle_id":"12","key_teams_data":[[{"x":1}]],)"
+                                                  R"("key_terrain_data":null,"key_battle_ready_remaining":4.5})");
+}
+
 }  // namespace brannoc

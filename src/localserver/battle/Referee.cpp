@@ -10,6 +10,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleRewards.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Rooms.h"
@@ -324,7 +325,7 @@ void Referee::beginScoring() {
 void Referee::finish(const Verdict& verdict) {
     enter(BattleState::Finished, 0);
     _verdict = verdict;
-    announce(_settle(verdict).put(KEY_BATTLE_WINNER, verdict.winner));
+    announce(_settle(verdict).merge(winnerDocument(verdict.winner)));
 }
 
 void Referee::announce(TypedObject actions) {
@@ -354,8 +355,8 @@ void Referee::publish(TypedObject change) {
 
 /// The battle's end as `fighter` is told it, with the winner as its side is told it.
 TypedObject Referee::toldTo(const Fighter& fighter, const TypedObject& change) const {
-    return withActions(change, {{KEY_BATTLE_WINNER,
-                                 _verdict->winnerToldTo(fighter.team, static_cast<int>(_match.plan().teams.size()))}});
+    return withActions(
+        change, winnerDocument(_verdict->winnerToldTo(fighter.team, static_cast<int>(_match.plan().teams.size()))));
 }
 
 Millis Referee::timeLeft() const {

@@ -18,14 +18,13 @@
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/Battle.h"
-#include "protocol/Chests.h"
-#include "protocol/Matchmaking.h"
+#include "protocol/BattleRewards.h"
+#include "protocol/LadderBattle.h"
 #include "protocol/PlayerCards.h"
-#include "protocol/PlayerStats.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/StateSources.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -54,29 +53,24 @@ Value describeImpact(const KeshMapImpact& impact) {
 
 /// A player whom the result does not name gets zeros.
 Value describeResult(BattleResult result, const BattleTeams& teams) {
-    std::vector<Value> stats;
+    BattleRewards rewards{.chests = std::move(result.userChestArray)};
     for (const auto& team : teams) {
         for (const BattlePlayer& player : team) {
             const int id = player.playerID;
-            stats.push_back(Value::object({{KEY_PLAYER_ID, id},
-                                           {KEY_COIN, result.addedCoins[id]},
-                                           {KEY_SCORE, result.scores[id]},
-                                           {KEY_HP, result.hps[id]},
-                                           {KEY_MEDAL, result.addedMedals[id]}}));
+            rewards.gains.push_back({.playerID = id,
+                                     .score = result.scores[id],
+                                     .hp = result.hps[id],
+                                     .coins = result.addedCoins[id],
+                                     .medals = result.addedMedals[id]});
         }
-    }
-    std::vector<Value> chests;
-    for (const WonChest& chest : result.userChestArray) {
-        chests.push_back(Value::object(
-            {{KEY_DB_USER_ID, chest.userID}, {KEY_CHEST_ID, chest.chestID}, {KEY_CHEST_SLOT, chest.slotIndex}}));
     }
     std::vector<Value> impacts;
     for (const KeshMapImpact& impact : result.keshMapBattleResults)
         impacts.push_back(describeImpact(impact));
-    return Value::object({{KEY_BATTLE_WINNER, result.winnerTeamIndex},
-                          {KEY_ADDED_STATS, stats},
-                          {KEY_BATTLE_CHEST_RESULT, chests},
-                          {KEY_KESH_MAP_BATTLE_RESULTS, impacts}});
+    return winnerDocument(result.winnerTeamIndex)
+        .merge(battleRewardsDocument(rewards))
+        .toValue()
+        .set(KEY_KESH_MAP_BATTLE_RESULTS, impacts);
 }
 
 }  // namespace
@@ -188,31 +182,8 @@ Value BattleRecording::takePayload(BattleState state) {
 }
 
 Value BattleRecording::describeStart() const {
-    Value start = Value::object({{KEY_HERO_FROZEN_TANK_IDS, frozenTankIds()}, {KEY_HERO_AIM_SCRAMBLES, _aimScrambles}});
-    for (const char* const key : {KEY_BATTLE_ID,
-                                  KEY_PLAYER_IDS,
-                                  KEY_PLAYER_TANK_PARTS,
-                                  KEY_PLAYER_AIM_ANGLES,
-                                  KEY_PLAYER_AIM_POWERS,
-                                  KEY_PLAYER_LOCATIONS,
-                                  KEY_BATTLE_TEAMS_DATA,
-                                  KEY_BATTLE_TERRAIN_DATA,
-                                  KEY_SHIELD_COLLISION_VERSION,
-                                  KEY_BATTLE_FRIENDLY_FIRE,
-                                  KEY_CURRENT_ENERGIES,
-                                  KEY_CURRENT_FUELS,
-                                  KEY_MAX_FUEL,
-                                  KEY_BOT_BEHAVIORS,
-                                  KEY_USER_DECKS,
-                                  KEY_BATTLE_LEVEL_MIN,
-                                  KEY_BATTLE_LEVEL_MAX,
-                                  KEY_HAND_SIZE,
-                                  KEY_BATTLE_GAME_MODE,
-                                  KEY_BATTLE_READY_TIMEOUT,
-                                  KEY_BATTLE_READY_REMAINING}) {
-        start.set(key, _session.data().source()[key]);
-    }
-    return start;
+    return Value::object({{KEY_HERO_FROZEN_TANK_IDS, frozenTankIds()}, {KEY_HERO_AIM_SCRAMBLES, _aimScrambles}})
+        .merge(storedStartDocument(_session.data().source()));
 }
 
 Value BattleRecording::describeOutcome() const {

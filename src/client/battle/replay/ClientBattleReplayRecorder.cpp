@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleRewards.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/StoredFrame.h"
 
@@ -71,7 +72,7 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
     if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
         _isFinished = true;
         if (const StoredFrame last = readStoredFrame(_frames[_frames.size() - 1]); last.stateName == stateName) {
-            if (!payload.has(KEY_BATTLE_WINNER) || last.payload.has(KEY_BATTLE_WINNER))
+            if (!readWinner(payload) || readWinner(last.payload))
                 return;
             _frames.editItems().pop_back();
         }

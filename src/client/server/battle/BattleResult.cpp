@@ -1,18 +1,17 @@
 #include "client/server/battle/BattleResult.h"
 
 #include "client/server/model/LadderPayload.h"
-#include "protocol/Battle.h"
-#include "protocol/Chests.h"
-#include "protocol/PlayerStats.h"
+#include "protocol/LadderBattle.h"
 
 namespace brannoc {
 
 std::optional<BattleResult> BattleResult::read(const Value& actions) {
-    if (!actions.has(KEY_BATTLE_WINNER))
+    const std::optional<int> winner = readWinner(actions);
+    if (!winner)
         return std::nullopt;
 
     BattleResult result;
-    result.winnerTeamIndex = actions[KEY_BATTLE_WINNER].asInt();
+    result.winnerTeamIndex = *winner;
     BattleRewards rewards = readBattleRewards(actions);
     for (const BattleGain& gain : rewards.gains) {
         result.scores[gain.playerID] = gain.score;
