@@ -426,8 +426,58 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
     // draw into the frame's target again: the target is cleared before any page is loaded, or a new scene's pages
     // would be loaded beside the old ones, and a held picture drawn anew beside the one that it replaces.
     beginTarget();
+    drawBeginning(frame);
     prepare(frame.content);
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
+}
+
+void Renderer::drawBeginning(const Frame& frame) {
+    if (frame.content.calls.empty())
+        return;
+    const auto& page = frame.content.calls.front().state.page;
+    const auto* layer = page ? std::get_if<Layer>(&page->source()) : nullptr;
+    const Rect area(0, 0, frame.width, frame.height);
+    if (!layer || !layer->holdsItsContent || layer->halo || layer->area != area)
+        return;
+    GpuPage& gpuPage = gpuPageOf(page);
+    if (gpuPage.revision == page->revision() && !gpuPage.needsTurning())
+        return;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    // The window is the default framebuffer.
+    const bool isWindow = target == 0;
+    const auto bindTarget = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(0, 0, frame.width, frame.height);
+    };
+    gpuPage.revision = page->revision();
+    gpuPage.dense = _dense;
+    {
+        // What it held goes before its content is read again.
+        GlTexture stale;
+        gpuPage.texture.swap(stale);
+    }
+    ++_gpu->drawingHolders;
+    prepare(layer->content);
+    --_gpu->drawingHolders;
+    ++_stats.layersDrawn;
+    // Its content is drawn where the frame itself is drawn, which the frame's own first call then covers with the same
+    // pixels, and let go of before the picture is copied out of it: the picture and all that it is drawn from are
+    // never held at once.
+    bindTarget();
+    play(layer->content, {area, isWindow});
+    glFinish();
+    if (releaseContent(*layer))
+        letGo();
+    gpuPage.texture.bindAsTarget(frame.width, frame.height, gpuPage.blueFirst);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDisable(GL_SCISSOR_TEST);
+    // A window counts its rows from the bottom.
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, isWindow ? frame.height : 0, frame.width,
+                      isWindow ? 0 : frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gpuPage.staysRedFirst |= gpuPage.blueFirst && !gpuPage.texture.isBlueFirst();
+    gpuPage.blueFirst = gpuPage.texture.isBlueFirst();
+    bindTarget();
 }
 
 bool Renderer::releaseContent(const Layer& layer) {

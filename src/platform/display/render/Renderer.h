@@ -93,6 +93,8 @@ private:
     /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one.
     void copyTurned(GlTexture& texture, bool blueFirst);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
+    /// Draws the picture of what the frame begins with, when it has changed, first into the frame's own target.
+    void drawBeginning(const Frame& frame);
     /// Lets go of what only the content of a layer just drawn reads, for a layer that says so. Answers whether it let
     /// go of any page.
     bool releaseContent(const Layer& layer);
