@@ -3,9 +3,11 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"
+#include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 
 namespace brannoc {
@@ -15,6 +17,11 @@ namespace {
 template <class Read>
 auto readListIfPresent(const TypedObject& fields, std::string_view key, Read read) {
     return fields.has(key) ? std::optional(readList(fields, key, read)) : std::nullopt;
+}
+
+template <typename Enum>
+std::optional<Enum> echoedAction(const TypedObject& fields) {
+    return fromWireName<Enum>(fields.getString(KEY_ACTION));
 }
 
 TypedObject playerIdentityFields(const ClanMember& player) {
@@ -31,7 +38,7 @@ ClanStanding readClanStanding(const TypedObject& fields) {
             .renameCost = fields.getInt(KEY_CLAN_RENAME_COST),
             .cooldownRemaining = fields.getInt(KEY_COOLDOWN_REMAINING),
             .clan = readNested(fields, KEY_CLAN, readClan),
-            .role = fields.getString(KEY_CLAN_ROLE),
+            .role = WireWord<ClanRole>::read(fields.getString(KEY_CLAN_ROLE)),
             .benefitsRemainingSeconds = fields.getInt(KEY_CLAN_BENEFITS_REMAINING_SECONDS),
             .benefitsWaitHours = fields.getInt(KEY_CLAN_BENEFITS_WAIT_HOURS, ClanStanding::DEFAULT_WAIT_HOURS),
             .pendingJoinRequest = readNested(fields, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest),
@@ -40,7 +47,8 @@ ClanStanding readClanStanding(const TypedObject& fields) {
 }
 
 TypedObject clanStandingFields(const ClanStanding& standing) {
-    TypedObject fields{{KEY_UNLOCKED, standing.unlocked},
+    TypedObject fields{{KEY_SUCCESS, true},
+                       {KEY_UNLOCKED, standing.unlocked},
                        {KEY_HAS_CLAN, standing.hasClan},
                        {KEY_REQUIRED_LEVEL, standing.requiredLevel},
                        {KEY_CLAN_CREATE_COST, standing.createCost},
@@ -48,7 +56,7 @@ TypedObject clanStandingFields(const ClanStanding& standing) {
                        {KEY_COOLDOWN_REMAINING, standing.cooldownRemaining}};
     if (standing.clan) {
         fields.merge({{KEY_CLAN, clanFields(*standing.clan, ClanDepth::Roster)},
-                      {KEY_CLAN_ROLE, standing.role},
+                      {KEY_CLAN_ROLE, standing.role.word()},
                       {KEY_CLAN_BENEFITS_REMAINING_SECONDS, standing.benefitsRemainingSeconds},
                       {KEY_CLAN_BENEFITS_WAIT_HOURS, standing.benefitsWaitHours}});
     }
@@ -92,7 +100,7 @@ ClanBlacklistPage readClanBlacklistPage(const TypedObject& fields) {
         return ClanBlacklistPage::Entry{readClanMember(entry), entry.getString(KEY_BLACKLIST_SINCE)};
     };
     return {fields.getLong(KEY_CLAN_ID), readListIfPresent(fields, KEY_BLACKLIST_ENTRIES, readEntry),
-            readNested(fields, KEY_BLACKLIST_TARGET, readClanMember)};
+            readNested(fields, KEY_BLACKLIST_TARGET, readClanMember), echoedAction<BlacklistAction>(fields)};
 }
 
 TypedObject clanBlacklistPageFields(const ClanBlacklistPage& page) {
@@ -108,8 +116,14 @@ TypedObject clanBlacklistPageFields(const ClanBlacklistPage& page) {
 }
 
 ClanOutcome readClanOutcome(const TypedObject& fields) {
-    return {readNested(fields, KEY_CLAN, readClan), readNested(fields, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest),
-            readListIfPresent(fields, KEY_CLAN_JOIN_REQUESTS, readClanJoinRequest)};
+    return {.clan = readNested(fields, KEY_CLAN, readClan),
+            .joinRequest = readNested(fields, KEY_CLAN_JOIN_REQUEST, readClanJoinRequest),
+            .joinRequests = readListIfPresent(fields, KEY_CLAN_JOIN_REQUESTS, readClanJoinRequest),
+            .verdict = fromWireName<ClanJoinVerdict>(fields.getString(KEY_REASON_CODE)),
+            .gems = fields.optInt(KEY_GEM),
+            .cooldownRemaining = fields.optInt(KEY_COOLDOWN_REMAINING),
+            .createCost = fields.optInt(KEY_CLAN_CREATE_COST),
+            .renameCost = fields.optInt(KEY_CLAN_RENAME_COST)};
 }
 
 TypedObject clanOutcomeFields(const ClanOutcome& outcome) {
@@ -120,12 +134,20 @@ TypedObject clanOutcomeFields(const ClanOutcome& outcome) {
         fields.put(KEY_CLAN_JOIN_REQUEST, clanJoinRequestFields(*outcome.joinRequest));
     if (outcome.joinRequests)
         fields.put(KEY_CLAN_JOIN_REQUESTS, fieldsOfEach(*outcome.joinRequests, clanJoinRequestFields));
-    return fields;
+    if (outcome.verdict)
+        fields.put(KEY_REASON_CODE, wireName(*outcome.verdict));
+    return fields.putIf(KEY_COOLDOWN_REMAINING, outcome.cooldownRemaining)
+        .putIf(KEY_CLAN_CREATE_COST, outcome.createCost)
+        .putIf(KEY_CLAN_RENAME_COST, outcome.renameCost);
+}
+
+TypedObject clanJoinRequestPushFields(const std::vector<ClanJoinRequest>& requests) {
+    return TypedObject{{KEY_SUCCESS, true}}.merge(clanOutcomeFields({.joinRequests = requests}));
 }
 
 ClanInviteOutcome readClanInviteOutcome(const TypedObject& fields) {
     return {fields.optInt(KEY_TARGET_USER_ID), fields.optLong(KEY_CLAN_INVITE_ID), fields.optLong(KEY_CAMPAIGN_ID),
-            readNested(fields, KEY_CLAN_INVITE, readClanInvite)};
+            readNested(fields, KEY_CLAN_INVITE, readClanInvite), echoedAction<ClanInviteReply>(fields)};
 }
 
 TypedObject clanInviteOutcomeFields(const ClanInviteOutcome& outcome) {

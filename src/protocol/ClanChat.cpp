@@ -37,7 +37,7 @@ ClanChatMessage readClanChatMessage(const TypedObject& message) {
                          .senderUserId = message.getInt(KEY_SENDER_USER_ID),
                          .senderUsername = message.getString(KEY_SENDER_USERNAME),
                          .senderPlayerTag = message.getString(KEY_SENDER_PLAYER_TAG),
-                         .senderRole = message.getString(KEY_SENDER_ROLE),
+                         .senderRole = WireWord<ClanRole>::read(message.getString(KEY_SENDER_ROLE)),
                          .body = message.getString(KEY_BODY),
                          .emoteId = message.getString(KEY_EMOTE_ID),
                          .payloadJson = message.getString(KEY_CHAT_PAYLOAD_JSON),
@@ -96,7 +96,7 @@ TypedObject clanChatMessageObject(const ClanChatMessage& message) {
         written.merge({{KEY_SENDER_USER_ID, message.senderUserId},
                        {KEY_SENDER_USERNAME, message.senderUsername},
                        {KEY_SENDER_PLAYER_TAG, message.senderPlayerTag},
-                       {KEY_SENDER_ROLE, message.senderRole}});
+                       {KEY_SENDER_ROLE, message.senderRole.word()}});
     if (!message.payloadJson.empty())
         written.put(KEY_CHAT_PAYLOAD_JSON, message.payloadJson);
     return written;

@@ -53,7 +53,7 @@ struct ClanChatMessage {
     int senderUserId = 0;
     std::string senderUsername;
     std::string senderPlayerTag;
-    std::string senderRole;
+    WireWord<ClanRole> senderRole;
     /// For a system message: a code, and perhaps a colon and a name.
     std::string body;
     std::string emoteId;

@@ -12,9 +12,19 @@
 namespace brannoc {
 namespace {
 
+std::optional<battle::Rarity> readRarity(std::string_view name) {
+    if (name.empty())
+        return std::nullopt;
+    return fromWireName<battle::Rarity>(name).value_or(battle::Rarity::None);
+}
+
+std::string_view rarityName(const std::optional<battle::Rarity>& rarity) {
+    return rarity ? wireName(*rarity) : std::string_view();
+}
+
 DonationBudget readBudget(const TypedObject& row) {
     const int unspent = row.getInt(KEY_CLAN_DONATION_DAILY_CAP) - row.getInt(KEY_CLAN_DONATION_DAILY_WEIGHT_USED);
-    return {.rarity = row.getString(KEY_CLAN_DONATION_RARITY),
+    return {.rarity = readRarity(row.getString(KEY_CLAN_DONATION_RARITY)),
             .weight = row.getInt(KEY_CLAN_DONATION_WEIGHT),
             .remaining = row.getInt(KEY_CLAN_DONATION_DAILY_REMAINING, unspent),
             .used = row.getInt(KEY_CLAN_DONATION_DAILY_USED),
@@ -27,7 +37,7 @@ DonationBudget readBudget(const TypedObject& row) {
 
 /// What this game's server says of a budget.
 TypedObject budgetObject(const DonationBudget& budget) {
-    return {{KEY_CLAN_DONATION_RARITY, budget.rarity},
+    return {{KEY_CLAN_DONATION_RARITY, rarityName(budget.rarity)},
             {KEY_CLAN_DONATION_DAILY_CAP, budget.cap},
             {KEY_CLAN_DONATION_DAILY_REMAINING, budget.remaining},
             {KEY_CLAN_DONATION_WEIGHT, budget.weight}};
@@ -103,13 +113,13 @@ DonationRequest readDonationRequest(const TypedObject& request) {
         .ownerUserId = request.getInt(KEY_CLAN_DONATION_OWNER_USER_ID),
         .ownerUsername = request.getString(KEY_CLAN_DONATION_OWNER_USERNAME),
         .ownerPlayerTag = request.getString(KEY_CLAN_DONATION_OWNER_PLAYER_TAG),
-        .ownerRole = request.getString(KEY_CLAN_DONATION_OWNER_ROLE),
+        .ownerRole = WireWord<ClanRole>::read(request.getString(KEY_CLAN_DONATION_OWNER_ROLE)),
         .senderUserId = request.getInt(KEY_SENDER_USER_ID),
         .senderUsername = request.getString(KEY_SENDER_USERNAME),
         .senderPlayerTag = request.getString(KEY_SENDER_PLAYER_TAG),
-        .senderRole = request.getString(KEY_SENDER_ROLE),
+        .senderRole = WireWord<ClanRole>::read(request.getString(KEY_SENDER_ROLE)),
         .cartridgeId = request.getString(KEY_CARTRIDGE_ID),
-        .rarity = request.getString(KEY_CLAN_DONATION_RARITY),
+        .rarity = readRarity(request.getString(KEY_CLAN_DONATION_RARITY)),
         .targetAmount = request.getInt(KEY_CLAN_DONATION_TARGET_AMOUNT),
         .donatedAmount = request.getInt(KEY_CLAN_DONATION_DONATED_AMOUNT),
         .donorDonatedAmount = request.getInt(KEY_CLAN_DONATION_DONOR_DONATED_AMOUNT),
@@ -137,9 +147,9 @@ DonationRequest readDonationPayload(const Value& payload) {
             .ownerUserId = payload[DONATION_OWNER_USER_ID].asInt(),
             .ownerUsername = payload[DONATION_OWNER_USERNAME].asText(),
             .ownerPlayerTag = payload[DONATION_OWNER_PLAYER_TAG].asText(),
-            .ownerRole = payload[DONATION_OWNER_ROLE].asText(),
+            .ownerRole = WireWord<ClanRole>::read(payload[DONATION_OWNER_ROLE].asText()),
             .cartridgeId = payload[DONATION_CARTRIDGE_ID].asText(),
-            .rarity = payload[DONATION_RARITY].asText(),
+            .rarity = readRarity(payload[DONATION_RARITY].asText()),
             .targetAmount = target,
             .donatedAmount = donated,
             .donorDonatedAmount = payload[DONATION_DONOR_DONATED_AMOUNT].asInt(),
@@ -194,9 +204,9 @@ TypedObject donationRequestObject(const DonationRequest& request) {
     TypedObject written{{KEY_CLAN_DONATION_ID, request.id},
                         {KEY_CLAN_DONATION_OWNER_USER_ID, request.ownerUserId},
                         {KEY_CLAN_DONATION_OWNER_USERNAME, request.ownerUsername},
-                        {KEY_CLAN_DONATION_OWNER_ROLE, request.ownerRole},
+                        {KEY_CLAN_DONATION_OWNER_ROLE, request.ownerRole.word()},
                         {KEY_CARTRIDGE_ID, request.cartridgeId},
-                        {KEY_CLAN_DONATION_RARITY, request.rarity},
+                        {KEY_CLAN_DONATION_RARITY, rarityName(request.rarity)},
                         {KEY_CLAN_DONATION_TARGET_AMOUNT, request.targetAmount},
                         {KEY_CLAN_DONATION_DONATED_AMOUNT, request.donatedAmount}};
     written.putIf(KEY_CLAN_DONATION_REMAINING_AMOUNT, request.remainingAmount)
@@ -213,9 +223,9 @@ Value donationPayloadDocument(const DonationRequest& request) {
     return Value::object({{DONATION_ID, request.id},
                           {DONATION_OWNER_USER_ID, request.ownerUserId},
                           {DONATION_OWNER_USERNAME, request.ownerUsername},
-                          {DONATION_OWNER_ROLE, request.ownerRole},
+                          {DONATION_OWNER_ROLE, request.ownerRole.word()},
                           {DONATION_CARTRIDGE_ID, request.cartridgeId},
-                          {DONATION_RARITY, request.rarity},
+                          {DONATION_RARITY, rarityName(request.rarity)},
                           {DONATION_TARGET_AMOUNT, request.targetAmount},
                           {DONATION_DONATED_AMOUNT, request.donatedAmount},
                           {DONATION_REMAINING_AMOUNT, request.remainingAmount},

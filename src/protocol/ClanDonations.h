@@ -3,7 +3,8 @@
 // Members asking their clan for copies of a card, and giving them: the requests and answers, the record of a request
 // in both its forms (in an answer, and in the payload of its chat message), and why a donation is refused.
 
-#include "protocol/WireNames.h"
+#include "protocol/CardRarity.h"
+#include "protocol/ClanKinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,13 +32,14 @@ struct DonationRequest {
     int ownerUserId = 0;
     std::string ownerUsername;
     std::string ownerPlayerTag;
-    std::string ownerRole;
+    WireWord<ClanRole> ownerRole;
     int senderUserId = 0;
     std::string senderUsername;
     std::string senderPlayerTag;
-    std::string senderRole;
+    WireWord<ClanRole> senderRole;
     std::string cartridgeId;
-    std::string rarity;
+    /// Nothing where the server names none; a name that the game does not know reads as none of the set.
+    std::optional<battle::Rarity> rarity;
     int targetAmount = 0;
     int donatedAmount = 0;
     /// What the player has given to it.
@@ -67,7 +69,8 @@ struct DonationRequest {
 struct DonationBudget {
     bool operator==(const DonationBudget&) const = default;
 
-    std::string rarity;
+    /// As a request's.
+    std::optional<battle::Rarity> rarity;
     int weight = 0;
     int remaining = 0;
     int used = 0;

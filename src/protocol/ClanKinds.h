@@ -4,7 +4,7 @@
 // invitations, decisions and blacklist actions. The records themselves are in ClanRecords.h, so that code that names
 // only these does not rebuild with every change to a record.
 
-#include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <array>
 #include <string_view>
@@ -18,7 +18,7 @@ inline constexpr char CLAN_ROLE_ADMIN[] = "admin";
 inline constexpr char CLAN_ROLE_OFFICER[] = "officer";
 inline constexpr char CLAN_ROLE_MEMBER[] = "member";
 
-/// A member's rank. The records keep a role as the server words it, for a client shows one that it does not know so.
+/// A member's rank. The records keep a role as a `WireWord`, for the game shows one that it does not know as it is.
 enum class ClanRole { Admin, Officer, Member };
 template <>
 struct WireNames<ClanRole> {
@@ -29,8 +29,8 @@ inline constexpr char CLAN_TYPE_OPEN[] = "open";
 inline constexpr char CLAN_TYPE_INVITE_ONLY[] = "invite_only";
 inline constexpr char CLAN_TYPE_CLOSED[] = "closed";
 
-/// Who may join a clan: anybody, those whom its leaders admit, or nobody. The records keep a type as the server words
-/// it, as they do a role.
+/// Who may join a clan: anybody, those whom its leaders admit, or nobody. The records keep a type as a `WireWord`, as
+/// they do a role.
 enum class ClanType { Open, InviteOnly, Closed };
 template <>
 struct WireNames<ClanType> {

@@ -15,6 +15,17 @@
 namespace brannoc {
 namespace {
 
+template <typename Enum>
+std::optional<WireWord<Enum>> readWord(const TypedObject& fields, std::string_view key) {
+    const std::optional<std::string> word = fields.optString(key);
+    return word ? std::optional(WireWord<Enum>::read(*word)) : std::nullopt;
+}
+
+template <typename Enum>
+std::optional<std::string_view> wordOf(const std::optional<WireWord<Enum>>& word) {
+    return word ? std::optional(word->word()) : std::nullopt;
+}
+
 ClanPlacing readPlacing(const Value& placing) {
     return {placing[PLACING_SEASON].optionalInt(), placing[PLACING_GROUP].optionalInt(),
             placing[PLACING_POSITION].optionalInt()};
@@ -48,20 +59,20 @@ ClanMember readClanMember(const TypedObject& fields) {
     return {.userId = fields.getInt(KEY_DB_USER_ID),
             .username = fields.getString(KEY_DB_USERNAME),
             .playerTag = fields.getString(KEY_PLAYER_TAG),
-            .role = fields.getString(KEY_CLAN_ROLE),
+            .role = WireWord<ClanRole>::read(fields.getString(KEY_CLAN_ROLE)),
             .accountLevel = fields.getInt(KEY_ACCOUNT_LEVEL),
             .medal = fields.getInt(KEY_MEDAL),
             .online = fields.getBool(KEY_ONLINE)};
 }
 
 Clan readClan(const TypedObject& fields) {
-    const std::string type = fields.getString(KEY_CLAN_TYPE);
+    const auto type = WireWord<ClanType>::read(fields.getString(KEY_CLAN_TYPE));
     return {.id = fields.getLong(KEY_CLAN_ID),
             .tag = fields.getString(KEY_CLAN_TAG),
             .name = fields.getString(KEY_CLAN_NAME),
             .badgeId = fields.getString(KEY_CLAN_BADGE_ID),
             .frameId = fields.getString(KEY_CLAN_FRAME_ID),
-            .type = type.empty() ? CLAN_TYPE_OPEN : type,
+            .type = type.empty() ? ClanType::Open : type,
             .description = fields.getString(KEY_CLAN_DESCRIPTION),
             .memberCount = fields.optInt(KEY_CLAN_MEMBER_COUNT),
             .memberCap = fields.optInt(KEY_CLAN_MEMBER_CAP),
@@ -73,7 +84,7 @@ Clan readClan(const TypedObject& fields) {
             .adminName = fields.getString(KEY_CLAN_ADMIN_NAME),
             .members = readList(fields, KEY_CLAN_MEMBERS, readClanMember),
             .onlineCount = fields.optInt(KEY_CLAN_ONLINE_COUNT),
-            .role = fields.getString(KEY_CLAN_ROLE)};
+            .role = WireWord<ClanRole>::read(fields.getString(KEY_CLAN_ROLE))};
 }
 
 ClanJoinRequest readClanJoinRequest(const TypedObject& fields) {
@@ -89,7 +100,7 @@ ClanInvite readClanInvite(const TypedObject& fields) {
             .clanName = fields.optString(KEY_CLAN_NAME),
             .clanBadgeId = fields.optString(KEY_CLAN_BADGE_ID),
             .clanFrameId = fields.optString(KEY_CLAN_FRAME_ID),
-            .clanType = fields.optString(KEY_CLAN_TYPE),
+            .clanType = readWord<ClanType>(fields, KEY_CLAN_TYPE),
             .clanDescription = fields.optString(KEY_BODY),
             .id = fields.optLong(KEY_CLAN_INVITE_ID),
             .campaignId = fields.optLong(KEY_CAMPAIGN_ID),
@@ -104,10 +115,13 @@ ClanInvite readClanInvite(const TypedObject& fields) {
 }
 
 TypedObject clanMemberFields(const ClanMember& member) {
-    return {
-        {KEY_DB_USER_ID, member.userId}, {KEY_DB_USERNAME, member.username},       {KEY_PLAYER_TAG, member.playerTag},
-        {KEY_CLAN_ROLE, member.role},    {KEY_ACCOUNT_LEVEL, member.accountLevel}, {KEY_MEDAL, member.medal},
-        {KEY_ONLINE, member.online}};
+    return {{KEY_DB_USER_ID, member.userId},
+            {KEY_DB_USERNAME, member.username},
+            {KEY_PLAYER_TAG, member.playerTag},
+            {KEY_CLAN_ROLE, member.role.word()},
+            {KEY_ACCOUNT_LEVEL, member.accountLevel},
+            {KEY_MEDAL, member.medal},
+            {KEY_ONLINE, member.online}};
 }
 
 TypedObject clanFields(const Clan& clan, ClanDepth depth) {
@@ -116,7 +130,7 @@ TypedObject clanFields(const Clan& clan, ClanDepth depth) {
                        {KEY_CLAN_NAME, clan.name},
                        {KEY_CLAN_BADGE_ID, clan.badgeId},
                        {KEY_CLAN_FRAME_ID, clan.frameId},
-                       {KEY_CLAN_TYPE, clan.type}};
+                       {KEY_CLAN_TYPE, clan.type.word()}};
     if (depth == ClanDepth::Identity)
         return fields;
     fields.merge({{KEY_CLAN_DESCRIPTION, clan.description},
@@ -137,7 +151,7 @@ TypedObject clanFields(const Clan& clan, ClanDepth depth) {
         members.push_back(clanMemberFields(member));
     return fields.put(KEY_CLAN_MEMBERS, members)
         .put(KEY_CLAN_ONLINE_COUNT, clan.onlineCount.value_or(0))
-        .put(KEY_CLAN_ROLE, clan.role);
+        .put(KEY_CLAN_ROLE, clan.role.word());
 }
 
 TypedObject clanJoinRequestFields(const ClanJoinRequest& request) {
@@ -153,7 +167,7 @@ TypedObject clanInviteFields(const ClanInvite& invite) {
         .putIf(KEY_CLAN_NAME, invite.clanName)
         .putIf(KEY_CLAN_BADGE_ID, invite.clanBadgeId)
         .putIf(KEY_CLAN_FRAME_ID, invite.clanFrameId)
-        .putIf(KEY_CLAN_TYPE, invite.clanType)
+        .putIf(KEY_CLAN_TYPE, wordOf(invite.clanType))
         .putIf(KEY_CLAN_INVITE_ID, invite.id)
         .putIf(KEY_CAMPAIGN_ID, invite.campaignId)
         .put(KEY_MESSAGE_TYPE, MESSAGE_TYPE_CLAN_INVITE)

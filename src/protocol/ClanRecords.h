@@ -43,8 +43,8 @@ struct ClanMember {
     int userId = 0;
     std::string username;
     std::string playerTag;
-    /// In the clan, or "" for a player outside it.
-    std::string role;
+    /// In the clan; none for a player outside it.
+    WireWord<ClanRole> role;
     int accountLevel = 0;
     int medal = 0;
     bool online = false;
@@ -59,7 +59,7 @@ struct Clan {
     bool operator==(const Clan&) const = default;
 
     bool isJoinable() const {
-        return (type == CLAN_TYPE_OPEN || type == CLAN_TYPE_INVITE_ONLY) && !isFrozen &&
+        return (type == ClanType::Open || type == ClanType::InviteOnly) && !isFrozen &&
                memberCount.value_or(0) < memberCap.value_or(0);
     }
 
@@ -68,7 +68,7 @@ struct Clan {
     std::string name;
     std::string badgeId;
     std::string frameId;
-    std::string type = CLAN_TYPE_OPEN;
+    WireWord<ClanType> type = ClanType::Open;
     // Of a summary
     std::string description;
     std::optional<int> memberCount;
@@ -84,8 +84,8 @@ struct Clan {
     std::string adminName;
     std::vector<ClanMember> members;
     std::optional<int> onlineCount;
-    /// The player's own, in this clan; "" in another's.
-    std::string role;
+    /// The player's own, in this clan; none in another's.
+    WireWord<ClanRole> role;
 };
 
 /// A player's request to join a clan that admits by invitation.
@@ -110,7 +110,7 @@ struct ClanInvite {
     std::optional<std::string> clanName;
     std::optional<std::string> clanBadgeId;
     std::optional<std::string> clanFrameId;
-    std::optional<std::string> clanType;
+    std::optional<WireWord<ClanType>> clanType;
     /// The message's body.
     std::optional<std::string> clanDescription;
     std::optional<std::int64_t> id;

@@ -38,12 +38,13 @@ TypedObject clanSettingsFields(const ClanSettings& settings) {
     return fields.putIf(KEY_CLAN_DESCRIPTION, settings.description)
         .putIf(KEY_CLAN_BADGE_ID, settings.badgeId)
         .putIf(KEY_CLAN_FRAME_ID, settings.frameId)
-        .putIf(KEY_CLAN_TYPE, settings.type);
+        .putIf(KEY_CLAN_TYPE, settings.type ? std::optional(settings.type->word()) : std::nullopt);
 }
 
 ClanSettings readClanSettings(const TypedObject& fields) {
+    const std::optional<std::string> type = readText(fields, KEY_CLAN_TYPE);
     return {readText(fields, KEY_CLAN_DESCRIPTION), readText(fields, KEY_CLAN_BADGE_ID),
-            readText(fields, KEY_CLAN_FRAME_ID), readText(fields, KEY_CLAN_TYPE)};
+            readText(fields, KEY_CLAN_FRAME_ID), type ? std::optional(WireWord<ClanType>::read(*type)) : std::nullopt};
 }
 
 TypedObject clanFoundingFields(const ClanFounding& founding) {

@@ -32,7 +32,8 @@ struct ClanSettings {
     std::optional<std::string> description;
     std::optional<std::string> badgeId = CLAN_DEFAULT_EMBLEM;
     std::optional<std::string> frameId = CLAN_DEFAULT_EMBLEM;
-    std::optional<std::string> type = CLAN_TYPE_OPEN;
+    /// A word outside the set is sent, and refused, as it is.
+    std::optional<WireWord<ClanType>> type = ClanType::Open;
 };
 
 struct ClanFounding {

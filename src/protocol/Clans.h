@@ -13,12 +13,7 @@ inline constexpr char KEY_BLACKLIST_SINCE[] = "createdAt";
 /// Of the commander's clan state, from servers that count the blacklist.
 inline constexpr char CLAN_STATE_BLACKLIST_COUNT[] = "blacklistCount";
 
-// The reason codes that the client tells apart.
-inline constexpr char CLAN_JOIN_REQUEST_PENDING[] = "clan_join_request_pending";
-inline constexpr char CLAN_JOIN_REQUEST_DECLINED[] = "clan_join_request_declined";
-inline constexpr char CLAN_JOIN_REQUEST_ADMITTED[] = "ok";
-
-// The other refusals, each also the text key that tells it
+// The refusals, each also the text key that tells it
 inline constexpr char CLAN_REFUSED_NOT_FOUND[] = "clan_not_found";
 inline constexpr char CLAN_REFUSED_NOT_MEMBER[] = "clan_not_member";
 inline constexpr char CLAN_REFUSED_NOT_ALLOWED[] = "clan_not_allowed";

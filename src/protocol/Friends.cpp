@@ -4,6 +4,7 @@
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/ClanKinds.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
@@ -62,7 +63,8 @@ FriendRecord readFriendRecord(const TypedObject& fields) {
     record.clanId = fields.optLong(KEY_CLAN_ID);
     record.clanBadgeId = fields.optString(KEY_CLAN_BADGE_ID);
     record.clanFrameId = fields.optString(KEY_CLAN_FRAME_ID);
-    record.clanType = fields.optString(KEY_CLAN_TYPE);
+    if (const std::optional<std::string> type = fields.optString(KEY_CLAN_TYPE))
+        record.clanType = WireWord<ClanType>::read(*type);
     record.medal = fields.optInt(KEY_MEDAL);
     record.success = fields.optBool(KEY_SUCCESS);
     record.messageId = fields.optString(KEY_MESSAGE_ID);
@@ -101,7 +103,7 @@ TypedObject friendRecordFields(const FriendRecord& record) {
         .putIf(KEY_CLAN_ID, record.clanId)
         .putIf(KEY_CLAN_BADGE_ID, record.clanBadgeId)
         .putIf(KEY_CLAN_FRAME_ID, record.clanFrameId)
-        .putIf(KEY_CLAN_TYPE, record.clanType)
+        .putIf(KEY_CLAN_TYPE, record.clanType ? std::optional(record.clanType->word()) : std::nullopt)
         .putIf(KEY_ONLINE, record.isOnline)
         .putIf(KEY_IN_BATTLE, record.inBattle)
         .putIf(KEY_PRESENCE_REVISION, record.presenceRevision)

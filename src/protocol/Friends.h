@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 namespace brannoc {
 
 class TypedObject;
+/// Of ClanKinds.h, which the records' readers and writers include.
+enum class ClanType;
 
 inline constexpr char FRIEND_REQUEST_INCOMING[] = "incoming";
 inline constexpr char FRIEND_REQUEST_SENT[] = "sent";
@@ -80,8 +83,7 @@ struct FriendRecord : PlayerIdentity {
     std::optional<std::int64_t> clanId = {};
     std::optional<std::string> clanBadgeId = {};
     std::optional<std::string> clanFrameId = {};
-    /// The name of its `ClanType`.
-    std::optional<std::string> clanType = {};
+    std::optional<WireWord<ClanType>> clanType = {};
     std::optional<int> medal = {};
     /// When the record is a whole answer.
     std::optional<bool> success = {};

@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/MapContributions.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
@@ -214,7 +215,7 @@ Value mapContributionsDocument(const std::vector<MapContribution>& members) {
                                  {CONTRIBUTION_USER_ID, row.member.userId},
                                  {CONTRIBUTION_USERNAME, row.member.username},
                                  {CONTRIBUTION_PLAYER_TAG, row.member.playerTag},
-                                 {CONTRIBUTION_ROLE, row.member.role},
+                                 {CONTRIBUTION_ROLE, row.member.role.word()},
                                  {CONTRIBUTION_SCORE, row.score},
                                  {CONTRIBUTION_BATTLES, row.battleCount}}));
     }
@@ -229,7 +230,7 @@ MapContributions readMapContributions(const Value& record) {
                                   .member = {.userId = entry[CONTRIBUTION_USER_ID].asInt(),
                                              .username = entry[CONTRIBUTION_USERNAME].asText(),
                                              .playerTag = entry[CONTRIBUTION_PLAYER_TAG].asText(),
-                                             .role = entry[CONTRIBUTION_ROLE].asText()},
+                                             .role = WireWord<ClanRole>::read(entry[CONTRIBUTION_ROLE].asText())},
                                   .score = score.isNumber() ? score.asNumber() : 0,
                                   .battleCount = entry[CONTRIBUTION_BATTLES].asInt()});
     }

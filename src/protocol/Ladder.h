@@ -4,7 +4,6 @@
 // answer of the map is a JSON document under `KEY_KESH_MAP_LADDER_PAYLOAD`, which starts with the format and the
 // protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
 
-#include "protocol/ClanRecords.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/WireNames.h"
 
@@ -443,33 +442,6 @@ inline constexpr char IMPACT_RESOLUTION[] = "resolutionReason";
 inline constexpr char IMPACT_PENDING[] = "pending";
 inline constexpr char IMPACT_DUPLICATE[] = "duplicate";
 inline constexpr char IMPACT_CAPTURED[] = "captured";
-
-// The clan's members as the map counts them, best first, under `CONTRIBUTION_MEMBERS`
-inline constexpr char CONTRIBUTION_MEMBERS[] = "members";
-inline constexpr char CONTRIBUTION_RANK[] = "rank";
-inline constexpr char CONTRIBUTION_USER_ID[] = "userId";
-inline constexpr char CONTRIBUTION_USERNAME[] = "username";
-inline constexpr char CONTRIBUTION_PLAYER_TAG[] = "playerTag";
-inline constexpr char CONTRIBUTION_ROLE[] = "role";
-inline constexpr char CONTRIBUTION_SCORE[] = "score";
-inline constexpr char CONTRIBUTION_BATTLES[] = "battleCount";
-
-/// What a member of the player's clan has done on the map this season.
-struct MapContribution {
-    int rank = 0;
-    /// Its name, tag as sent, and role.
-    ClanMember member;
-    double score = 0;
-    int battleCount = 0;
-};
-struct MapContributions : LadderAnswer {
-    /// Best first.
-    std::vector<MapContribution> members;
-};
-/// Each member's rank, id, name, tag, role, score and battles.
-Value mapContributionsDocument(const std::vector<MapContribution>& members);
-/// A score that is no number reads as 0.
-MapContributions readMapContributions(const Value& record);
 
 // The refusals, each also the text key that tells it
 inline constexpr char LADDER_UPDATE_REQUIRED[] = "kesh_map_update_required";

@@ -30,7 +30,9 @@ TypedObject statsParams(const PlayerStatsAnswer& stats) {
 }
 
 TypedObject cardUpgradeParams(const CardUpgradeRequest& request) {
-    return TypedObject().putText(KEY_CARTRIDGE_ID, request.cardId).putText(KEY_RARITY, request.rarity);
+    return TypedObject()
+        .putText(KEY_CARTRIDGE_ID, request.cardId)
+        .putText(KEY_RARITY, std::string(wireName(request.rarity)));
 }
 
 TypedObject cardUpgradeAnswerParams(const CardUpgradeAnswer& answer) {
@@ -82,7 +84,8 @@ PlayerStatsAnswer readStatsAnswer(const TypedObject& params) {
 }
 
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params) {
-    return {params.getString(KEY_CARTRIDGE_ID), params.getString(KEY_RARITY)};
+    return {params.getString(KEY_CARTRIDGE_ID),
+            fromWireName<battle::Rarity>(params.getString(KEY_RARITY)).value_or(battle::Rarity::None)};
 }
 
 CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params) {

@@ -4,6 +4,7 @@
 // for both ends: each is written by one function and read by another, under the keys of Player.h.
 
 #include "platform/net/TypedObject.h"
+#include "protocol/CardRarity.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ struct CardUpgradeRequest {
     bool operator==(const CardUpgradeRequest&) const = default;
 
     std::string cardId;
-    /// The rarity's name, as the client knows it; the server goes by its own.
-    std::string rarity;
+    /// As the client knows it; the server goes by its own.
+    battle::Rarity rarity = battle::Rarity::None;
 };
 
 /// The server repeats the card's id beside the answer.

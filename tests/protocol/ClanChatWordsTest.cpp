@@ -11,9 +11,9 @@ namespace {
 const DonationRequest ASKED{.id = 3,
                             .ownerUserId = 8,
                             .ownerUsername = "Ann",
-                            .ownerRole = "member",
+                            .ownerRole = ClanRole::Member,
                             .cartridgeId = "shell",
-                            .rarity = "rare",
+                            .rarity = battle::Rarity::Rare,
                             .targetAmount = 5,
                             .donatedAmount = 2,
                             .donorDonatedAmount = 1,
@@ -48,7 +48,7 @@ TEST(ClanChatWordsTest, AMessageAsTheServerWritesItReadsBackWhole) {
                                .senderUserId = 8,
                                .senderUsername = "Ann",
                                .senderPlayerTag = "#A11",
-                               .senderRole = "admin",
+                               .senderRole = ClanRole::Admin,
                                .body = "hello",
                                .createdAt = 40};
     const ClanChatMessage grinned{.id = 5, .kind = ChatMessageKind::Emote, .senderUserId = 9, .emoteId = "emote_grin"};
@@ -84,7 +84,7 @@ TEST(ClanChatWordsTest, ADonationRequestReadsBackFromBothItsForms) {
 }
 
 TEST(ClanChatWordsTest, TheDonationsAnswersReadBackAsWritten) {
-    const DonationBudget budget{.rarity = "rare", .weight = 2, .remaining = 30, .cap = 40};
+    const DonationBudget budget{.rarity = battle::Rarity::Rare, .weight = 2, .remaining = 30, .cap = 40};
     const DonationStateAnswer state{
         .requests = {ASKED}, .dailyUsage = {budget}, .config = DonationConfig{40, std::vector{budget}}};
     EXPECT_EQ(readDonationState(donationStateObject(state)), state);

@@ -13,7 +13,7 @@ namespace {
 const ClanMember MEMBER{.userId = 7,
                         .username = "Max",
                         .playerTag = "#P7",
-                        .role = CLAN_ROLE_OFFICER,
+                        .role = ClanRole::Officer,
                         .accountLevel = 12,
                         .medal = 900,
                         .online = true};
@@ -23,7 +23,7 @@ const Clan ROSTER{.id = 5'000'000'000,
                   .name = "Gunners",
                   .badgeId = "wolf",
                   .frameId = "cyan",
-                  .type = CLAN_TYPE_INVITE_ONLY,
+                  .type = ClanType::InviteOnly,
                   .description = "We shoot.",
                   .memberCount = 1,
                   .memberCap = 50,
@@ -38,7 +38,7 @@ const Clan ROSTER{.id = 5'000'000'000,
                   .adminName = "Max",
                   .members = {MEMBER},
                   .onlineCount = 1,
-                  .role = CLAN_ROLE_ADMIN};
+                  .role = ClanRole::Admin};
 
 }  // namespace
 
@@ -63,7 +63,7 @@ TEST(ClanRecordsTest, EachDepthWritesItsPartOfTheClanAsTheWireHoldsIt) {
     summary.adminName.clear();
     summary.members.clear();
     summary.onlineCount.reset();
-    summary.role.clear();
+    summary.role = {};
     EXPECT_EQ(readClan(clanFields(ROSTER, ClanDepth::Summary)), summary);
 
     const Clan identity{.id = ROSTER.id,
@@ -89,7 +89,7 @@ TEST(ClanRecordsTest, TheWaysIntoAClanAreWrittenAsTheWireHoldsThemAndReadBackWho
               "key_clan_type:8 key_clan_join_request_id:5 key_expires_at:5");
     ClanJoinRequest readRequest = readClanJoinRequest(requestFields);
     EXPECT_EQ(readRequest.applicant, MEMBER);
-    readRequest.clan.role = "";  // which shares its key with the applicant's
+    readRequest.clan.role = {};  // which shares its key with the applicant's
     EXPECT_EQ(readRequest, request);
 
     const ClanInvite invite{.clanId = ROSTER.id,
@@ -115,6 +115,27 @@ TEST(ClanRecordsTest, TheWaysIntoAClanAreWrittenAsTheWireHoldsThemAndReadBackWho
     EXPECT_EQ(inviteFields.getLong(KEY_READ_AT), invite.createdAt);
     EXPECT_EQ(readClanInvite(inviteFields), invite);
     EXPECT_EQ(readClanInvite({}), ClanInvite{}) << "what the server leaves out stays absent";
+}
+
+// A role or a type that the game does not know is shown as it came, and so it is kept and written back unchanged; an
+// empty type reads as open, and an empty role as none.
+TEST(ClanRecordsTest, ARoleOrTypeOutsideTheSetIsKeptAsItCame) {
+    const Clan clan = readClan(
+        {{KEY_CLAN_TYPE, "guild_only"}, {KEY_CLAN_ROLE, "Admin"}, {KEY_CLAN_MEMBERS, TypedArray{TypedObject()}}});
+    EXPECT_EQ(clan.type.value(), std::nullopt);
+    EXPECT_EQ(clan.type.word(), "guild_only");
+    EXPECT_NE(clan.role, ClanRole::Admin) << "words are matched as they are";
+    EXPECT_EQ(clan.role.word(), "Admin");
+    EXPECT_TRUE(clan.members.at(0).role.empty());
+    const TypedObject written = clanFields(clan, ClanDepth::Roster);
+    EXPECT_EQ(written.getString(KEY_CLAN_TYPE), "guild_only");
+    EXPECT_EQ(written.getString(KEY_CLAN_ROLE), "Admin");
+    EXPECT_EQ(readClan(written).type, clan.type);
+    EXPECT_EQ(readClan(written).role, clan.role);
+
+    EXPECT_EQ(readClan({{KEY_CLAN_ROLE, "officer"}}).type, ClanType::Open);
+    EXPECT_EQ(readClan({{KEY_CLAN_ROLE, "officer"}}).role, ClanRole::Officer);
+    EXPECT_EQ(readClanInvite({{KEY_CLAN_TYPE, ""}}).clanType, WireWord<ClanType>()) << "present, yet saying nothing";
 }
 
 }  // namespace brannoc

@@ -1,6 +1,7 @@
 #include "protocol/Friends.h"
 
 #include "protocol/ActionKeys.h"
+#include "protocol/ClanKinds.h"
 #include "support/WireLayout.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ FriendRecord friendInClanAndBattle() {
     record.clanId = 5'000'000'000;
     record.clanBadgeId = "wolf";
     record.clanFrameId = "cyan";
-    record.clanType = "open";
+    record.clanType = ClanType::Open;
     record.isOnline = true;
     record.inBattle = true;
     record.presenceRevision = 12;

@@ -2,6 +2,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Ladder.h"
+#include "protocol/MapContributions.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(LadderWordsTest, TheClaimTheContributionsAndThePushReadBackAsWritten) {
 
     const std::vector<MapContribution> rows{
         {.rank = 1,
-         .member = {.userId = 7, .username = "Ann", .playerTag = "#A7", .role = "leader"},
+         .member = {.userId = 7, .username = "Ann", .playerTag = "#A7", .role = WireWord<ClanRole>::read("leader")},
          .score = 30,
          .battleCount = 2}};
     const Value contributions = mapContributionsDocument(rows);

@@ -11,7 +11,7 @@ namespace {
 // Each request as the client has always worded it, key by key and under its wire type (a card's id as a long text, a
 // deck as an array, a tank as a packed array of texts); each reads back as the record that wrote it.
 TEST(PlayerRequestsTest, EachRequestIsWrittenAsTheWireHasItAndReadBack) {
-    const CardUpgradeRequest upgrade{"shell", "rare"};
+    const CardUpgradeRequest upgrade{"shell", battle::Rarity::Rare};
     EXPECT_EQ(cardUpgradeParams(upgrade), TypedObject().putText(KEY_CARTRIDGE_ID, "shell").putText(KEY_RARITY, "rare"));
     EXPECT_EQ(readCardUpgradeRequest(cardUpgradeParams(upgrade)), upgrade);
 

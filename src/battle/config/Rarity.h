@@ -1,12 +1,11 @@
 #pragma once
 
+#include "protocol/CardRarity.h"
+
 #include <array>
 #include <string_view>
 
 namespace brannoc::battle {
-
-/// How rare a card is. `None` marks the empty weapon and the empty hero seat, which nobody collects.
-enum class Rarity { None, Common, Rare, Epic, Legendary };
 
 inline constexpr std::array COLLECTIBLE_RARITIES{Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary};
 

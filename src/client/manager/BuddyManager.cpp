@@ -1,6 +1,6 @@
 #include "client/manager/BuddyManager.h"
 
-#include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/server/traffic/InvitationTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/server/traffic/SessionTraffic.h"

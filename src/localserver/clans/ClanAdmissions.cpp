@@ -2,8 +2,8 @@
 
 #include "localserver/inbox/Inbox.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/ClanAnswers.h"
+#include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
 #include "protocol/Inbox.h"
 
@@ -22,7 +22,7 @@ ClanAdmissions::ClanAdmissions(Server& server) : Feature(server) {
     answer(REQ_CLAN_JOIN, CMD_CLAN_JOIN, [this](const Request& request) {
         return join(request.user, _clans.named(readClanReference(request.params)))
                    ? TypedObject()
-                   : TypedObject{{KEY_REASON_CODE, CLAN_JOIN_REQUEST_PENDING}};
+                   : clanOutcomeFields({.verdict = ClanJoinVerdict::Pending});
     });
     answer(REQ_CLAN_JOIN_REQUEST_RESOLVE, CMD_CLAN_JOIN_REQUEST_RESOLVE, &ClanAdmissions::resolveRequest);
     answer(REQ_CLAN_JOIN_REQUEST_CANCEL, CMD_CLAN_JOIN_REQUEST_CANCEL, &ClanAdmissions::cancelRequest);
@@ -92,16 +92,18 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
     for (const UserId user : applicants(clan)) {
         if (_requests.get(user).id != resolution.requestId)
             continue;
-        TypedObject answer = clanOutcomeFields({.joinRequest = describeRequest(user)});
-        if (resolution.decision == ClanJoinDecision::Admit) {
+        const bool admitted = resolution.decision == ClanJoinDecision::Admit;
+        const TypedObject answer =
+            clanOutcomeFields({.joinRequest = describeRequest(user),
+                               .verdict = admitted ? ClanJoinVerdict::Admitted : ClanJoinVerdict::Declined});
+        if (admitted) {
             admitApplicant(clan, user);
-            pushRequests(clan, request.user);
-            return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_ADMITTED);
+        } else {
+            _requests.erase(user);
+            _clans.pushState(user);
         }
-        _requests.erase(user);
-        _clans.pushState(user);
         pushRequests(clan, request.user);
-        return answer.put(KEY_REASON_CODE, CLAN_JOIN_REQUEST_DECLINED);
+        return answer;
     }
     throw Refusal(CLAN_REFUSED_REQUEST_GONE);
 }
@@ -142,8 +144,7 @@ void ClanAdmissions::pushRequests(ClanId clan, UserId resolver) {
     const Clan* found = _clans.find(clan);
     if (!found)
         return;
-    const TypedObject list =
-        TypedObject{{KEY_SUCCESS, true}}.merge(clanOutcomeFields({.joinRequests = describeRequests(clan)}));
+    const TypedObject list = clanJoinRequestPushFields(describeRequests(clan));
     for (const UserId member : found->members) {
         if (member != resolver && _clans.leads(member) && sessions().isOnline(member))
             send(member, CMD_CLAN_JOIN_REQUEST_LIST, list);
@@ -206,7 +207,7 @@ ClanInvite ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite)
             .clanName = clan.name,
             .clanBadgeId = clan.badgeId,
             .clanFrameId = clan.frameId,
-            .clanType = clan.type,
+            .clanType = WireWord<ClanType>::read(clan.type),
             .clanDescription = clan.description,
             .id = id,
             .campaignId = FIRST_CAMPAIGN_ID + id,

@@ -99,7 +99,7 @@ TypedObject ClanDonations::state(const Request& request) {
     for (const int id : openRequests(_clans.requireMember(request.user).id))
         answer.requests.push_back(describe(id, request.user));
     for (const auto& [rarity, rule] : rules()["rarities"].members())
-        answer.dailyUsage.push_back({.rarity = rarity,
+        answer.dailyUsage.push_back({.rarity = battle::parseRarity(rarity),
                                      .weight = rule["weight"].asInt(),
                                      .remaining = budget(request.user),
                                      .cap = rules()["dailyCap"].asInt()});
@@ -184,9 +184,9 @@ DonationRequest ClanDonations::describe(std::int64_t id, UserId viewer) {
     return {.id = id,
             .ownerUserId = appeal.owner,
             .ownerUsername = feature<Accounts>().get(appeal.owner).name,
-            .ownerRole = _clans.membership(appeal.owner).role,
+            .ownerRole = WireWord<ClanRole>::read(_clans.membership(appeal.owner).role),
             .cartridgeId = appeal.card,
-            .rarity = appeal.rarity,
+            .rarity = battle::parseRarity(appeal.rarity),
             .targetAmount = appeal.target,
             .donatedAmount = appeal.given(),
             .donorDonatedAmount = appeal.given(viewer),

@@ -2,13 +2,11 @@
 
 #include "localserver/battle/Battles.h"
 #include "platform/core/Numbers.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/ClanAnswers.h"
 #include "protocol/ClanEvents.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
 
 #include <algorithm>
 
@@ -38,7 +36,7 @@ Clans::Clans(Server& server) : Feature(server) {
         const Clan& clan = named(readClanReference(request.params));
         const Membership& own = membership(request.user);
         ClanRecord profile = describe(clan, ClanDepth::Roster);
-        profile.role = own.clan == clan.id ? own.role : "";
+        profile.role = own.clan == clan.id ? WireWord<ClanRole>::read(own.role) : WireWord<ClanRole>();
         return clanProfileFields(profile);
     });
 
@@ -117,10 +115,11 @@ void Clans::applySettings(Clan& clan, const ClanSettings& settings) {
     clan.description = settings.description.value_or(clan.description);
     clan.badgeId = settings.badgeId.value_or(clan.badgeId);
     clan.frameId = settings.frameId.value_or(clan.frameId);
-    clan.type = settings.type.value_or(clan.type);
+    const WireWord<ClanType> type = settings.type.value_or(WireWord<ClanType>::read(clan.type));
+    clan.type = type.word();
     require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
-                fromWireName<ClanType>(clan.type).has_value(),
+                type.value().has_value(),
             CLAN_REFUSED_NOT_ALLOWED);
 }
 
@@ -128,7 +127,7 @@ void Clans::requireFree(UserId user) {
     require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, CLAN_REFUSED_LEVEL_TOO_LOW);
     require(!clanOf(user), CLAN_REFUSED_ALREADY_MEMBER);
     if (const int wait = secondsUntil(membership(user).mayJoinAt, now()); wait > 0)
-        throw Refusal(CLAN_REFUSED_JOIN_COOLDOWN, {{KEY_COOLDOWN_REMAINING, wait}});
+        throw Refusal(CLAN_REFUSED_JOIN_COOLDOWN, clanOutcomeFields({.cooldownRemaining = wait}));
 }
 
 bool Clans::hasRoom(const Clan& clan, UserId user) {
@@ -212,7 +211,7 @@ ClanRecord Clans::identity(const Clan& clan) {
             .name = clan.name,
             .badgeId = clan.badgeId,
             .frameId = clan.frameId,
-            .type = clan.type};
+            .type = WireWord<ClanType>::read(clan.type)};
 }
 
 /// Half of the residents are about at any time.
@@ -227,7 +226,7 @@ ClanMember Clans::playerOf(UserId user) {
 
 ClanMember Clans::describePlayer(UserId user) {
     ClanMember member = playerOf(user);
-    member.role = membership(user).role;
+    member.role = WireWord<ClanRole>::read(membership(user).role);
     member.accountLevel = _players.level(user);
     member.medal = _players.get(user).medals;
     member.online = isOnline(user);
@@ -270,13 +269,13 @@ TypedObject Clans::state(UserId user) {
                           .cooldownRemaining = secondsUntil(own.mayJoinAt, now())};
     if (clan) {
         standing.clan = describe(*clan, ClanDepth::Roster);
-        standing.clan->role = own.role;
-        standing.role = own.role;
+        standing.clan->role = WireWord<ClanRole>::read(own.role);
+        standing.role = standing.clan->role;
         standing.benefitsRemainingSeconds = benefitsWaitSeconds(user);
         standing.benefitsWaitHours = benefitsWaitHours();
     }
     standingAsked(user, standing);
-    TypedObject answer = TypedObject{{KEY_SUCCESS, true}}.merge(clanStandingFields(standing));
+    TypedObject answer = clanStandingFields(standing);
     stateAnswer(user, answer);
     return answer;
 }

@@ -5,11 +5,18 @@
 #include "localserver/Feature.h"
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
-#include "protocol/ClanAnswers.h"
-#include "protocol/ClanRequests.h"
+#include "protocol/ClanKinds.h"
 
+// The records that clients are told and ask with are named here alone, so that the features that only ask who is in
+// which clan do not rebuild with them.
 namespace brannoc {
 enum class ClanEvent;
+struct Clan;
+enum class ClanDepth;
+struct ClanMember;
+struct ClanReference;
+struct ClanSettings;
+struct ClanStanding;
 }  // namespace brannoc
 
 namespace brannoc::localserver {

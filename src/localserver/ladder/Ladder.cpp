@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/ClanRecords.h"
 #include "protocol/Clans.h"
 #include "protocol/Ladder.h"
 

@@ -5,6 +5,7 @@
 #include "localserver/chests/Chests.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Ladder.h"
+#include "protocol/MapContributions.h"
 #include "protocol/Reading.h"
 
 namespace brannoc::localserver {
@@ -247,7 +248,7 @@ Value LadderRequests::contributions(UserId user, const LadderRequest&) {
                         .member = {.userId = member,
                                    .username = account.name,
                                    .playerTag = account.tag,
-                                   .role = _clans.membership(member).role},
+                                   .role = WireWord<ClanRole>::read(_clans.membership(member).role)},
                         .score = static_cast<double>(warrior.score),
                         .battleCount = warrior.battles});
     }

@@ -106,9 +106,10 @@ TEST_F(ClanTrafficTest, ActionAndInvitationAnswersCarryEveryFieldOfTheirRecord) 
     EXPECT_FALSE(joins[0].gem) << "absent is not 0";
     EXPECT_EQ(joins[0].joinRequest->id, 3);
     for (const ClanInviteAction& answer : {static_cast<const ClanInviteAction&>(sent.at(0)), resolved.at(0)}) {
-        EXPECT_EQ(concat(answer.action, " ", answer.inviteId, " ", answer.campaignId, " ", answer.targetUserId, " ",
+        EXPECT_EQ(answer.reply, ClanInviteReply::Accept);
+        EXPECT_EQ(concat(answer.inviteId, " ", answer.campaignId, " ", answer.targetUserId, " ",
                          answer.invite->status.value_or(""), " ", answer.gem.value_or(-1)),
-                  "accept 11 12 13 accepted 0");
+                  "11 12 13 accepted 0");
         const ClanInvite& record = *answer.invite;
         EXPECT_EQ(concat(*record.id, " ", *record.clanTag, " ", *record.inviterUserId, " ", *record.createdAt, " ",
                          *record.resolvedByUserId),

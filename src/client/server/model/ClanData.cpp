@@ -37,10 +37,10 @@ void ClanData::setState(ClanState state) {
     _state = std::move(state);
 }
 
-std::string ClanData::currentRole() const {
+WireWord<ClanRole> ClanData::currentRole() const {
     if (clan() && !clan()->role.empty())
         return clan()->role;
-    return _state && !_state->role.empty() ? _state->role : CLAN_ROLE_MEMBER;
+    return _state && !_state->role.empty() ? _state->role : ClanRole::Member;
 }
 
 bool ClanData::isOnline(int userId) const {

@@ -22,8 +22,8 @@ public:
     const Clan* clan() const { return _state && _state->clan ? &*_state->clan : nullptr; }
     std::int64_t clanId() const { return clan() ? clan()->id : 0; }
     /// The player's; "member" when the server has not said.
-    std::string currentRole() const;
-    bool isAdmin() const { return hasClan() && currentRole() == CLAN_ROLE_ADMIN; }
+    WireWord<ClanRole> currentRole() const;
+    bool isAdmin() const { return hasClan() && currentRole() == ClanRole::Admin; }
     bool isOnline(int userId) const;
     /// What is left of a new member's wait.
     int benefitsRemainingSeconds() const;

@@ -1,18 +1,12 @@
 #pragma once
 
-// The player's clan state, and how a tag that a player typed is read.
+// The player's clan state.
 
 #include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
 #include "protocol/ClanAnswers.h"
 
 namespace brannoc {
-
-/// With a "#" in front, unless it is empty.
-std::string normalizeTag(std::string_view tag);
-/// What a player typed to find a player or a clan. A tag, written in capitals and digits with or without its "#", is
-/// read with ASCII digits, so that one typed in local digits is still found; a name keeps its digits as typed.
-std::string nameOrTag(std::string_view typed);
 
 /// As the server says it, with its chat's state beside it.
 struct ClanState : Outcome, ClanStanding {

@@ -1,6 +1,6 @@
 #include "client/server/model/PlayerProfile.h"
 
-#include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerTags.h"
 #include "protocol/Profiles.h"
 
 #include <algorithm>

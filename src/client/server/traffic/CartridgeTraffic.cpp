@@ -39,7 +39,7 @@ void CartridgeTraffic::requestUserCartridges() {
 }
 
 void CartridgeTraffic::requestCartridgeUpgrade(std::string_view id, battle::Rarity rarity) {
-    sendRequest(REQ_CARTRIDGE_UPGRADE, cardUpgradeParams({std::string(id), std::string(nameOf(rarity))}));
+    sendRequest(REQ_CARTRIDGE_UPGRADE, cardUpgradeParams({std::string(id), rarity}));
 }
 
 void CartridgeTraffic::requestCartridgeChangeSkin(std::string_view id, std::string_view skin) {

@@ -2,20 +2,18 @@
 
 #include "client/server/model/ClanData.h"
 #include "client/server/model/PlayerStats.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
-#include "protocol/ActionKeys.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
-#include "protocol/Common.h"
-#include "protocol/PlayerStats.h"
-#include "protocol/ReadNested.h"
 
 namespace brannoc {
 namespace {
 
+/// A search's answer echoes its query.
 ClanList readClans(const TypedObject& params) {
-    return {Outcome::read(params), params.getString(KEY_QUERY), readClanList(params)};
+    return {Outcome::read(params), readClanSearch(params), readClanList(params)};
 }
 
 ClanProfile readProfile(const TypedObject& params) {
@@ -24,7 +22,7 @@ ClanProfile readProfile(const TypedObject& params) {
 
 ClanBlacklist readBlacklist(const TypedObject& params) {
     ClanBlacklistPage page = readClanBlacklistPage(params);
-    return {Outcome::read(params), fromWireName<BlacklistAction>(params.getString(KEY_ACTION)), page.clanId,
+    return {Outcome::read(params), page.action, page.clanId,
             std::move(page.entries).value_or(std::vector<BlacklistEntry>()), std::move(page.target)};
 }
 
@@ -53,16 +51,18 @@ ClanAction ClanAction::read(const TypedObject& params, std::string_view command)
             std::move(outcome.clan),
             std::move(outcome.joinRequest),
             std::move(outcome.joinRequests).value_or(std::vector<ClanJoinRequest>()),
-            params.optInt(KEY_GEM),
-            params.getInt(KEY_COOLDOWN_REMAINING),
-            params.getInt(KEY_CLAN_CREATE_COST),
-            params.getInt(KEY_CLAN_RENAME_COST)};
+            outcome.verdict,
+            outcome.gems,
+            outcome.cooldownRemaining.value_or(0),
+            outcome.createCost.value_or(0),
+            outcome.renameCost.value_or(0)};
 }
 
 ClanInviteAction ClanInviteAction::read(const TypedObject& params, std::string_view command) {
     ClanInviteOutcome outcome = readClanInviteOutcome(params);
-    return {ClanAction::read(params, command), params.getString(KEY_ACTION),     outcome.inviteId.value_or(0),
-            outcome.campaignId.value_or(0),    outcome.targetUserId.value_or(0), std::move(outcome.invite)};
+    return {ClanAction::read(params, command), outcome.reply,
+            outcome.inviteId.value_or(0),      outcome.campaignId.value_or(0),
+            outcome.targetUserId.value_or(0),  std::move(outcome.invite)};
 }
 
 ClanTraffic& ClanTraffic::instance() {

@@ -34,6 +34,8 @@ struct ClanAction : Outcome {
     std::optional<Clan> clan;
     std::optional<ClanJoinRequest> joinRequest;
     std::vector<ClanJoinRequest> joinRequests;
+    /// Of a join or a decision on a request to join.
+    std::optional<ClanJoinVerdict> verdict;
     /// The balance after it.
     std::optional<int> gem;
     int cooldownRemaining = 0;
@@ -60,7 +62,8 @@ inline constexpr EventType<ClanBlacklist> CLAN_BLACKLIST{"CLAN_BLACKLIST"};
 struct ClanInviteAction : ClanAction {
     static ClanInviteAction read(const TypedObject& params, std::string_view command);
 
-    std::string action;
+    /// Of an answered one: the player's.
+    std::optional<ClanInviteReply> reply;
     std::int64_t inviteId = 0;
     std::int64_t campaignId = 0;
     int targetUserId = 0;

@@ -1,7 +1,7 @@
 #include "client/server/traffic/CommunityTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
-#include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerTags.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
 #include "protocol/AnswerKeys.h"

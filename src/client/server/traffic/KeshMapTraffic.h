@@ -7,6 +7,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/LadderSnapshot.h"
+#include "protocol/MapContributions.h"
 
 namespace brannoc {
 

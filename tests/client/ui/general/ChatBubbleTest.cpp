@@ -66,7 +66,7 @@ TEST_F(ChatBubbleTest, TheNameTakesTheColourOfTheRoleInAnyCase) {
                                       {"Officer", 0x65C4E5u},
                                       {"member", 0xFFFFFFu},
                                       {"", 0xFFFFFFu}})
-        EXPECT_EQ(ClanKit::senderColor(role), Color(color)) << role;
+        EXPECT_EQ(ClanKit::senderColor(WireWord<ClanRole>::read(role)), Color(color)) << role;
 }
 
 // A muted player's emote is told of in grey words, where another's is drawn.

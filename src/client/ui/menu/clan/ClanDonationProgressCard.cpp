@@ -44,8 +44,8 @@ ClanDonationProgressCard::ClanDonationProgressCard(const DonationRequest& reques
     : LayoutGroup(HorizontalLayout{.gap = GAP, .padding = PADDING, .vAlign = VAlign::Center}) {
     setWidth(width);
     setBackgroundSkin(make<Image>(keshTexture("clan_donate_cartridge_bg"), KeshTheme::PANEL_TOP_BOTTOM_SCALE9_GRID));
-    const battle::Rarity rarity = request.rarity.empty() ? gameConfig().getCartridgeRarity(request.cartridgeId)
-                                                         : battle::parseRarity(request.rarity);
+    const battle::Rarity rarity =
+        request.rarity ? *request.rarity : gameConfig().getCartridgeRarity(request.cartridgeId);
     // A card that this build does not know still stands here, with the picture of an unknown card.
     const auto card = addChild(
         make<Cartridge>(CardData{.id = request.cartridgeId, .rarity = rarity, .level = 1, .showLevel = false}));

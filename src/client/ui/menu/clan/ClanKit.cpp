@@ -47,12 +47,13 @@ std::string fill(std::string_view key, const TextPiece& value) {
     return replaceFirst(getString(key), "###", value);
 }
 
-std::string localizedRole(std::string_view role) {
-    return textOr(concat("clan_role_", role.empty() ? CLAN_ROLE_MEMBER : role), role);
+std::string localizedRole(const WireWord<ClanRole>& role) {
+    const std::string_view name = role.empty() ? wireName(ClanRole::Member) : role.word();
+    return textOr(concat("clan_role_", name), name);
 }
 
-std::string localizedClanType(std::string_view type) {
-    return textOr(concat("clan_type_", type), type);
+std::string localizedClanType(const WireWord<ClanType>& type) {
+    return textOr(concat("clan_type_", type.word()), type.word());
 }
 
 std::string localizedReasonCode(std::string_view code, int cooldownSeconds) {
@@ -82,13 +83,13 @@ std::string clanName(const std::string& name) {
     return name.empty() ? getString("clan_single") : name;
 }
 
-Color roleColor(std::string_view role) {
-    return role == CLAN_ROLE_ADMIN ? 0xE2C724 : role == CLAN_ROLE_OFFICER ? 0x0EED7A : 0x65C4E5;
+Color roleColor(const WireWord<ClanRole>& role) {
+    return role == ClanRole::Admin ? 0xE2C724 : role == ClanRole::Officer ? 0x0EED7A : 0x65C4E5;
 }
 
-Color senderColor(std::string_view role) {
-    const std::string name = toLower(role);
-    return name == CLAN_ROLE_ADMIN ? 0xFFD166 : name == CLAN_ROLE_OFFICER ? 0x65C4E5 : 0xFFFFFF;
+Color senderColor(const WireWord<ClanRole>& role) {
+    const std::optional<ClanRole> known = fromWireName<ClanRole>(toLower(role.word()));
+    return known == ClanRole::Admin ? 0xFFD166 : known == ClanRole::Officer ? 0x65C4E5 : 0xFFFFFF;
 }
 
 void showToast(std::string message) {

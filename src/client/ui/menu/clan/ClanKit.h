@@ -36,8 +36,9 @@ inline constexpr char SEPARATOR[] = "  |  ";
 
 /// A key's text with its "###" filled in.
 std::string fill(std::string_view key, const TextPiece& value);
-std::string localizedRole(std::string_view role);
-std::string localizedClanType(std::string_view type);
+/// A role or a type that the game does not know shows as it is; no role is a member's.
+std::string localizedRole(const WireWord<ClanRole>& role);
+std::string localizedClanType(const WireWord<ClanType>& type);
 /// The code itself when it has no text, and "unknown error" for none.
 std::string localizedReasonCode(std::string_view code, int cooldownSeconds = 0);
 /// Whole minutes, or from an hour on whole hours, rounded up.
@@ -47,9 +48,9 @@ int secondsUntil(std::int64_t wallTimeMs);
 // Each gives a general word for an empty name.
 std::string playerName(const std::string& name);
 std::string clanName(const std::string& name);
-Color roleColor(std::string_view role);
-/// Of a sender's name in the chat.
-Color senderColor(std::string_view role);
+Color roleColor(const WireWord<ClanRole>& role);
+/// Of a sender's name in the chat, whose role is known in any case.
+Color senderColor(const WireWord<ClanRole>& role);
 void showToast(std::string message);
 
 /// The visible width less the margins, but no more than `most`.

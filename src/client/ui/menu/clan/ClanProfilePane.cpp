@@ -1,5 +1,6 @@
 #include "client/ui/menu/clan/ClanProfilePane.h"
 
+#include "client/server/model/PlayerTags.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -93,8 +94,8 @@ void ClanProfilePane::addHeader(const Clan& clan) {
                               TextBoxFormat::global(28).aligned(HAlign::Left).digitsAsWritten()));
     header->addChild(makeLine({96, 52, 440, 28}, normalizeTag(clan.tag),
                               TextBoxFormat::global(18, DETAIL_COLOR).aligned(HAlign::Left)));
-    const Color color = clan.type == CLAN_TYPE_OPEN     ? Color(0x66FF99)
-                        : clan.type == CLAN_TYPE_CLOSED ? Color(0xFFDD66)
+    const Color color = clan.type == ClanType::Open     ? Color(0x66FF99)
+                        : clan.type == ClanType::Closed ? Color(0xFFDD66)
                                                         : INFO_COLOR;
     header->addChild(makeLine({WIDTH - 240, 14, 200, 32}, clan.type.empty() ? "--" : localizedClanType(clan.type),
                               TextBoxFormat::body(20, color).aligned(HAlign::Right)));

@@ -3,7 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"

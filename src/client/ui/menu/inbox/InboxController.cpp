@@ -249,9 +249,9 @@ void InboxController::handleClanInviteResolveResult(const ClanInviteAction& answ
     if (answer.success) {
         InboxTraffic::instance().requestInboxSync();
         ClanTraffic::instance().requestClanState();
-        Toast::show(getString(answer.action == wireName(ClanInviteReply::Accept) ? "clan_invite_accepted"
-                                                                                 : "clan_invite_rejected"),
-                    RESOLVED_TOAST_SECONDS);
+        Toast::show(
+            getString(answer.reply == ClanInviteReply::Accept ? "clan_invite_accepted" : "clan_invite_rejected"),
+            RESOLVED_TOAST_SECONDS);
     } else {
         Toast::show(getString(answer.reasonCode.empty() ? "clan_invite_resolve_failed" : answer.reasonCode),
                     FAILURE_TOAST_SECONDS);

@@ -2,8 +2,8 @@
 
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/ClanRecords.h"
 #include "client/server/model/PlayerProfile.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/ui/menu/clan/ClanProfilePane.h"
 #include "client/ui/menu/component/ValueIndicator.h"

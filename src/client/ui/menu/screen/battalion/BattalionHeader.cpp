@@ -308,7 +308,7 @@ void BattalionHeader::addIdentity(const Clan& clan, double width) {
         first.push_back(pillPart({"green", "buddy_online", countText(clan.onlineCount),
                                   *clan.onlineCount > 0 ? "buddy_status_green" : "buddy_status_gray"}));
     std::vector<LinePart> second{
-        pillPart({"blue", "clan_type_label", localizedClanType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type)}),
+        pillPart({"blue", "clan_type_label", localizedClanType(clan.type.empty() ? ClanType::Open : clan.type)}),
         pillPart({"blue", "clan_members_label", countText(clan.memberCount) + "/" + countText(clan.memberCap)})};
     if (!clan.adminName.empty())
         second.push_back(pillPart({"purple", "clan_role_admin", clan.adminName}));

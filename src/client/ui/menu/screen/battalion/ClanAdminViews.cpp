@@ -44,10 +44,10 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
     for (const ClanType kind : allWireValues<ClanType>()) {
         const std::string_view type = wireName(kind);
         _typeButtons.push_back(
-            types->addChild(makeButton(concat("clan_type_", type), TYPE_WIDTH, [this, type] { selectType(type); })));
+            types->addChild(makeButton(concat("clan_type_", type), TYPE_WIDTH, [this, kind] { selectType(kind); })));
         _typeButtons.back()->setName(typeButtonName(type));
     }
-    selectType(clan.type.empty() ? CLAN_TYPE_OPEN : clan.type);
+    selectType(clan.type.empty() ? ClanType::Open : clan.type);
     form->addChild(makeNote(getString("clan_badge_label"), COLOR_WHITE, LINE_WIDTH));
     const auto badge = form->addChild(make<ClanBadgePicker>(clan.badgeId));
     form->addChild(makeNote(getString("clan_frame_label"), COLOR_WHITE, LINE_WIDTH));
@@ -63,11 +63,11 @@ ClanSettingsForm::ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan
     buttons->addChild(makeCancelButton(BUTTON_WIDTH));
 }
 
-void ClanSettingsForm::selectType(std::string_view type) {
+void ClanSettingsForm::selectType(const WireWord<ClanType>& type) {
     _type = type;
     for (const Ref<Button>& button : _typeButtons)
-        button->setStyleName(button->name() == typeButtonName(type) ? styles::SIMPLE_CALL_TO_ACTION_BUTTON
-                                                                    : styles::SIMPLE_BUTTON);
+        button->setStyleName(button->name() == typeButtonName(type.word()) ? styles::SIMPLE_CALL_TO_ACTION_BUTTON
+                                                                           : styles::SIMPLE_BUTTON);
 }
 
 ClanRenameForm::ClanRenameForm(MenuBattalionScreen& screen, const Clan& clan) : BattalionView(screen) {

@@ -11,9 +11,9 @@ public:
     ClanSettingsForm(MenuBattalionScreen& screen, const Clan& clan);
 
 private:
-    void selectType(std::string_view type);
+    void selectType(const WireWord<ClanType>& type);
 
-    std::string _type;
+    WireWord<ClanType> _type;
     std::vector<Ref<Button>> _typeButtons;
 };
 

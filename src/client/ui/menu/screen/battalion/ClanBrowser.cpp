@@ -3,6 +3,7 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/TwoLineButton.h"
@@ -137,7 +138,7 @@ Ref<LayoutGroup> ClanBrowser::createClanRow(const Clan& clan) {
         screen().showStatus(getString("clan_joining"));
         ClanTraffic::instance().requestClanJoin(id, tag);
     };
-    const auto button = makeButton(clan.type == CLAN_TYPE_INVITE_ONLY ? "clan_request_join" : "clan_join_clan",
+    const auto button = makeButton(clan.type == ClanType::InviteOnly ? "clan_request_join" : "clan_join_clan",
                                    ROW_BUTTON.width, join, styles::SIMPLE_BUTTON, ROW_BUTTON.height);
     button->setName(concat("joinClan_", clan.id));
     button->setEnabled(clan.isJoinable());

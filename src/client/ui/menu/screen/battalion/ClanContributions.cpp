@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/lang/LanguageLoader.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/ui/general/Reading.h"
 #include "client/util/StringUtil.h"

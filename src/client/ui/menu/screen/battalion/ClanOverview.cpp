@@ -38,7 +38,7 @@ ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
     addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, contentWidth(DESCRIPTION_WIDTH)));
     addClanActions(clan);
     const auto list = addChild(makeScroller(8, BOTTOM_DOCK_HEIGHT));
-    if (_role == CLAN_ROLE_ADMIN || _role == CLAN_ROLE_OFFICER) {
+    if (_role == ClanRole::Admin || _role == ClanRole::Officer) {
         const std::vector<ClanJoinRequest>& requests = ClanData::instance().joinRequests();
         list->addChild(makeNote(getString("clan_join_requests"), COLOR_WHITE, width));
         for (const ClanJoinRequest& request : requests)
@@ -66,7 +66,7 @@ void ClanOverview::addClanActions(const Clan& clan) {
     row->addChild(makeButton(
         "clan_leave_clan", LEAVE_BUTTON_WIDTH * scale, [this, leave] { screen().showConfirmation(leave); },
         styles::SIMPLE_DANGER_BUTTON));
-    if (_role != CLAN_ROLE_ADMIN)
+    if (_role != ClanRole::Admin)
         return;
     row->addChild(makeButton("clan_rename", width, [this, clan] { screen().show<ClanRenameForm>(clan); }));
     row->addChild(makeButton("clan_settings", width, [this, clan] { screen().show<ClanSettingsForm>(clan); }));
@@ -121,7 +121,7 @@ Ref<Button> ClanOverview::createMemberRow(const ClanMember& member) {
 
 void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) {
     const int id = member.userId;
-    const bool commands = _role == CLAN_ROLE_ADMIN && member.role != CLAN_ROLE_ADMIN;
+    const bool commands = _role == ClanRole::Admin && member.role != ClanRole::Admin;
     const auto add = [&](std::string_view key, const char* style, std::function<void()> action) {
         row.addChild(makeButton(key, 0, std::move(action), style, ACTION_HEIGHT));
     };
@@ -135,15 +135,15 @@ void ClanOverview::addMemberActions(LayoutGroup& row, const ClanMember& member) 
         return [this, confirmation] { screen().showConfirmation(confirmation); };
     };
 
-    if (commands && member.role == CLAN_ROLE_MEMBER)
+    if (commands && member.role == ClanRole::Member)
         add("clan_promote", styles::SMALL_PREMIUM_BUTTON, atOnce(&ClanTraffic::requestClanPromote));
-    if (commands && member.role == CLAN_ROLE_OFFICER)
+    if (commands && member.role == ClanRole::Officer)
         add("clan_demote", styles::SMALL_BUTTON, atOnce(&ClanTraffic::requestClanDemote));
     if (commands)
         add("clan_transfer", styles::SMALL_CALL_TO_ACTION_BUTTON,
             confirmed({fill("clan_transfer_confirm", StringUtil::nameInSentence(playerName(member.username))),
                        [id] { ClanTraffic::instance().requestClanTransferAdmin(id); }, "clan_transfer", true}));
-    if (commands || (_role == CLAN_ROLE_OFFICER && member.role == CLAN_ROLE_MEMBER))
+    if (commands || (_role == ClanRole::Officer && member.role == ClanRole::Member))
         add("clan_kick", styles::SMALL_DANGER_BUTTON,
             confirmed({getString("clan_kick_confirm"), [id] { ClanTraffic::instance().requestClanKick(id); }}));
     if (commands)

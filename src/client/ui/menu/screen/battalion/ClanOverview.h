@@ -15,7 +15,7 @@ private:
     Ref<Button> createMemberRow(const ClanMember& member);
     void addMemberActions(LayoutGroup& row, const ClanMember& member);
 
-    std::string _role;
+    WireWord<ClanRole> _role;
 };
 
 }  // namespace brannoc

@@ -209,11 +209,11 @@ void MenuBattalionScreen::onClanAction(const ClanAction& action) {
     if (action.command == CMD_CLAN_JOIN_REQUEST_CANCEL) {
         showToast(getString("clan_request_cancelled"));
     } else if (action.command == CMD_CLAN_JOIN_REQUEST_RESOLVE) {
-        showToast(getString(action.reasonCode == CLAN_JOIN_REQUEST_ADMITTED ? "clan_request_admitted"
-                                                                            : "clan_request_declined"));
-    } else if (action.reasonCode == CLAN_JOIN_REQUEST_PENDING) {
+        showToast(
+            getString(action.verdict == ClanJoinVerdict::Admitted ? "clan_request_admitted" : "clan_request_declined"));
+    } else if (action.verdict == ClanJoinVerdict::Pending) {
         showToast(getString("clan_request_sent"));
-    } else if (action.reasonCode == CLAN_JOIN_REQUEST_DECLINED) {
+    } else if (action.verdict == ClanJoinVerdict::Declined) {
         showToast(getString("clan_request_declined"));
     }
     reloadAfterAction();

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/leaderboard/LeaderboardEntry.h"
 
-#include "client/server/model/ClanRecords.h"
 #include "client/server/model/PlayerAccount.h"
+#include "client/server/model/PlayerTags.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/ReportButton.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
