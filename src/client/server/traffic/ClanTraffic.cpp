@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "protocol/ClanRequests.h"
 #include "protocol/Clans.h"
+#include "protocol/PlayerTarget.h"
 
 namespace brannoc {
 namespace {
@@ -84,6 +85,9 @@ ClanTraffic::ClanTraffic() {
     routeList(CMD_CLAN_SEARCH, CLAN_SEARCH, &ClanData::searchResults);
     relay(CMD_CLAN_PROFILE, CLAN_PROFILE, readProfile);
     relay(CMD_CLAN_BLACKLIST, CLAN_BLACKLIST, readBlacklist);
+    route(CMD_CLAN_INVITE_SEND, [this](const TypedObject& params) {
+        publish(CLAN_INVITE_SEND, ClanInviteResult{ClanInviteAction::read(params, CMD_CLAN_INVITE_SEND)});
+    });
     route(CMD_CLAN_INVITE_RESOLVE, [this](const TypedObject& params) {
         publish(CLAN_INVITE_RESOLVE, ClanInviteAction::read(params, CMD_CLAN_INVITE_RESOLVE));
     });
@@ -149,6 +153,10 @@ void ClanTraffic::requestClanJoinRequestResolve(std::int64_t requestId, ClanJoin
 
 void ClanTraffic::requestClanJoinRequestCancel(std::int64_t requestId) {
     sendRequest(REQ_CLAN_JOIN_REQUEST_CANCEL, clanJoinCancelFields(requestId));
+}
+
+void ClanTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
+    sendRequest(REQ_CLAN_INVITE_SEND, playerTargetFields({targetUserId, normalizeTag(targetPlayerTag)}));
 }
 
 void ClanTraffic::requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply) {

@@ -72,6 +72,10 @@ struct ClanInviteAction : ClanAction {
 };
 inline constexpr EventType<ClanInviteAction> CLAN_INVITE_RESOLVE{"CLAN_INVITE_RESOLVE"};
 
+/// Of an invitation sent.
+struct ClanInviteResult : ClanInviteAction {};
+inline constexpr EventType<ClanInviteResult> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
+
 /// Where a sender takes an id and a tag, an id above 0 wins.
 class ClanTraffic final : public Traffic {
 public:
@@ -86,6 +90,8 @@ public:
     void requestClanJoin(std::int64_t clanId, std::string_view clanTag = {});
     void requestClanJoinRequestResolve(std::int64_t requestId, ClanJoinDecision decision);
     void requestClanJoinRequestCancel(std::int64_t requestId = 0);
+    /// Into the player's own clan.
+    void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
     void requestClanInviteResolve(std::int64_t inviteId, ClanInviteReply reply);
     void requestClanLeave();
     void requestClanUpdateSettings(const ClanSettings& settings);

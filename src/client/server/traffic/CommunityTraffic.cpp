@@ -28,10 +28,6 @@ UsernameReportResult readReportResult(const TypedObject& params) {
     return {Outcome::read(params), readNameReportAnswer(params)};
 }
 
-ClanInviteResult readClanInviteResult(const TypedObject& params) {
-    return {ClanInviteAction::read(params, CMD_CLAN_INVITE_SEND)};
-}
-
 }  // namespace
 
 CommunityTraffic& CommunityTraffic::instance() {
@@ -43,15 +39,10 @@ CommunityTraffic::CommunityTraffic() {
     relay(CMD_UPDATE_USER_LEADERBOARD, RECEIVE_USER_LEADERBOARD, readLeagueBoardAnswer);
     route(CMD_UPDATE_TOP_PLAYERS_LEADERBOARD, &CommunityTraffic::onTopPlayers);
     relay(CMD_REPORT_USERNAME, REPORT_USERNAME_RESULT, readReportResult);
-    relay(CMD_CLAN_INVITE_SEND, CLAN_INVITE_SEND, readClanInviteResult);
 }
 
 void CommunityTraffic::requestUserProfile(std::string_view targetPlayerTag, int targetUserId) {
     sendRequest(REQ_USER_PROFILE, playerTargetFields({targetUserId, normalizeTag(targetPlayerTag)}));
-}
-
-void CommunityTraffic::requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag) {
-    sendRequest(REQ_CLAN_INVITE_SEND, playerTargetFields({targetUserId, normalizeTag(targetPlayerTag)}));
 }
 
 void CommunityTraffic::requestUserLeaderboard() {

@@ -5,7 +5,6 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/Outcome.h"
 #include "client/server/model/PlayerProfile.h"
-#include "client/server/traffic/ClanTraffic.h"
 #include "platform/core/Value.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/Leaderboards.h"
@@ -29,9 +28,6 @@ inline constexpr EventType<TopPlayersAnswer> RECEIVE_TOP_PLAYERS_LEADERBOARD{"RE
 struct UsernameReportResult : Outcome, NameReportAnswer {};
 inline constexpr EventType<UsernameReportResult> REPORT_USERNAME_RESULT{"REPORT_USERNAME_RESULT"};
 
-struct ClanInviteResult : ClanInviteAction {};
-inline constexpr EventType<ClanInviteResult> CLAN_INVITE_SEND{"CLAN_INVITE_SEND"};
-
 class CommunityTraffic final : public Traffic {
 public:
     static CommunityTraffic& instance();
@@ -39,8 +35,6 @@ public:
 
     /// An id wins over a tag; with neither, the server answers for the player.
     void requestUserProfile(std::string_view targetPlayerTag = {}, int targetUserId = 0);
-    /// Into the player's own battalion.
-    void requestClanInviteSend(int targetUserId, std::string_view targetPlayerTag = {});
     void requestUserLeaderboard();
     void requestTopPlayersLeaderboard();
     void requestReportUsername(const NameReport& report);

@@ -3,7 +3,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/manager/BuddyManager.h"
-#include "client/server/traffic/CommunityTraffic.h"
+#include "client/server/traffic/ClanTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
@@ -113,7 +113,7 @@ void ProfileActions::onRequestError(const FriendResult& error) {
 
 void ProfileActions::inviteToClan() {
     _invitation = Progress::InFlight;
-    CommunityTraffic::instance().requestClanInviteSend(_profile.userId);
+    ClanTraffic::instance().requestClanInviteSend(_profile.userId);
 }
 
 void ProfileActions::onInviteResult(const ClanInviteResult& result) {
