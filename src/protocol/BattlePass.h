@@ -9,11 +9,16 @@
 #include "protocol/WireNames.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brannoc {
+
+class TypedObject;
+struct PassChestPreview;
 
 /// The two lanes of each tier of the road.
 enum class PassTrack { Free, Premium };
@@ -36,19 +41,29 @@ struct WireNames<PassBattleKind> {
     static constexpr auto NAMES = wireTable<PassBattleKind::Other>("normal", "challenge", "kesh_map", "other");
 };
 
+/// What a request of the pass asks for. A clan's gifts are claimed through the pass too.
+enum class PassAction { State, Claim, ClanGift };
+template <>
+struct WireNames<PassAction> {
+    static constexpr auto NAMES = wireTable<PassAction::ClanGift>("state", "claim", "claim_clan_gift");
+};
+
 /// Every request of the pass names its action, and its answer repeats the action and the token. The ids that an
 /// action does not use are 0, and are not sent.
 struct PassRequest {
-    std::string action;
+    PassAction action = PassAction::State;
     std::string token;
-    /// Of `PASS_ACTION_STATE`: 0 for the current season.
+    /// Of `PassAction::State`: 0 for the current season.
     std::int64_t seasonId = 0;
-    /// Of `PASS_ACTION_CLAIM`, with the option chosen of a choice, or "".
+    /// Of `PassAction::Claim`, with the option chosen of a choice, or "".
     std::int64_t rewardId = 0;
     std::string optionId;
-    /// Of `PASS_ACTION_CLAN_GIFT`.
+    /// Of `PassAction::ClanGift`.
     std::int64_t purchaseId = 0;
 };
+TypedObject passRequestFields(const PassRequest& request);
+/// Nothing for an action that this game does not know; a field that is absent or of another type reads as empty or 0.
+std::optional<PassRequest> readPassRequest(const TypedObject& params);
 
 inline constexpr char KEY_PASS_ACTION[] = "action";
 inline constexpr char KEY_PASS_TOKEN[] = "token";
@@ -119,6 +134,95 @@ struct PassEarningRules {
     std::vector<PassBattleKind> eligibleKinds;
 };
 
+/// A season of the pass, as the state and each season of its archive describe it. Times are on the server's clock,
+/// in milliseconds.
+struct PassSeason {
+    bool operator==(const PassSeason&) const = default;
+
+    std::int64_t seasonId = 0;
+    /// 0 when it has none.
+    std::int64_t seasonNumber = 0;
+    std::int64_t startsAt = 0;
+    std::int64_t endsAt = 0;
+    /// The tiers that the player's XP has earned in it.
+    int earnedTier = 0;
+};
+
+/// A tier of the road, numbered from 1. Its rewards are the game data's own documents (RewardItems.h).
+struct PassRoadTier {
+    bool operator==(const PassRoadTier&) const = default;
+    const std::vector<Value>& lane(PassTrack track) const { return track == PassTrack::Free ? free : premium; }
+
+    std::int64_t xp = 0;
+    std::vector<Value> free;
+    std::vector<Value> premium;
+    int tier = 0;
+};
+
+/// A reward that is earned and not yet claimed, where it lies on the road, and what it is.
+struct PassRewardPart {
+    bool operator==(const PassRewardPart&) const = default;
+
+    std::int64_t id = 0;
+    std::int64_t seasonId = 0;
+    int tier = 0;
+    PassTrack track = PassTrack::Free;
+    int index = 0;
+    /// It lies on the premium track of a player who does not own it.
+    bool locked = false;
+    Value reward;
+};
+
+/// A mission as the game data has it, with the player's progress. What the game data leaves out is left out on the
+/// wire too: the intro has no metric and no day.
+struct PassMissionRecord {
+    bool operator==(const PassMissionRecord&) const = default;
+
+    std::string id;
+    std::optional<PassMetric> metric;
+    std::int64_t target = 0;
+    std::int64_t xp = 0;
+    /// Of the season, from 0.
+    std::optional<int> releaseDay;
+    /// Nothing for a mission of every mode.
+    std::optional<std::vector<std::string>> modes;
+    std::int64_t progress = 0;
+    bool completed = false;
+    std::int64_t releasesAt = 0;
+};
+
+/// Where the player stands in a season of the pass: all that its state tells beside the road, the rewards, the
+/// missions and the season's names. Without `available`, only `serverTime` and `archive` mean anything.
+struct PassStanding : PassSeason {
+    bool available = false;
+    /// Earning is not paused.
+    bool enabled = false;
+    std::int64_t serverTime = 0;
+    /// The past seasons in which the player took part, the latest first.
+    std::vector<PassSeason> archive;
+    std::int64_t configRevision = 0;
+    /// Beyond an int's range, the greatest int.
+    int minimumLevel = 0;
+    bool eligible = false;
+    bool premium = false;
+    std::int64_t xp = 0;
+    std::int64_t totalXp = 0;
+    /// By the chest's id (PassChestPreviews.h): held apart, so that what names the pass need not name the chest's
+    /// catalogue.
+    std::shared_ptr<const std::map<int, PassChestPreview>> chestPreviews;
+    std::optional<PassEarningRules> earningRules;
+};
+
+/// The player's pass in one season, as the server writes it whole.
+struct PassStateRecord : PassStanding {
+    std::vector<PassRoadTier> road;
+    std::vector<PassRewardPart> unclaimedRewards;
+    PassMissionRecord intro;
+    std::vector<PassMissionRecord> missions;
+    /// The season's names by language in the game data's order, and its default language (Presentation.h).
+    Value presentation;
+};
+
 // A claim's receipt, beside the reward's id
 inline constexpr char PASS_RECEIPT_REPLAYED[] = "replayed";
 inline constexpr char PASS_RECEIPT_GRANTED[] = "granted";
@@ -171,14 +275,22 @@ std::optional<PassEarningRules> readPassEarningRules(const Value& rules);
 PassClaimReceipt readPassReceipt(const Value& receipt);
 ClanGiftReceipt readClanGiftReceipt(const Value& receipt);
 
+PassSeason readPassSeason(const Value& season);
+PassRoadTier readPassRoadTier(const Value& tier);
+PassRewardPart readPassRewardPart(const Value& part);
+/// Of the game data as well, where the player's progress reads as none.
+PassMissionRecord readPassMission(const Value& mission);
+PassStanding readPassStanding(const Value& state);
+PassStateRecord readPassState(const Value& state);
+
 Value passEarningRulesDocument(const PassEarningRules& rules);
+Value passSeasonDocument(const PassSeason& season);
+Value passMissionDocument(const PassMissionRecord& mission);
+/// Its season's fields first, then the rest.
+Value passStateDocument(const PassStateRecord& state);
 Value passReceiptDocument(const PassClaimReceipt& receipt);
 /// Its gift is always claimed.
 Value clanGiftReceiptDocument(const ClanGiftReceipt& receipt);
-
-inline constexpr char PASS_ACTION_STATE[] = "state";
-inline constexpr char PASS_ACTION_CLAIM[] = "claim";
-inline constexpr char PASS_ACTION_CLAN_GIFT[] = "claim_clan_gift";
 
 inline constexpr char PASS_UNAVAILABLE[] = "battle_pass_unavailable";
 inline constexpr char PASS_BALANCE_LIMIT[] = "battle_pass_balance_limit";

@@ -18,7 +18,6 @@ struct WireNames<ChatMessageKind> {
 };
 
 inline constexpr char CHAT_EVENT_PREMIUM_PASS[] = "battle_pass_premium";
-inline constexpr char CLAN_GIFT_ACTION[] = "claim_clan_gift";
 
 /// Coins that every member may claim once.
 struct ClanGift {

@@ -29,6 +29,8 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {PiggyBankPhase::Cooldown, "Cooldown"}});
     expectWireNames<PassTrack>({{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}});
     expectWireNames<PassMetric>({{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}});
+    expectWireNames<PassAction>(
+        {{PassAction::State, "state"}, {PassAction::Claim, "claim"}, {PassAction::ClanGift, "claim_clan_gift"}});
     expectWireNames<ReferralAction>({{ReferralAction::SetReferrer, "set_referrer"},
                                      {ReferralAction::ClaimReferrer, "claim_referrer"},
                                      {ReferralAction::ClaimReferredPlayers, "claim_referred_players"},

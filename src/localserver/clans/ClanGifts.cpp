@@ -13,7 +13,7 @@ namespace brannoc::localserver {
 
 ClanGifts::ClanGifts(Server& server) : Feature(server) {
     on(feature<BattlePass>().premiumGranted, &ClanGifts::offer);
-    feature<BattlePass>().addAction(CLAN_GIFT_ACTION, std::bind_front(&ClanGifts::claim, this));
+    feature<BattlePass>().addAction(PassAction::ClanGift, std::bind_front(&ClanGifts::claim, this));
     feature<ClanChat>().setPayload(ChatMessageKind::System, std::bind_front(&ClanGifts::payload, this));
 }
 
@@ -31,20 +31,20 @@ bool ClanGifts::isFor(const Gift& gift, UserId user) {
     return _clans.membership(user).clan == gift.clan && std::ranges::count(gift.recipients, user) > 0;
 }
 
-Value ClanGifts::claim(const Request& request) {
-    const std::int64_t id = request.params.getLong(KEY_PASS_PURCHASE_ID);
-    require(isFor(_gifts.get(id), request.user), CLAN_GIFT_FAILED);
+Value ClanGifts::claim(UserId user, const PassRequest& asked) {
+    const std::int64_t id = asked.purchaseId;
+    require(isFor(_gifts.get(id), user), CLAN_GIFT_FAILED);
     Gift& gift = _gifts.edit(id);
-    const bool replayed = !gift.claimed.insert(request.user).second;
+    const bool replayed = !gift.claimed.insert(user).second;
     const int granted = replayed ? 0 : gift.coins;
     Players& players = feature<Players>();
-    require(players.get(request.user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
-    players.grant(request.user, {{REWARD_COIN, granted}});
+    require(players.get(user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
+    players.grant(user, {{REWARD_COIN, granted}});
     return clanGiftReceiptDocument({.purchaseId = id,
                                     .coins = gift.coins,
                                     .replayed = replayed,
                                     .granted = granted,
-                                    .balance = players.get(request.user).coins});
+                                    .balance = players.get(user).coins});
 }
 
 Value ClanGifts::payload(std::int64_t id, UserId viewer) {

@@ -6,6 +6,10 @@
 
 #include <set>
 
+namespace brannoc {
+struct PassRequest;
+}
+
 namespace brannoc::localserver {
 
 class ClanGifts final : public Feature {
@@ -23,7 +27,7 @@ private:
     };
 
     void offer(UserId buyer);
-    Value claim(const Request& request);
+    Value claim(UserId user, const PassRequest& asked);
     Value payload(std::int64_t id, UserId viewer);
     bool isFor(const Gift& gift, UserId user);
 

@@ -6,6 +6,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/PassChestPreviews.h"
 #include "protocol/Presentation.h"
+#include "protocol/Reading.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/RewardItems.h"
 #include "protocol/Rewards.h"
@@ -15,7 +16,7 @@
 namespace brannoc::localserver {
 namespace {
 
-constexpr std::array TRACKS{wireName(PassTrack::Free), wireName(PassTrack::Premium)};
+constexpr std::array TRACKS{PassTrack::Free, PassTrack::Premium};
 constexpr int IDS_PER_TIER = 2 * PASS_MAX_LANE_REWARDS;
 constexpr int IDS_PER_SEASON = 10'000;
 constexpr char BROKEN_STATE_FAULT[] = "broken-pass";
@@ -32,8 +33,13 @@ struct Place {
                 id % IDS_PER_SEASON % PASS_MAX_LANE_REWARDS};
     }
     int id() const { return season * IDS_PER_SEASON + tier * IDS_PER_TIER + premium * PASS_MAX_LANE_REWARDS + index; }
-    const Value& in(const Value& road) const {
-        return road[static_cast<std::size_t>(tier - 1)][TRACKS[premium]][static_cast<std::size_t>(index)];
+    /// Null where the road has no reward.
+    const Value* in(const std::vector<PassRoadTier>& road) const {
+        if (tier < 1 || tier > std::ssize(road))
+            return nullptr;
+        const std::vector<Value>& lane = road[static_cast<std::size_t>(tier - 1)].lane(TRACKS[premium]);
+        const auto at = static_cast<std::size_t>(index);
+        return index >= 0 && at < lane.size() && lane[at].isObject() ? &lane[at] : nullptr;
     }
 
     int season = 0;
@@ -42,8 +48,11 @@ struct Place {
     int index = 0;
 };
 
-bool lists(const Value& list, std::string_view wanted) {
-    return std::ranges::count(list.items(), Value(wanted)) > 0;
+std::vector<PassRoadTier> numberedRoad(const Value& road) {
+    std::vector<PassRoadTier> tiers = readAll(road, readPassRoadTier);
+    for (int number = 0; PassRoadTier & tier : tiers)
+        tier.tier = ++number;
+    return tiers;
 }
 
 PassBattleKind kindOf(const BattleReport& report) {
@@ -67,10 +76,13 @@ Value itemsOf(const Value& reward, const std::string& option) {
 
 }  // namespace
 
-BattlePass::BattlePass(Server& server) : Feature(server) {
+BattlePass::BattlePass(Server& server)
+    : Feature(server),
+      _road(numberedRoad(_rules[PASS_ROAD])),
+      _missions(readAll(_rules[PASS_MISSIONS], readPassMission)) {
     answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo({KEY_PASS_ACTION, KEY_PASS_TOKEN});
-    addAction(PASS_ACTION_STATE, std::bind_front(&BattlePass::state, this));
-    addAction(PASS_ACTION_CLAIM, std::bind_front(&BattlePass::claim, this));
+    addAction(PassAction::State, std::bind_front(&BattlePass::state, this));
+    addAction(PassAction::Claim, std::bind_front(&BattlePass::claim, this));
     on(hooks().battleFinished, &BattlePass::onBattleFinished);
     command("pass USER [xp=N] [premium=on]", "Adds pass XP, or grants this season's premium track. Gives the XP.",
             &BattlePass::adjust);
@@ -78,9 +90,10 @@ BattlePass::BattlePass(Server& server) : Feature(server) {
 }
 
 TypedObject BattlePass::serveAction(const Request& request) {
-    const auto action = _actions.find(request.params.getString(KEY_PASS_ACTION));
+    const std::optional<PassRequest> asked = readPassRequest(request.params);
+    const auto action = asked ? _actions.find(asked->action) : _actions.end();
     require(action != _actions.end(), PASS_UPDATE_REQUIRED);
-    return {{PASS_DATA, toJson(action->second(request))}};
+    return {{PASS_DATA, toJson(action->second(request.user, *asked))}};
 }
 
 // Earning
@@ -94,22 +107,22 @@ Millis BattlePass::startOf(int season) const {
 }
 
 int BattlePass::earnedTiers(int xp) const {
-    return static_cast<int>(std::ranges::count_if(
-        _rules[PASS_ROAD].items(), [&](const Value& tier) { return (xp -= tier[PASS_XP].asInt()) >= 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(_road, [&](const PassRoadTier& tier) { return (xp -= static_cast<int>(tier.xp)) >= 0; }));
 }
 
 void BattlePass::addXp(Progress& progress, int xp) const {
     std::int64_t total = 0;
-    for (const Value& tier : _rules[PASS_ROAD].items())
-        total += tier[PASS_XP].asInt();
+    for (const PassRoadTier& tier : _road)
+        total += static_cast<int>(tier.xp);
     progress.xp = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{progress.xp} + xp, progress.xp,
                                                             std::max<std::int64_t>(total, progress.xp)));
 }
 
-void BattlePass::advanceMission(Progress& progress, const Value& mission) const {
-    int& count = progress.missions[mission[PASS_MISSION_ID].asText()];
-    if (count < mission[PASS_MISSION_TARGET].asInt() && ++count == mission[PASS_MISSION_TARGET].asInt())
-        addXp(progress, mission[PASS_XP].asInt());
+void BattlePass::advanceMission(Progress& progress, const PassMissionRecord& mission) const {
+    int& count = progress.missions[mission.id];
+    if (count < mission.target && ++count == mission.target)
+        addXp(progress, static_cast<int>(mission.xp));
 }
 
 void BattlePass::onBattleFinished(BattleReport& report) {
@@ -124,11 +137,11 @@ void BattlePass::onBattleFinished(BattleReport& report) {
         const bool won = player.outcome == Outcome::Win;
         Progress& progress = _seasons.edit(player.user)[season];
         addXp(progress, _earning->completionXp + (won ? _earning->winXp : 0));
-        advanceMission(progress, _rules[PASS_INTRO]);
-        for (const Value& mission : _rules[PASS_MISSIONS].items()) {
-            const bool released = now() >= startOf(season) + mission[PASS_MISSION_RELEASE_DAY].asInt() * DAY_MS;
-            if (released && (won || mission[PASS_MISSION_METRIC] == wireName(PassMetric::Battles)) &&
-                (!mission.has(PASS_MISSION_MODES) || lists(mission[PASS_MISSION_MODES], report.mode)))
+        advanceMission(progress, _intro);
+        for (const PassMissionRecord& mission : _missions) {
+            const bool released = now() >= startOf(season) + mission.releaseDay.value_or(0) * DAY_MS;
+            if (released && (won || mission.metric == PassMetric::Battles) &&
+                (!mission.modes || std::ranges::count(*mission.modes, report.mode) > 0))
                 advanceMission(progress, mission);
         }
     }
@@ -145,28 +158,27 @@ std::string BattlePass::adjust(const Arguments& arguments) {
 
 // Claiming
 
-Value BattlePass::claim(const Request& request) {
-    const auto id =
-        static_cast<int>(std::clamp<std::int64_t>(request.params.getLong(KEY_PASS_REWARD_ID), 0, INT32_MAX));
-    const std::string option = request.params.getString(KEY_PASS_OPTION_ID);
+Value BattlePass::claim(UserId user, const PassRequest& asked) {
+    const auto id = static_cast<int>(std::clamp<std::int64_t>(asked.rewardId, 0, INT32_MAX));
+    const std::string& option = asked.optionId;
     const Place place = Place::of(id);
-    Progress& progress = _seasons.edit(request.user)[place.season];
+    Progress& progress = _seasons.edit(user)[place.season];
+    const Value* reward = place.in(_road);
     // Not "unavailable", under which the client would keep the claim and send it for ever.
-    require(place.tier >= 1 && place.tier <= earnedTiers(progress.xp) && place.in(_rules[PASS_ROAD]).isObject(),
-            PASS_UPDATE_REQUIRED);
+    require(place.tier <= earnedTiers(progress.xp) && reward, PASS_UPDATE_REQUIRED);
     require(!place.premium || progress.premium, PASS_PREMIUM_REQUIRED);
 
     const bool replayed = progress.claims.contains(id);
     Claim& claim = progress.claims[id];
     if (!replayed) {
         claim.option = option;
-        const Value items = itemsOf(place.in(_rules[PASS_ROAD]), option);
+        const Value items = itemsOf(*reward, option);
         for (const Value& item : items.items())
-            std::ranges::copy(grant(request.user, item), std::back_inserter(claim.granted));
+            std::ranges::copy(grant(user, item), std::back_inserter(claim.granted));
     }
     require(claim.option == option, PASS_CHOICE_CONFLICT);
 
-    WildCardState wild = _players.wildCards(request.user);
+    WildCardState wild = _players.wildCards(user);
     return passReceiptDocument({.rewardId = id,
                                 .replayed = replayed,
                                 .granted = readRewardAmounts(toRewardMap(claim.granted)),
@@ -202,80 +214,79 @@ Rewards BattlePass::grant(UserId user, const Value& item) {
 
 // The state
 
-Value BattlePass::state(const Request& request) {
-    const Seasons& seasons = _seasons.get(request.user);
-    const std::int64_t asked = request.params.getLong(KEY_PASS_SEASON_ID);
-    require(asked >= 0 && asked <= currentSeason(), PASS_UNAVAILABLE);
-    const int season = asked == 0 ? currentSeason() : static_cast<int>(asked);
+Value BattlePass::state(UserId user, const PassRequest& asked) {
+    const Seasons& seasons = _seasons.get(user);
+    require(asked.seasonId >= 0 && asked.seasonId <= currentSeason(), PASS_UNAVAILABLE);
+    const int season = asked.seasonId == 0 ? currentSeason() : static_cast<int>(asked.seasonId);
     const Progress progress = seasons.contains(season) ? seasons.at(season) : Progress();
 
-    Value archive = Value::array();
-    for (auto past = seasons.rbegin(); past != seasons.rend() && archive.size() < PASS_MAX_ARCHIVE; ++past) {
+    std::vector<PassSeason> archive;
+    for (auto past = seasons.rbegin(); past != seasons.rend() && std::ssize(archive) < PASS_MAX_ARCHIVE; ++past) {
         if (past->first < currentSeason())
-            archive.push(describeSeason(past->first, past->second));
+            archive.push_back(describeSeason(past->first, past->second));
     }
-    Value road = _rules[PASS_ROAD];
-    int totalXp = 0;
-    for (int number = 0; Value & tier : road.editItems())
-        totalXp += tier.set(PASS_TIER, ++number)[PASS_XP].asInt();
-    Value missions = Value::array();
-    for (const Value& mission : _rules[PASS_MISSIONS].items())
-        missions.push(describeMission(mission, season, progress));
+    std::int64_t totalXp = 0;
+    for (const PassRoadTier& tier : _road)
+        totalXp += static_cast<int>(tier.xp);
+    std::vector<PassMissionRecord> missions;
+    for (const PassMissionRecord& mission : _missions)
+        missions.push_back(describeMission(mission, season, progress));
     const Value& names = _rules[SEASON_NAMES];
+    const int minimumLevel = _rules[PASS_MINIMUM_LEVEL].asInt();
 
-    return describeSeason(season, progress)
-        .merge(Value::object(
-            {{PASS_AVAILABLE, true},
-             {PASS_ENABLED, true},
-             {PASS_SERVER_TIME, now()},
-             {PASS_ARCHIVE, archive},
-             {PASS_CONFIG_REVISION, 1},
-             {PASS_MINIMUM_LEVEL, _rules[PASS_MINIMUM_LEVEL]},
-             {PASS_ELIGIBLE, _players.level(request.user) >= _rules[PASS_MINIMUM_LEVEL].asInt()},
-             {PASS_PREMIUM, progress.premium},
-             {PASS_XP, faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp},
-             {PASS_TOTAL_XP, totalXp},
-             {PASS_ROAD, road},
-             {PASS_UNCLAIMED_REWARDS, unclaimedRewards(season, progress)},
-             {PASS_INTRO, describeMission(_rules[PASS_INTRO], season, progress)},
-             {PASS_MISSIONS, missions},
-             {PASS_PRESENTATION,
-              Value::object({{PRESENTATION_NAMES, names[static_cast<std::size_t>(season - 1) % names.size()]},
-                             {PRESENTATION_DEFAULT_LANGUAGE, "en"}})},
-             {PASS_CHEST_PREVIEWS, passChestPreviewsDocument(chestPreviews(request.user))},
-             {PASS_EARNING_RULES, _earning ? passEarningRulesDocument(*_earning) : Value()}}));
+    PassStanding standing{.available = true,
+                          .enabled = true,
+                          .serverTime = now(),
+                          .archive = std::move(archive),
+                          .configRevision = 1,
+                          .minimumLevel = minimumLevel,
+                          .eligible = _players.level(user) >= minimumLevel,
+                          .premium = progress.premium,
+                          .xp = faults().isOn(BROKEN_STATE_FAULT) ? totalXp : progress.xp,
+                          .totalXp = totalXp,
+                          .chestPreviews = std::make_shared<const PassChestPreviews>(chestPreviews(user)),
+                          .earningRules = _earning};
+    static_cast<PassSeason&>(standing) = describeSeason(season, progress);
+    PassStateRecord state{
+        .road = _road,
+        .unclaimedRewards = unclaimedRewards(season, progress),
+        .intro = describeMission(_intro, season, progress),
+        .missions = std::move(missions),
+        .presentation = Value::object({{PRESENTATION_NAMES, names[static_cast<std::size_t>(season - 1) % names.size()]},
+                                       {PRESENTATION_DEFAULT_LANGUAGE, "en"}})};
+    static_cast<PassStanding&>(state) = std::move(standing);
+    return passStateDocument(state);
 }
 
-Value BattlePass::describeSeason(int season, const Progress& progress) const {
-    return Value::object({{KEY_PASS_SEASON_ID, season},
-                          {PASS_SEASON_NUMBER, season},
-                          {PASS_STARTS_AT, startOf(season)},
-                          {PASS_ENDS_AT, startOf(season + 1)},
-                          {PASS_EARNED_TIER, earnedTiers(progress.xp)}});
+PassSeason BattlePass::describeSeason(int season, const Progress& progress) const {
+    return {.seasonId = season,
+            .seasonNumber = season,
+            .startsAt = startOf(season),
+            .endsAt = startOf(season + 1),
+            .earnedTier = earnedTiers(progress.xp)};
 }
 
-Value BattlePass::describeMission(const Value& mission, int season, const Progress& progress) const {
-    const auto found = progress.missions.find(mission[PASS_MISSION_ID].asText());
-    const int count = found == progress.missions.end() ? 0 : found->second;
-    return Value(mission)
-        .set(PASS_MISSION_PROGRESS, count)
-        .set(PASS_MISSION_COMPLETED, count >= mission[PASS_MISSION_TARGET].asInt())
-        .set(PASS_MISSION_RELEASES_AT, startOf(season) + mission[PASS_MISSION_RELEASE_DAY].asInt() * DAY_MS);
+PassMissionRecord BattlePass::describeMission(PassMissionRecord mission, int season, const Progress& progress) const {
+    const auto found = progress.missions.find(mission.id);
+    mission.progress = found == progress.missions.end() ? 0 : found->second;
+    mission.completed = mission.progress >= mission.target;
+    mission.releasesAt = startOf(season) + mission.releaseDay.value_or(0) * DAY_MS;
+    return mission;
 }
 
-Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
-    Value parts = Value::array();
+std::vector<PassRewardPart> BattlePass::unclaimedRewards(int season, const Progress& progress) const {
+    std::vector<PassRewardPart> parts;
     const int end = Place{season, earnedTiers(progress.xp) + 1}.id();
     for (int id = Place{season, 1}.id(); id < end; ++id) {
         const Place place = Place::of(id);
-        if (const Value& reward = place.in(_rules[PASS_ROAD]); reward.isObject() && !progress.claims.contains(id)) {
-            parts.push(Value::object({{PASS_PART_ID, id},
-                                      {PASS_PART_SEASON_ID, season},
-                                      {PASS_TIER, place.tier},
-                                      {PASS_PART_TRACK, TRACKS[place.premium]},
-                                      {PASS_PART_INDEX, place.index},
-                                      {PASS_PART_LOCKED, place.premium && !progress.premium},
-                                      {PASS_PART_REWARD, reward}}));
+        if (const Value* reward = place.in(_road); reward && !progress.claims.contains(id)) {
+            parts.push_back({.id = id,
+                             .seasonId = season,
+                             .tier = place.tier,
+                             .track = TRACKS[place.premium],
+                             .index = place.index,
+                             .locked = place.premium && !progress.premium,
+                             .reward = *reward});
         }
     }
     return parts;
@@ -283,9 +294,9 @@ Value BattlePass::unclaimedRewards(int season, const Progress& progress) const {
 
 PassChestPreviews BattlePass::chestPreviews(UserId user) {
     PassChestPreviews previews;
-    for (const Value& tier : _rules[PASS_ROAD].items()) {
-        for (const std::string_view track : TRACKS) {
-            for (const Value& reward : tier[track].items()) {
+    for (const PassRoadTier& tier : _road) {
+        for (const PassTrack track : TRACKS) {
+            for (const Value& reward : tier.lane(track)) {
                 if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Chest))
                     continue;
                 const ChestKind kind{reward[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user),

@@ -11,12 +11,12 @@ namespace brannoc::localserver {
 
 class BattlePass final : public Feature {
 public:
-    /// Gives the data of the answer.
-    using Action = std::function<Value(const Request&)>;
+    /// Gives the data of the answer to the player's request.
+    using Action = std::function<Value(UserId user, const PassRequest& asked)>;
 
     explicit BattlePass(Server& server);
 
-    void addAction(std::string name, Action action) { _actions.emplace(std::move(name), std::move(action)); }
+    void addAction(PassAction name, Action action) { _actions.emplace(name, std::move(action)); }
 
     /// A player has come to own the current season's premium track.
     Hook<UserId> premiumGranted;
@@ -40,8 +40,8 @@ private:
     using Seasons = std::map<int, Progress>;
 
     TypedObject serveAction(const Request& request);
-    Value state(const Request& request);
-    Value claim(const Request& request);
+    Value state(UserId user, const PassRequest& asked);
+    Value claim(UserId user, const PassRequest& asked);
     void onBattleFinished(BattleReport& report);
     std::string adjust(const Arguments& arguments);
 
@@ -49,20 +49,24 @@ private:
     Millis startOf(int season) const;
     int earnedTiers(int xp) const;
     void addXp(Progress& progress, int xp) const;
-    void advanceMission(Progress& progress, const Value& mission) const;
+    void advanceMission(Progress& progress, const PassMissionRecord& mission) const;
     Rewards grant(UserId user, const Value& item);
 
-    Value describeSeason(int season, const Progress& progress) const;
-    Value describeMission(const Value& mission, int season, const Progress& progress) const;
-    Value unclaimedRewards(int season, const Progress& progress) const;
+    PassSeason describeSeason(int season, const Progress& progress) const;
+    PassMissionRecord describeMission(PassMissionRecord mission, int season, const Progress& progress) const;
+    std::vector<PassRewardPart> unclaimedRewards(int season, const Progress& progress) const;
     PassChestPreviews chestPreviews(UserId user);
 
     const Value& _rules = data("pass");
     const std::optional<PassEarningRules> _earning = readPassEarningRules(_rules[PASS_EARNING_RULES]);
+    /// Its tiers numbered from 1.
+    const std::vector<PassRoadTier> _road;
+    const PassMissionRecord _intro = readPassMission(_rules[PASS_INTRO]);
+    const std::vector<PassMissionRecord> _missions;
     Players& _players = feature<Players>();
     ChestLoot& _loot = feature<ChestLoot>();
     Documents<Seasons> _seasons{db(), "battle_pass"};
-    std::map<std::string, Action> _actions;
+    std::map<PassAction, Action> _actions;
 };
 
 }  // namespace brannoc::localserver

@@ -128,7 +128,7 @@ TEST_F(ClansTest, AGiftPaysEachMemberOfItsDayOnce) {
     command("pass Ann premium=on");
     ScriptedClient& late = join("Dan", "level=5");
     command("clan Dan Gunners");
-    const TypedObject claim{{"action", CLAN_GIFT_ACTION}, {"token", "t"}, {"purchaseId", 1}};
+    const TypedObject claim = passRequestFields({.action = PassAction::ClanGift, .token = "t", .purchaseId = 1});
     EXPECT_EQ(bob.call(REQ_BATTLE_PASS, claim).getJson("data")["granted"].asInt(), 500);
     EXPECT_EQ(bob.call(REQ_BATTLE_PASS, claim).getJson("data")["granted"], Value(0));
     EXPECT_EQ(refusalOf(late.call(REQ_BATTLE_PASS, claim)), "clan_pass_gift_failed");

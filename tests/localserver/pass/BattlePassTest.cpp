@@ -38,7 +38,7 @@ TEST_F(BattlePassTest, TheEarningRulesDecideWhichBattlesEarnXp) {
     }
 
     const Value state = join("Ann", "level=5")
-                            .call(REQ_BATTLE_PASS, {{KEY_PASS_ACTION, PASS_ACTION_STATE}, {KEY_PASS_TOKEN, "t"}})
+                            .call(REQ_BATTLE_PASS, passRequestFields({.action = PassAction::State, .token = "t"}))
                             .getJson(PASS_DATA);
     EXPECT_EQ(state[PASS_EARNING_RULES], pass[PASS_EARNING_RULES]);
 }

@@ -55,7 +55,7 @@ bool ClanGiftManager::claim(const ClanGift& gift) {
 
 void ClanGiftManager::onAnswer(const PassAnswer& answer) {
     bindAccount();
-    if (!busy() || answer.action != CLAN_GIFT_ACTION || answer.token != _token)
+    if (!busy() || answer.kind != PassAction::ClanGift || answer.token != _token)
         return;
     if (!answer.success || !answer.clanGift || answer.clanGift->purchaseId != _purchaseId)
         return fail(answer.reason);

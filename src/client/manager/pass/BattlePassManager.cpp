@@ -119,7 +119,7 @@ void BattlePassManager::view(bool active) {
     if (!active)
         return;
     bindAccount();
-    if (_session.selectedSeason != 0 || (!rewardsReady() && !_session.pending.contains(PASS_ACTION_STATE))) {
+    if (_session.selectedSeason != 0 || (!rewardsReady() && !_session.pending.contains(PassAction::State))) {
         enterMenu();
     } else if (rewardsReady()) {
         resumeClaim();
@@ -131,8 +131,8 @@ void BattlePassManager::selectSeason(std::int64_t seasonId) {
     _session.state.reset();
     _session.rewards.clear();
     _session.rewardsReady = false;
-    _session.pending.erase(PASS_ACTION_STATE);
-    const bool sent = request(PASS_ACTION_STATE, seasonId, [&](std::string_view token) {
+    _session.pending.erase(PassAction::State);
+    const bool sent = request(PassAction::State, seasonId, [&](std::string_view token) {
         return BattlePassTraffic::instance().requestState(seasonId, token);
     });
     _session.reason = sent ? "" : PASS_UNAVAILABLE;
@@ -162,7 +162,7 @@ bool BattlePassManager::locked(const PassPart& part) const {
 }
 
 bool BattlePassManager::busy() const {
-    return record().has(INTENT) || _session.pending.contains(PASS_ACTION_CLAIM);
+    return record().has(INTENT) || _session.pending.contains(PassAction::Claim);
 }
 
 bool BattlePassManager::claim(const PassPart& part, const std::string& optionId) {
@@ -184,13 +184,12 @@ void BattlePassManager::resumeClaim() {
     const std::optional<ClaimIntent> intent = ClaimIntent::read(record()[INTENT]);
     if (!intent)
         return;
-    request(PASS_ACTION_CLAIM, intent->rewardId, [&](std::string_view token) {
+    request(PassAction::Claim, intent->rewardId, [&](std::string_view token) {
         return BattlePassTraffic::instance().requestClaim(intent->rewardId, intent->optionId, token);
     });
 }
 
-bool BattlePassManager::request(const char* action, std::int64_t id,
-                                const std::function<bool(std::string_view)>& send) {
+bool BattlePassManager::request(PassAction action, std::int64_t id, const std::function<bool(std::string_view)>& send) {
     if (_session.pending.contains(action) || loggedInUserID() <= 0)
         return false;
     const std::string token = concat("pass_", StringUtil::base36(++_serial), "_", StringUtil::base36(wallMs()));
@@ -252,15 +251,15 @@ bool BattlePassManager::write(Value changed) {
 
 void BattlePassManager::onAnswer(const PassAnswer& answer) {
     bindAccount();
-    const auto asked = _session.pending.find(answer.action);
+    const auto asked = answer.kind ? _session.pending.find(*answer.kind) : _session.pending.end();
     if (asked == _session.pending.end() || asked->second.token != answer.token)
         return;
     const std::int64_t id = _session.pending.extract(asked).mapped().id;
-    _session.reason = !answer.success                      ? answer.reason
-                      : answer.action == PASS_ACTION_STATE ? acceptState(answer.state)
-                                                           : acceptReceipt(answer.receipt, id);
+    _session.reason = !answer.success                    ? answer.reason
+                      : answer.kind == PassAction::State ? acceptState(answer.state)
+                                                         : acceptReceipt(answer.receipt, id);
     if (!reason().empty())
-        fail(answer.action);
+        fail(*answer.kind);
     dispatch(CHANGE);
 }
 
@@ -303,8 +302,8 @@ std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceip
     return {};
 }
 
-void BattlePassManager::fail(std::string_view action) {
-    if (action == PASS_ACTION_STATE) {
+void BattlePassManager::fail(PassAction action) {
+    if (action == PassAction::State) {
         _session.rewardsReady = false;
     } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED &&
                reason() != REFUSED_NOT_AUTHENTICATED) {
@@ -317,7 +316,7 @@ void BattlePassManager::fail(std::string_view action) {
 void BattlePassManager::onDisconnect() {
     bindAccount();
     const bool reloadDue =
-        _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PASS_ACTION_STATE);
+        _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PassAction::State);
     _session = {.scope = _session.scope,
                 .reason = record().has(INTENT) ? PASS_RESULT_UNKNOWN : "",
                 .selectedSeason = _session.selectedSeason,
@@ -331,7 +330,7 @@ void BattlePassManager::onRoomJoin(const RoomJoin& join) {
         return;
     bindAccount();
     _session.reloadDue = false;
-    if (!_session.pending.contains(PASS_ACTION_STATE))
+    if (!_session.pending.contains(PassAction::State))
         selectSeason(_session.selectedSeason);
 }
 

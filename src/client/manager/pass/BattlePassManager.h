@@ -47,7 +47,7 @@ public:
     /// That state, if it has a season to show.
     const PassState* season() const { return state() && state()->available ? &*state() : nullptr; }
     const std::optional<PassState>& current() const { return _session.current; }
-    const std::vector<PassArchiveEntry>& archive() const { return _session.archive; }
+    const std::vector<PassSeason>& archive() const { return _session.archive; }
     bool rewardsReady() const { return _session.rewardsReady; }
     /// The code of the last failure.
     const std::string& reason() const { return _session.reason; }
@@ -79,12 +79,11 @@ private:
         std::string scope;
         std::optional<PassState> state;
         std::optional<PassState> current;
-        std::vector<PassArchiveEntry> archive;
+        std::vector<PassSeason> archive;
         std::vector<PassPart> rewards;
         bool rewardsReady = false;
         std::string reason;
-        /// By action.
-        std::map<std::string, Pending> pending;
+        std::map<PassAction, Pending> pending;
         std::int64_t selectedSeason = 0;
         /// The server's time less this process's uptime.
         std::optional<std::int64_t> clockOffset;
@@ -95,14 +94,14 @@ private:
     /// A record that cannot be written is not kept either.
     bool write(Value changed);
     bool isKnown(std::int64_t rewardId) const;
-    bool request(const char* action, std::int64_t id, const std::function<bool(std::string_view token)>& send);
+    bool request(PassAction action, std::int64_t id, const std::function<bool(std::string_view token)>& send);
     void resumeClaim();
 
     void onAnswer(const PassAnswer& answer);
     // These give the code of their failure, or nothing.
     std::string acceptState(std::optional<PassState> fresh);
     std::string acceptReceipt(const std::optional<PassClaimReceipt>& receipt, std::int64_t rewardId);
-    void fail(std::string_view action);
+    void fail(PassAction action);
     void onDisconnect();
     void onRoomJoin(const RoomJoin& join);
 

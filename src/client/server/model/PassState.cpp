@@ -3,38 +3,40 @@
 #include "client/server/model/BattlePassRules.h"
 #include "protocol/BattlePass.h"
 #include "protocol/PassChestPreviews.h"
-#include "protocol/Reading.h"
+
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 namespace brannoc {
 namespace {
 
-PassArchiveEntry readArchiveEntry(const Value& entry) {
-    return {entry[KEY_PASS_SEASON_ID].asInt64(), entry[PASS_STARTS_AT].asInt64(), entry[PASS_SEASON_NUMBER].asInt64(),
-            entry[PASS_EARNED_TIER].asInt()};
+/// Each record made into the model's own, in order.
+template <class Record, class Convert>
+auto converted(const std::vector<Record>& records, Convert convert) {
+    std::vector<std::decay_t<std::invoke_result_t<Convert&, const Record&>>> models;
+    models.reserve(records.size());
+    std::ranges::transform(records, std::back_inserter(models), convert);
+    return models;
 }
 
-PassTier readTier(const Value& tier) {
-    return {tier[PASS_XP].asInt64(), readAll(tier[wireName(PassTrack::Free)], RewardItem::read),
-            readAll(tier[wireName(PassTrack::Premium)], RewardItem::read)};
+PassTier readTier(const PassRoadTier& tier) {
+    return {tier.xp, converted(tier.free, RewardItem::read), converted(tier.premium, RewardItem::read)};
 }
 
-PassPart readPart(const Value& part) {
-    const PassPlace place{part[PASS_TIER].asInt(),
-                          part[PASS_PART_TRACK] == wireName(PassTrack::Free) ? PassTrack::Free : PassTrack::Premium,
-                          part[PASS_PART_INDEX].asInt()};
-    return {part[PASS_PART_ID].asInt64(), part[PASS_PART_SEASON_ID].asInt64(), place,
-            RewardItem::read(part[PASS_PART_REWARD]), part[PASS_PART_REWARD]};
+PassPart readPart(const PassRewardPart& part) {
+    return {part.id, part.seasonId, {part.tier, part.track, part.index}, RewardItem::read(part.reward), part.reward};
 }
 
-PassMission readMission(const Value& mission) {
-    return {.countsWins = mission[PASS_MISSION_METRIC] == wireName(PassMetric::Wins),
-            .target = mission[PASS_MISSION_TARGET].asInt64(),
-            .progress = mission[PASS_MISSION_PROGRESS].asInt64(),
-            .xp = mission[PASS_XP].asInt64(),
-            .completed = mission[PASS_MISSION_COMPLETED].isTrue(),
-            .releasesAt = mission[PASS_MISSION_RELEASES_AT].asInt64(),
-            .releaseDay = mission[PASS_MISSION_RELEASE_DAY].asInt(),
-            .modes = mission[PASS_MISSION_MODES].asTexts()};
+PassMission readMission(const PassMissionRecord& mission) {
+    return {.countsWins = mission.metric == PassMetric::Wins,
+            .target = mission.target,
+            .progress = mission.progress,
+            .xp = mission.xp,
+            .completed = mission.completed,
+            .releasesAt = mission.releasesAt,
+            .releaseDay = mission.releaseDay.value_or(0),
+            .modes = mission.modes.value_or(std::vector<std::string>())};
 }
 
 }  // namespace
@@ -42,27 +44,14 @@ PassMission readMission(const Value& mission) {
 std::optional<PassState> PassState::read(const Value& state) {
     if (!BattlePassRules::validState(state))
         return {};
-    return PassState{
-        .available = state[PASS_AVAILABLE].isTrue(),
-        .enabled = state[PASS_ENABLED].isTrue(),
-        .serverTime = state[PASS_SERVER_TIME].asInt64(),
-        .archive = readAll(state[PASS_ARCHIVE], readArchiveEntry),
-        .seasonId = state[KEY_PASS_SEASON_ID].asInt64(),
-        .seasonNumber = state[PASS_SEASON_NUMBER].asInt64(),
-        .endsAt = state[PASS_ENDS_AT].asInt64(),
-        .minimumLevel = static_cast<int>(std::min<std::int64_t>(state[PASS_MINIMUM_LEVEL].asInt64(), INT32_MAX)),
-        .premium = state[PASS_PREMIUM].isTrue(),
-        .eligible = state[PASS_ELIGIBLE].isTrue(),
-        .xp = state[PASS_XP].asInt64(),
-        .totalXp = state[PASS_TOTAL_XP].asInt64(),
-        .earnedTier = state[PASS_EARNED_TIER].asInt(),
-        .road = readAll(state[PASS_ROAD], readTier),
-        .unclaimedRewards = readAll(state[PASS_UNCLAIMED_REWARDS], readPart),
-        .intro = readMission(state[PASS_INTRO]),
-        .missions = readAll(state[PASS_MISSIONS], readMission),
-        .presentation = readPresentation(state[PASS_PRESENTATION]),
-        .chestPreviews = std::make_shared<const PassChestPreviews>(readPassChestPreviews(state[PASS_CHEST_PREVIEWS])),
-        .earningRules = readPassEarningRules(state[PASS_EARNING_RULES])};
+    PassStateRecord record = readPassState(state);
+    PassState model{.road = converted(record.road, readTier),
+                    .unclaimedRewards = converted(record.unclaimedRewards, readPart),
+                    .intro = readMission(record.intro),
+                    .missions = converted(record.missions, readMission),
+                    .presentation = readPresentation(record.presentation)};
+    static_cast<PassStanding&>(model) = std::move(record);
+    return model;
 }
 
 PassProgress PassState::progress() const {

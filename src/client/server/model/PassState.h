@@ -54,21 +54,15 @@ struct PassMission {
     std::vector<std::string> modes;
 };
 
-struct PassArchiveEntry {
-    std::int64_t seasonId = 0;
-    std::int64_t startsAt = 0;
-    /// 0 when it has none.
-    std::int64_t seasonNumber = 0;
-    int earnedTier = 0;
-};
-
 struct PassProgress {
     std::int64_t earned = 0;
     /// 0 once every tier is earned.
     std::int64_t needed = 0;
 };
 
-struct PassState {
+/// The season and the player's standing in it as the server tells them, and the road, rewards and missions as the
+/// views use them.
+struct PassState : PassStanding {
     /// Nothing for a state that is incomplete or contradicts itself.
     static std::optional<PassState> read(const Value& state);
 
@@ -78,31 +72,11 @@ struct PassState {
     /// The estimated contents of a chest, of its grade if it has one; null when the server has given none.
     const ChestCatalogTables* chestPreview(const RewardItem& chest) const;
 
-    /// Without it, only `serverTime` and `archive` mean anything.
-    bool available = false;
-    /// Earning is not paused.
-    bool enabled = false;
-    std::int64_t serverTime = 0;
-    std::vector<PassArchiveEntry> archive;
-
-    std::int64_t seasonId = 0;
-    std::int64_t seasonNumber = 0;
-    std::int64_t endsAt = 0;
-    int minimumLevel = 0;
-    bool premium = false;
-    bool eligible = false;
-    std::int64_t xp = 0;
-    std::int64_t totalXp = 0;
-    int earnedTier = 0;
     std::vector<PassTier> road;
     std::vector<PassPart> unclaimedRewards;
     PassMission intro;
     std::vector<PassMission> missions;
     Presentation presentation;
-    /// By the chest's id (PassChestPreviews.h): kept apart, so that what names the pass need not name the chest's
-    /// catalogue.
-    std::shared_ptr<const std::map<int, PassChestPreview>> chestPreviews;
-    std::optional<PassEarningRules> earningRules;
 };
 
 }  // namespace brannoc

@@ -13,15 +13,15 @@ std::int64_t passId(std::int64_t id) {
 
 PassAnswer readAnswer(const TypedObject& params) {
     const Value data = featureData(params);
-    PassAnswer answer{FeatureAnswer::read(params, data, params.getString(KEY_PASS_ACTION), PASS_UNAVAILABLE)};
-    if (!answer.success)
+    const std::string action = params.getString(KEY_PASS_ACTION);
+    PassAnswer answer{FeatureAnswer::read(params, data, action, PASS_UNAVAILABLE), fromWireName<PassAction>(action)};
+    if (!answer.success || !answer.kind)
         return answer;
-    if (answer.action == PASS_ACTION_STATE)
-        answer.state = PassState::read(data);
-    else if (answer.action == PASS_ACTION_CLAIM)
-        answer.receipt = BattlePassRules::receipt(data);
-    else if (answer.action == PASS_ACTION_CLAN_GIFT)
-        answer.clanGift = BattlePassRules::clanGiftReceipt(data);
+    switch (*answer.kind) {
+        case PassAction::State: answer.state = PassState::read(data); break;
+        case PassAction::Claim: answer.receipt = BattlePassRules::receipt(data); break;
+        case PassAction::ClanGift: answer.clanGift = BattlePassRules::clanGiftReceipt(data); break;
+    }
     return answer;
 }
 
@@ -36,11 +36,11 @@ BattlePassTraffic::BattlePassTraffic() {
 }
 
 bool BattlePassTraffic::requestState(std::int64_t seasonId, std::string_view token) {
-    return requestBattlePass({.action = PASS_ACTION_STATE, .token = std::string(token), .seasonId = passId(seasonId)});
+    return requestBattlePass({.action = PassAction::State, .token = std::string(token), .seasonId = passId(seasonId)});
 }
 
 bool BattlePassTraffic::requestClaim(std::int64_t rewardId, std::string_view optionId, std::string_view token) {
-    return requestBattlePass({.action = PASS_ACTION_CLAIM,
+    return requestBattlePass({.action = PassAction::Claim,
                               .token = std::string(token),
                               .rewardId = passId(rewardId),
                               .optionId = std::string(optionId)});
@@ -48,17 +48,11 @@ bool BattlePassTraffic::requestClaim(std::int64_t rewardId, std::string_view opt
 
 bool BattlePassTraffic::requestClanGift(std::int64_t purchaseId, std::string_view token) {
     return requestBattlePass(
-        {.action = PASS_ACTION_CLAN_GIFT, .token = std::string(token), .purchaseId = passId(purchaseId)});
+        {.action = PassAction::ClanGift, .token = std::string(token), .purchaseId = passId(purchaseId)});
 }
 
 bool BattlePassTraffic::requestBattlePass(const PassRequest& request) {
-    TypedObject params{{KEY_PASS_ACTION, request.action}, {KEY_PASS_TOKEN, request.token}};
-    if (request.action == PASS_ACTION_STATE)
-        params.put(KEY_PASS_SEASON_ID, request.seasonId);
-    if (request.action == PASS_ACTION_CLAIM)
-        params.merge({{KEY_PASS_REWARD_ID, request.rewardId}, {KEY_PASS_OPTION_ID, request.optionId}});
-    if (request.action == PASS_ACTION_CLAN_GIFT)
-        params.put(KEY_PASS_PURCHASE_ID, request.purchaseId);
+    const TypedObject params = passRequestFields(request);
     return canReachLobby() && sendRequest(REQ_BATTLE_PASS, params);
 }
 

@@ -13,6 +13,8 @@ struct PassRequest;
 /// The record of its action, read once and checked: each is nothing unless the answer is a success of that action and
 /// its data passes the pass's checks.
 struct PassAnswer : FeatureAnswer {
+    /// Nothing for an action that this game does not know.
+    std::optional<PassAction> kind;
     std::optional<PassState> state;
     std::optional<PassClaimReceipt> receipt;
     std::optional<ClanGiftReceipt> clanGift;

@@ -44,21 +44,21 @@ protected:
 
 TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
     pass.enterMenu();
-    answer(asked(PASS_ACTION_STATE), STATE);
+    answer(asked(wireName(PassAction::State)), STATE);
     ASSERT_TRUE(pass.claim(*pass.part({1, PassTrack::Free})));
-    const TypedObject claim = asked(PASS_ACTION_CLAIM);
+    const TypedObject claim = asked(wireName(PassAction::Claim));
 
     // The claim's answer never comes; the next state contradicts itself.
     pass.enterMenu();
-    answer(asked(PASS_ACTION_STATE), replaceFirst(STATE, R"("earnedTier": 1)", R"("earnedTier": 0)"));
+    answer(asked(wireName(PassAction::State)), replaceFirst(STATE, R"("earnedTier": 1)", R"("earnedTier": 0)"));
     EXPECT_EQ(pass.reason(), PASS_UNAVAILABLE);
     EXPECT_FALSE(pass.state());
     EXPECT_TRUE(pass.busy());
     EXPECT_FALSE(pass.presentation());
 
     pass.enterMenu();
-    answer(asked(PASS_ACTION_STATE), STATE);
-    const TypedObject again = asked(PASS_ACTION_CLAIM);
+    answer(asked(wireName(PassAction::State)), STATE);
+    const TypedObject again = asked(wireName(PassAction::Claim));
     EXPECT_EQ(again.getLong("rewardId"), 7);
     answer(again, R"({"rewardId": 7, "replayed": true, "granted": {"coin": 5}, "wildConversionUnlockLevel": 3,
         "wildConversionEnabled": false})");
@@ -71,9 +71,9 @@ TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
 TEST_F(BattlePassManagerTest, AClaimsReceiptGivesTheWildCardsThatItCarries) {
     const WildCartridgeManager& wild = WildCartridgeManager::instance();
     pass.enterMenu();
-    answer(asked(PASS_ACTION_STATE), STATE);
+    answer(asked(wireName(PassAction::State)), STATE);
     ASSERT_TRUE(pass.claim(*pass.part({1, PassTrack::Free})));
-    answer(asked(PASS_ACTION_CLAIM),
+    answer(asked(wireName(PassAction::Claim)),
            R"({"rewardId": 7, "replayed": false, "granted": {"wild_rare": 2}, "wildRevision": 4,
         "wildCartridges": {"common": 1, "rare": 2, "epic": 0, "legendary": 0}, "wildConversionUnlockLevel": 3,
         "wildConversionEnabled": true})");

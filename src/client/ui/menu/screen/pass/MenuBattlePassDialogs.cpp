@@ -21,7 +21,7 @@ BattlePassManager& model() {
     return BattlePassManager::instance();
 }
 
-std::string describe(const PassArchiveEntry& entry) {
+std::string describe(const PassSeason& entry) {
     const DateTime start = localDateTime(entry.startsAt);
     const std::string text =
         t("battle_pass_archive_season",
@@ -62,7 +62,7 @@ void MenuBattlePassScreen::showArchive() {
         });
     };
     offer(t("battle_pass_active_season"), 0);
-    for (const PassArchiveEntry& entry : model().archive())
+    for (const PassSeason& entry : model().archive())
         offer(describe(entry), entry.seasonId);
 }
 
