@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace brannoc {
 namespace {
 
-/// Builds a Value from the parser's events.
+/// Builds a Value from the parser's events. The members and items of the open containers wait on two stacks, and each
+/// container is made at its end, at its size, so that a large object is not searched for each key that it is given.
 class Reader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     bool null() override { return add(nullptr); }
@@ -22,12 +25,12 @@ public:
     bool number_float(number_float_t number, const string_t&) override { return add(number); }
     bool string(string_t& text) override { return add(std::move(text)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return open(Value::object()); }
-    bool start_array(std::size_t) override { return open(Value::array()); }
+    bool start_object(std::size_t) override { return open(true); }
+    bool start_array(std::size_t) override { return open(false); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(string_t& name) override {
-        _open.back().key = std::move(name);
+        _members.push_back({std::move(name), Value()});
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
@@ -37,33 +40,58 @@ public:
     Value result;
 
 private:
+    /// A container being filled, and where its members or items begin on their stack.
+    struct Open {
+        bool isObject = false;
+        std::size_t from = 0;
+    };
+
     bool add(Value value) {
         if (_open.empty()) {
             result = std::move(value);
-        } else if (auto& [key, container] = _open.back(); container.isArray()) {
-            container.push(std::move(value));
+        } else if (_open.back().isObject) {
+            // Its key came just before.
+            _members.back().value = std::move(value);
         } else {
-            container.set(key, std::move(value));
+            _items.push_back(std::move(value));
         }
         return true;
     }
 
-    bool open(Value container) {
+    bool open(bool isObject) {
         if (_open.size() == MAX_JSON_DEPTH) {
             throw JsonError("The JSON text is nested too deeply");
         }
-        _open.push_back({"", std::move(container)});
+        _open.push_back({.isObject = isObject, .from = isObject ? _members.size() : _items.size()});
         return true;
     }
 
     bool close() {
-        Value container = std::move(_open.back().value);
+        const Open open = _open.back();
         _open.pop_back();
-        return add(std::move(container));
+        if (open.isObject) {
+            return add(Value::object(takeFrom(_members, open.from)));
+        }
+        Value array = Value::array();
+        array.editItems() = takeFrom(_items, open.from);
+        return add(std::move(array));
     }
 
-    /// The containers being filled, each with the key that its next value gets.
-    std::vector<Value::Member> _open;
+    template <class T>
+    static std::vector<T> takeFrom(std::vector<T>& stack, std::size_t from) {
+        if (from == 0) {
+            return std::exchange(stack, {});
+        }
+        const auto begin = stack.begin() + static_cast<std::ptrdiff_t>(from);
+        std::vector<T> taken(std::make_move_iterator(begin), std::make_move_iterator(stack.end()));
+        stack.erase(begin, stack.end());
+        return taken;
+    }
+
+    /// The containers being filled, outermost first.
+    std::vector<Open> _open;
+    std::vector<Value::Member> _members;
+    std::vector<Value> _items;
 };
 
 class Writer {

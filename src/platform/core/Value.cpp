@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <unordered_map>
 
 namespace brannoc {
 namespace {
@@ -94,6 +95,50 @@ Value Value::object(std::initializer_list<Member> members) {
     for (const Member& member : members) {
         value.set(member.key, member.value);
     }
+    return value;
+}
+
+Value Value::object(std::vector<Member> members) {
+    Value value = object();
+    if (std::ranges::any_of(members, [](const Member& member) { return member.value.isAbsent(); })) {
+        for (Member& member : members) {
+            value.set(member.key, std::move(member.value));
+        }
+        return value;
+    }
+    // The members are folded in place: each keeps its first place, with the last value given for its key. Below this
+    // many, looking along the members already kept costs less than a table of them.
+    constexpr std::size_t FEW_MEMBERS = 16;
+    std::unordered_map<std::string_view, std::size_t> firstPlaces;
+    const bool few = members.size() < FEW_MEMBERS;
+    if (!few) {
+        firstPlaces.reserve(members.size());
+    }
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        std::size_t place = kept;
+        if (few) {
+            place = static_cast<std::size_t>(std::ranges::find(members.begin(),
+                                                               members.begin() + static_cast<std::ptrdiff_t>(kept),
+                                                               members[at].key, &Member::key) -
+                                             members.begin());
+        } else if (const auto found = firstPlaces.find(members[at].key); found != firstPlaces.end()) {
+            place = found->second;
+        }
+        if (place < kept) {
+            members[place].value = std::move(members[at].value);
+            continue;
+        }
+        if (kept != at) {
+            members[kept] = std::move(members[at]);
+        }
+        if (!few) {
+            firstPlaces.emplace(members[kept].key, kept);
+        }
+        ++kept;
+    }
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+    value.become<std::vector<Member>>() = std::move(members);
     return value;
 }
 

@@ -52,6 +52,9 @@ public:
     /// `Value::object({{"id", 7}, {"name", name}})`; absent members are left out.
     static Value object();
     static Value object(std::initializer_list<Member> members);
+    /// The members in their order, as `set` would leave them one after another: a later member of a key already
+    /// given replaces its value where the first stood. Large objects are built without comparing every pair of keys.
+    static Value object(std::vector<Member> members);
 
     Kind kind() const { return KINDS[_data.index()]; }
     bool isAbsent() const { return kind() == Kind::Absent; }

@@ -22,6 +22,47 @@ TEST(Json, KeepsOrderKindsAndLongIds) {
     EXPECT_EQ(parseJson(toJson(parseJson(text), 4)), parseJson(text));
 }
 
+// Of a key given twice, the later value stands where the first did, in a large object as in a small one, and at
+// every depth of containers within containers.
+TEST(Json, ALaterMemberOfAKeyReplacesTheFirstInItsPlace) {
+    for (const int count : {3, 40}) {
+        std::string text = "{";
+        Value expected = Value::object();
+        for (int i = 0; i < count; ++i) {
+            text += concat("\"k", i, "\":", i, ",");
+            expected.set(concat("k", i), i);
+        }
+        text += R"("list":[{"x":1,"x":[2]},[3,{}]],"k1":"again","k0":{"x":1,"x":2}})";
+        expected
+            .set("list", Value::array({Value::object({{"x", Value::array({2})}}), Value::array({3, Value::object()})}))
+            .set("k1", "again")
+            .set("k0", Value::object({{"x", 2}}));
+        EXPECT_EQ(toJson(parseJson(text)), toJson(expected)) << count << " members";
+    }
+}
+
+// An object made from a list of members is what setting them one after another makes: a key given again keeps its
+// first place, and an absent member erases the key.
+TEST(Value, AnObjectOfAListIsItsMembersSetInTurn) {
+    for (const int count : {3, 40}) {
+        std::vector<Value::Member> members;
+        for (int i = 0; i < count; ++i) {
+            members.push_back({concat("k", i % (count - 1)), i});
+        }
+        for (const bool withAbsent : {false, true}) {
+            std::vector<Value::Member> list = members;
+            if (withAbsent) {
+                list.push_back({"k1", Value()});
+            }
+            Value expected = Value::object();
+            for (const Value::Member& member : list) {
+                expected.set(member.key, member.value);
+            }
+            EXPECT_EQ(toJson(Value::object(std::move(list))), toJson(expected)) << count << " members";
+        }
+    }
+}
+
 TEST(Json, RefusesDamagedAndBottomlessText) {
     for (const std::string& text : {std::string(), std::string(R"({"a":)"), std::string("[1]x"),
                                     std::string("\"\xFF\""), std::string(100'000, '[')}) {
