@@ -57,6 +57,10 @@ bool readPngHeader(PngReading& reading) {
         return false;
     png_set_read_fn(reading.png, &reading, readFromMemory);
     png_set_user_limits(reading.png, MAX_SIDE, MAX_SIDE);
+    // Each chunk's own checksum still finds a damaged file, and a cut one ends too soon. The compressed stream's second
+    // checksum, taken again over every byte that it gives and looked at only once the last row is out, costs about a
+    // quarter of the decoding, as the lobby's and the battle's pages are first drawn.
+    png_set_option(reading.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(reading.png, reading.info);
     png_set_strip_16(reading.png);
     png_set_packing(reading.png);
