@@ -4,7 +4,6 @@
 #include "client/server/model/PlayerTags.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Account.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
 #include "protocol/PlayerTarget.h"
 #include "protocol/ProfileAchievements.h"
@@ -59,9 +58,10 @@ void CommunityTraffic::requestReportUsername(const NameReport& report) {
 }
 
 void CommunityTraffic::onTopPlayers(const TypedObject& params) {
-    if (params.getBool(KEY_SUCCESS))
-        printLine(params[KEY_LEADERBOARD_ENTRIES].toValue());
-    publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, TopPlayersAnswer{Outcome::read(params), readTopPlayers(params)});
+    const TopPlayersAnswer answer{Outcome::read(params), readTopPlayers(params)};
+    if (answer.success)
+        printLine(params[KEY_LEADERBOARD_ENTRIES].toValue());  // the rows as they came, for the log
+    publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, answer);
 }
 
 }  // namespace brannoc
