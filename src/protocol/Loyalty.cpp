@@ -1,5 +1,6 @@
 #include "protocol/Loyalty.h"
 
+#include "protocol/ActionKeys.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -25,6 +26,22 @@ void writeLoyaltyPack(const LoyaltyPack& pack, Value& document) {
         .set(LOYALTY_HISTORY_CUTOFF_AT, pack.historyCutoffAt)
         .set(LOYALTY_CLAIM_EXPIRES_AT, pack.claimExpiresAt)
         .set(LOYALTY_HAS_INITIAL_EXCLUSIONS, pack.hasInitialExclusions ? Value(true) : Value());
+}
+
+TypedObject loyaltyRequestFields(const LoyaltyRequest& request) {
+    TypedObject fields{{KEY_ACTION, wireName(request.action)}, {KEY_LOYALTY_REQUEST_ID, request.clientRequestId}};
+    if (!request.rewardMonth.empty())
+        fields.put(KEY_LOYALTY_MONTH, request.rewardMonth);
+    if (request.expectedRewardGems >= 0)
+        fields.put(KEY_LOYALTY_EXPECTED_GEMS, request.expectedRewardGems);
+    return fields;
+}
+
+LoyaltyRequest readLoyaltyRequest(const TypedObject& fields) {
+    return {.action = fromWireName<LoyaltyAction>(fields.getString(KEY_ACTION)).value_or(LoyaltyAction::Get),
+            .clientRequestId = fields.getString(KEY_LOYALTY_REQUEST_ID),
+            .rewardMonth = fields.getString(KEY_LOYALTY_MONTH),
+            .expectedRewardGems = fields.getInt(KEY_LOYALTY_EXPECTED_GEMS, -1)};
 }
 
 }  // namespace brannoc

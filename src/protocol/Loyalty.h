@@ -11,6 +11,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 enum class LoyaltyAction { Get, Claim };
 template <>
 struct WireNames<LoyaltyAction> {
@@ -28,6 +30,8 @@ struct WireNames<LoyaltyPhase> {
 
 /// Asks for the month's state, or claims its reward. Asked again under the same id, it is answered alike.
 struct LoyaltyRequest {
+    bool operator==(const LoyaltyRequest&) const = default;
+
     LoyaltyAction action = LoyaltyAction::Get;
     std::string clientRequestId;
     /// The month that a claim is for, as "2027-01"; empty for the current one.
@@ -40,6 +44,11 @@ struct LoyaltyRequest {
 inline constexpr char KEY_LOYALTY_REQUEST_ID[] = "clientRequestId";
 inline constexpr char KEY_LOYALTY_MONTH[] = "rewardMonth";
 inline constexpr char KEY_LOYALTY_EXPECTED_GEMS[] = "expectedRewardGems";
+
+/// A month and a gem count go only where the request has them.
+TypedObject loyaltyRequestFields(const LoyaltyRequest& request);
+/// Reads loosely: an action that the table lacks asks for the state, and gems that are absent read as negative.
+LoyaltyRequest readLoyaltyRequest(const TypedObject& fields);
 
 // The answer: the state, and the receipt of a claim. A definitive answer settles the month asked for.
 inline constexpr char LOYALTY_STATE[] = "loyaltyState";

@@ -2,7 +2,6 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
-#include "protocol/ActionKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
@@ -93,11 +92,7 @@ ShopPageListing Loyalty::shopPage(UserId user) {
 
 // Whatever names a month is settled for good: with its receipt if it was ever granted, and otherwise without.
 TypedObject Loyalty::respond(const Request& request) {
-    const LoyaltyRequest asked{
-        .action = fromWireName<LoyaltyAction>(request.params.getString(KEY_ACTION)).value_or(LoyaltyAction::Get),
-        .clientRequestId = request.params.getString(KEY_LOYALTY_REQUEST_ID),
-        .rewardMonth = request.params.getString(KEY_LOYALTY_MONTH),
-        .expectedRewardGems = request.params.getInt(KEY_LOYALTY_EXPECTED_GEMS)};
+    const LoyaltyRequest asked = readLoyaltyRequest(request.params);
     const std::string& month = asked.rewardMonth;
     TypedObject answer;
     if (asked.action == LoyaltyAction::Claim) {

@@ -124,12 +124,8 @@ void ShopTraffic::receivePiggyBank(const TypedObject& params) {
 }
 
 bool ShopTraffic::requestMonthlyLoyalty(const LoyaltyRequest& request) {
-    TypedObject params{{KEY_ACTION, wireName(request.action)}, {KEY_LOYALTY_REQUEST_ID, request.clientRequestId}};
-    if (!request.rewardMonth.empty())
-        params.put(KEY_LOYALTY_MONTH, request.rewardMonth);
-    if (request.expectedRewardGems >= 0)
-        params.put(KEY_LOYALTY_EXPECTED_GEMS, request.expectedRewardGems);
-    return SessionTraffic::instance().purchaseSessionReady() && sendToZone(REQ_MONTHLY_LOYALTY, params);
+    return SessionTraffic::instance().purchaseSessionReady() &&
+           sendToZone(REQ_MONTHLY_LOYALTY, loyaltyRequestFields(request));
 }
 
 }  // namespace brannoc
