@@ -82,4 +82,12 @@ Value piggyBankStateDocument(const MvpPiggyBankState& bank) {
                           {PIGGY_DISCOUNT, bank.discount ? discountDocument(*bank.discount) : Value()}});
 }
 
+TypedObject carriedPiggyBankFields(const MvpPiggyBankState& bank) {
+    return {{KEY_MVP_PIGGY_BANK, TypedObject::fromValue(piggyBankStateDocument(bank))}};
+}
+
+std::optional<MvpPiggyBankState> readCarriedPiggyBank(const TypedObject& answer) {
+    return readPiggyBankState(answer[KEY_MVP_PIGGY_BANK].toValue());
+}
+
 }  // namespace brannoc

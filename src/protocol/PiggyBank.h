@@ -13,6 +13,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 /// A bank fills, and once full or past its filling time may be broken until its grace ends; then it cools down.
 /// `Inactive` is before the player's first.
 enum class PiggyBankPhase { Inactive, Filling, Full, Grace, Cooldown };
@@ -75,6 +77,10 @@ std::optional<MvpPiggyBankState> readPiggyBankState(const Value& bank);
 Value piggyBankStateDocument(const MvpPiggyBankState& bank);
 /// Nothing when it is not an object; also the terms that the server's rules give.
 std::optional<MvpPiggyBankState::Discount> readPiggyBankDiscount(const Value& discount);
+/// The bank that an answer carries beside its own keys: the bank's own answer, and the player's stats.
+TypedObject carriedPiggyBankFields(const MvpPiggyBankState& bank);
+/// Nothing where the answer carries none, or one that is not an object.
+std::optional<MvpPiggyBankState> readCarriedPiggyBank(const TypedObject& answer);
 
 inline constexpr char PIGGY_ENABLED[] = "enabled";
 inline constexpr char PIGGY_ELIGIBLE[] = "eligible";

@@ -1,6 +1,7 @@
 #pragma once
 
-// The shop's referrals: what a referral request does, its request, answer and keys, and why one is refused.
+// The shop's referrals: what a referral request does, the keys of its request and answer (whose records are in
+// ReferralRequests.h), and why one is refused.
 
 #include "protocol/WireNames.h"
 

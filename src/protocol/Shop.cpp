@@ -93,4 +93,13 @@ Value userShopDocument(const UserShop& shop) {
                  : Value());
 }
 
+TypedObject userShopAnswerFields(const UserShop& shop) {
+    return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(userShopDocument(shop))}};
+}
+
+std::optional<UserShop> readUserShopAnswer(const TypedObject& answer) {
+    const Value shop = answer[KEY_SHOP_CONFIG_DATA].toValue();
+    return shop.hasValue() ? std::optional(readUserShop(shop)) : std::nullopt;
+}
+
 }  // namespace brannoc

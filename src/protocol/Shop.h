@@ -12,6 +12,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 // Held apart, so that what names the shop's words need not name the monthly loyalty's.
 enum class LoyaltyPhase;
 
@@ -99,6 +101,10 @@ struct UserShop {
 
 UserShop readUserShop(const Value& shop);
 Value userShopDocument(const UserShop& shop);
+/// The answer that carries the shop, under its one key.
+TypedObject userShopAnswerFields(const UserShop& shop);
+/// Nothing where the answer holds no shop.
+std::optional<UserShop> readUserShopAnswer(const TypedObject& answer);
 
 // Requests
 /// Also the name of its answer.

@@ -10,10 +10,10 @@
 namespace brannoc::localserver {
 
 PiggyBanks::PiggyBanks(Server& server) : Feature(server) {
-    answer(REQ_MVP_PIGGY_BANK_STATE, CMD_MVP_PIGGY_BANK_STATE, [this](const Request& request) {
-        return TypedObject{{KEY_MVP_PIGGY_BANK, state(request.user)}};
-    });
-    on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) { stats.put(KEY_MVP_PIGGY_BANK, state(user)); });
+    answer(REQ_MVP_PIGGY_BANK_STATE, CMD_MVP_PIGGY_BANK_STATE,
+           [this](const Request& request) { return carriedPiggyBankFields(stateOf(request.user)); });
+    on(hooks().statsAnswer,
+       [this](UserId user, TypedObject& stats) { stats.merge(carriedPiggyBankFields(stateOf(user))); });
     on(hooks().battleFinished, [this](BattleReport& report) {
         for (const BattleParticipant& each : report.participants) {
             if (report.isRanked() && each.mvp && !each.isBot())
@@ -73,10 +73,6 @@ PiggyBankPhase PiggyBanks::phaseOf(const Bank& bank) const {
     if (now() >= bank.fillingEndsAt)
         return coinsIn(bank) >= threshold(bank) ? Grace : Cooldown;
     return bank.badges >= tierOf(bank)["badges"].asInt() ? Full : Filling;
-}
-
-TypedObject PiggyBanks::state(UserId user) {
-    return TypedObject::fromValue(piggyBankStateDocument(stateOf(user)));
 }
 
 MvpPiggyBankState PiggyBanks::stateOf(UserId user) {

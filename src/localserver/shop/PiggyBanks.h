@@ -15,8 +15,6 @@ public:
 
     /// The player's bank as it is now.
     MvpPiggyBankState stateOf(UserId user);
-    /// The value of KEY_MVP_PIGGY_BANK.
-    TypedObject state(UserId user);
     /// The bank as a pack. Refuses one that cannot be broken now.
     QuotedPack offer(UserId user, std::int64_t bankId);
     void markSold(UserId user);

@@ -5,6 +5,7 @@
 #include "protocol/ActionKeys.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
+#include "protocol/ReferralRequests.h"
 #include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
@@ -85,19 +86,18 @@ ShopPageListing Referrals::page(const Request& request) {
 
 TypedObject Referrals::respond(const Request& request) {
     const UserId user = request.user;
-    const std::optional<ReferralAction> action = fromWireName<ReferralAction>(request.params.getString(KEY_ACTION));
+    const ReferralRequest asked = readReferralRequest(request.params);
     int gems = 0;
-    if (action == ReferralAction::SetReferrer) {
+    if (asked.action == ReferralAction::SetReferrer) {
         require(_players.level(user) >= rule("minLevel"), REFERRAL_REFUSED_LEVEL_REQUIRED);
-        const UserId referrer = _accounts.byTag(request.params.getString(KEY_REFERRER_PLAYER_TAG));
+        const UserId referrer = _accounts.byTag(asked.referrerPlayerTag);
         link(user, referrer);
-        checkDevice(user, referrer, cutToLength(request.params.getString(KEY_DEVICE_ID), MAX_DEVICE_ID));
+        checkDevice(user, referrer, cutToLength(asked.deviceId.value_or(""), MAX_DEVICE_ID));
     } else {
-        gems = claim(user, action);
+        gems = claim(user, asked.action);
         _players.grant(user, {{"gem", gems}});
     }
-    return {{KEY_GRANTED_GEMS, gems},
-            {KEY_REFERRAL_STATE, TypedObject::fromValue(referralStandingDocument(state(user)))}};
+    return referralAnswerFields({.grantedGems = gems, .standing = state(user)});
 }
 
 void Referrals::link(UserId user, UserId referrer) {

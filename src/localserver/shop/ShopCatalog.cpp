@@ -79,7 +79,7 @@ TypedObject ShopCatalog::describe(const Request& request) {
     shop.pages.push_back(feature<Referrals>().page(request));
     if (const int seconds = secondsUntil(priceLevel().changesAt, now()); seconds > 0)
         shop.priceTransition = {.active = true, .remainingSeconds = seconds};
-    return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(userShopDocument(shop))}};
+    return userShopAnswerFields(shop);
 }
 
 std::vector<ShopPageListing> ShopCatalog::pages(UserId user) {

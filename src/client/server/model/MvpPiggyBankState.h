@@ -8,11 +8,6 @@
 
 namespace brannoc {
 
-class TypedObject;
-
-/// The bank of an answer that carries one.
-std::optional<MvpPiggyBankState> readPiggyBank(const TypedObject& params);
-
 /// The player's bank as the server last told it. `ShopTraffic` is its one writer, and writes it before it raises the
 /// news of it.
 class PiggyBankData {

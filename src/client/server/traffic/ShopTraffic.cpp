@@ -2,6 +2,7 @@
 
 #include "client/server/model/LoyaltyAnswer.h"
 #include "client/server/model/MvpPiggyBankState.h"
+#include "client/server/model/Outcome.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PurchaseUpdate.h"
@@ -18,6 +19,7 @@
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
+#include "protocol/ReferralRequests.h"
 #include "protocol/Referrals.h"
 #include "protocol/Shop.h"
 
@@ -33,8 +35,7 @@ TypedValue purchaseField(const Value& field) {
 }
 
 ShopUpdate readShop(const TypedObject& params) {
-    const Value shop = params[KEY_SHOP_CONFIG_DATA].toValue();
-    return {shop.hasValue() ? std::optional(readUserShop(shop)) : std::nullopt};
+    return {readUserShopAnswer(params)};
 }
 
 }  // namespace
@@ -66,19 +67,20 @@ ShopTraffic::ShopTraffic() {
 void ShopTraffic::requestShopReferral(ReferralAction action, std::string_view referrerPlayerTag) {
     if (action == ReferralAction::ClaimSocialFollow)
         return _socialFollow.claimNow();
-    TypedObject params{{KEY_ACTION, wireName(action)}};
-    if (!referrerPlayerTag.empty())
-        params.put(KEY_REFERRER_PLAYER_TAG, referrerPlayerTag);
-    if (action == ReferralAction::SetReferrer)
-        params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
-    sendToZone(REQ_SHOP_REFERRAL, params);
+    // Only naming a referrer sends the device, which the server checks against the referrer's own.
+    const bool namesReferrer = action == ReferralAction::SetReferrer;
+    sendToZone(
+        REQ_SHOP_REFERRAL,
+        referralRequestFields({.action = action,
+                               .referrerPlayerTag = std::string(referrerPlayerTag),
+                               .deviceId = namesReferrer ? std::optional(PlatformUtil::getDeviceId()) : std::nullopt}));
 }
 
 void ShopTraffic::receiveReferral(const TypedObject& params) {
-    ReferralResult result{params.getBool(KEY_SUCCESS), fromWireName<ReferralAction>(params.getString(KEY_ACTION)),
-                          params.getString(KEY_REASON_CODE), params.getInt(KEY_GRANTED_GEMS)};
-    if (params[KEY_REFERRAL_STATE].isObject())
-        result.referralState = readReferralStanding(params.getObject(KEY_REFERRAL_STATE).toValue());
+    const Outcome outcome = Outcome::read(params);
+    ReferralAnswer answer = readReferralAnswer(params);
+    const ReferralResult result{outcome.success, answer.action, outcome.reasonCode, answer.grantedGems,
+                                std::move(answer.standing)};
     const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED ||
                            result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
     if (result.action == ReferralAction::ClaimSocialFollow && isSettled)
@@ -118,7 +120,7 @@ void ShopTraffic::requestMvpPiggyBankState() {
 }
 
 void ShopTraffic::receivePiggyBank(const TypedObject& params) {
-    const std::optional<MvpPiggyBankState> bank = readPiggyBank(params);
+    const std::optional<MvpPiggyBankState> bank = readCarriedPiggyBank(params);
     PiggyBankData::instance().setState(bank);
     publish(MVP_PIGGY_BANK_STATE, bank);
 }

@@ -5,7 +5,7 @@
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
-#include "protocol/ActionKeys.h"
+#include "protocol/ReferralRequests.h"
 #include "protocol/Referrals.h"
 
 namespace brannoc {
@@ -84,7 +84,7 @@ void SocialFollowClaim::flush() {
         _retry.cancel();
         _retry = after(RETRY_MS, [this] { flush(); });
         try {
-            sendToZone(REQ_SHOP_REFERRAL, TypedObject{{KEY_ACTION, wireName(ReferralAction::ClaimSocialFollow)}});
+            sendToZone(REQ_SHOP_REFERRAL, referralRequestFields({.action = ReferralAction::ClaimSocialFollow}));
         } catch (const std::exception& error) {
             GameLog::print("SOCIAL FOLLOW ::: claim retained for retry", error.what());
         }
