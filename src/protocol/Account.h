@@ -47,11 +47,6 @@ inline constexpr char KEY_PASSWORD_NEW[] = "key_password_new";
 inline constexpr char KEY_EMAIL[] = "key_email";
 inline constexpr char KEY_STORE_NAME[] = "key_store_name";
 inline constexpr char KEY_APP_PLATFORM[] = "key_app_platform";
-inline constexpr char KEY_APP_VERSIONS[] = "key_app_versions";
-// The login's app versions, and whether the game is under maintenance
-inline constexpr char APP_VERSIONS_MAINTENANCE[] = "under_maintenance";
-inline constexpr char APP_VERSIONS_MINIMUM[] = "min_required_version";
-inline constexpr char APP_VERSIONS_LATEST[] = "latest_version";
 inline constexpr char KEY_DEVICE_ID[] = "key_device_id";
 inline constexpr char KEY_DEVICE_STR[] = "key_device_str";
 inline constexpr char KEY_VERIFICATION_CODE[] = "key_verification_code";

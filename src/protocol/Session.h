@@ -1,35 +1,9 @@
 #pragma once
 
-// What the answer to a sign-in brings besides the account: the game's data, the login alert, the live-ops
-// splash, what both ends of this build speak, and the timing of a request.
-
-#include "platform/net/TypedObject.h"
-#include "protocol/WireNames.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+// What the answers to a sign-in switch on besides the account, what both ends of this build speak of them, and the
+// timing of a request. The answer to the zone login is in Login.h.
 
 namespace brannoc {
-
-// Keys of the answer to a sign-in, of its login alert and of the live-ops splash
-inline constexpr char KEY_TANK_SCHEMES_DATA[] = "key_tank_schemes_data";
-inline constexpr char KEY_WEAPON_CONFIG_DATA[] = "key_weapon_config_data";
-inline constexpr char KEY_UPGRADES_CONFIG_DATA[] = "key_upgrades_config_data";
-inline constexpr char KEY_PROGRESS_CONFIG_DATA[] = "key_progress_config_data";
-inline constexpr char KEY_BOT_CONFIG_DATA[] = "key_bot_config_data";
-inline constexpr char KEY_LOGIN_ALERT[] = "key_login_alert";
-inline constexpr char KEY_LIVE_OPS_SPLASH[] = "key_live_ops_splash";
-inline constexpr char KEY_SPLASH_ENABLED[] = "key_splash_enabled";
-inline constexpr char KEY_SPLASH_REVISION[] = "key_splash_revision";
-inline constexpr char KEY_SPLASH_CONTENT_LENGTH[] = "key_splash_content_length";
-inline constexpr char KEY_SPLASH_CHECKSUM_MD5[] = "key_splash_checksum_md5";
-inline constexpr char KEY_ALERT_ID[] = "key_alert_id";
-inline constexpr char KEY_BUTTONS[] = "key_buttons";
-inline constexpr char KEY_LABEL[] = "key_label";
-inline constexpr char KEY_URL[] = "key_url";
-inline constexpr char KEY_GEM_PER_SECOND[] = "key_gem_per_second";
 
 // What the answers to sign-up and validation switch on, and the timing of a request
 inline constexpr char KEY_SUPPORT_SCHEMA[] = "supportSchema";
@@ -40,73 +14,8 @@ inline constexpr char KEY_TELEMETRY_SERVER_ID[] = "telemetryServerId";
 inline constexpr char KEY_TELEMETRY_REQUEST_ID[] = "telemetryRequestId";
 inline constexpr char KEY_TELEMETRY_SERVER_MS[] = "telemetryServerMs";
 
-/// What a button of the login alert does: lets the player in, or closes the game, after opening its page.
-enum class LoginAlertAction { Pass, OpenUrl, CloseApp };
-template <>
-struct WireNames<LoginAlertAction> {
-    static constexpr auto NAMES =
-        wireTable<LoginAlertAction::CloseApp>("login_alert_pass", "login_alert_open_url", "login_alert_close_app");
-};
-
-/// Whether the game is under maintenance, and which versions may play, under `KEY_APP_VERSIONS`.
-struct AppVersions {
-    bool operator==(const AppVersions&) const = default;
-
-    bool underMaintenance = false;
-    std::string minRequiredVersion;
-    std::string latestVersion;
-};
-
-/// A notice that the player reads before playing, under `KEY_LOGIN_ALERT`. Its texts are shown as they are sent.
-struct LoginAlert {
-    struct Button {
-        bool operator==(const Button&) const = default;
-
-        std::string label;
-        /// Nothing for an action outside the set, which closes the game.
-        std::optional<LoginAlertAction> action;
-        /// Left out when empty.
-        std::string url;
-    };
-    bool operator==(const LoginAlert&) const = default;
-
-    std::string id;
-    std::string title;
-    std::string body;
-    std::vector<Button> buttons;
-};
-
-/// The picture that the start shows for a while, under `KEY_LIVE_OPS_SPLASH`.
-struct LiveOpsSplashManifest {
-    bool operator==(const LiveOpsSplashManifest&) const = default;
-
-    bool enabled = false;
-    std::int64_t revision = 0;
-    // Only when enabled:
-    std::string url;
-    int contentLength = 0;
-    std::string checksumMd5;
-};
-
-TypedObject appVersionsParams(const AppVersions& versions);
-TypedObject loginAlertParams(const LoginAlert& alert);
-TypedObject liveOpsSplashParams(const LiveOpsSplashManifest& splash);
-
-// Each reads loosely, as the fields of a message read.
-/// A maintenance flag counts as a flag or as the text "true", in any case.
-AppVersions readAppVersions(const TypedObject& versions);
-/// Of each button that is an object; nothing for an alert without one, which could never be closed.
-std::optional<LoginAlert> readLoginAlert(const TypedObject& alert);
-/// Nothing when a key is missing.
-std::optional<LiveOpsSplashManifest> readLiveOpsSplash(const TypedObject& splash);
-
 // The versions that both ends of this build speak
 inline constexpr int TELEMETRY_SCHEMA = 2;
 inline constexpr int SUPPORT_SCHEMA = 1;
-
-// Why a zone login is refused
-inline constexpr int LOGIN_ERROR_UNKNOWN_ZONE = 1;
-inline constexpr int LOGIN_ERROR_ALREADY_LOGGED_IN = 6;
-inline constexpr int LOGIN_ERROR_SERVER_FULL = 7;
 
 }  // namespace brannoc

@@ -12,9 +12,9 @@
 #include "platform/net/Fetch.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
+#include "protocol/Login.h"
 #include "protocol/Player.h"
 #include "protocol/Rooms.h"
-#include "protocol/Session.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc::localserver {

@@ -1,7 +1,8 @@
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Common.h"
-#include "protocol/Session.h"
+#include "protocol/Login.h"
+#include "support/WireLayout.h"
 #include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,45 @@ TEST(LoginAnswerTest, TheLoginsRecordsAreWrittenAsTheWireHasThemAndReadBack) {
     expectWireNames<LoginAlertAction>({{LoginAlertAction::Pass, "login_alert_pass"},
                                        {LoginAlertAction::OpenUrl, "login_alert_open_url"},
                                        {LoginAlertAction::CloseApp, "login_alert_close_app"}});
+}
+
+// The whole answer goes key by key as the server has always sent it, the game's data first and the gems' rate in single
+// precision, and reads back as the record; what cannot be read is named before anything is.
+TEST(LoginAnswerTest, TheLoginAnswerIsWrittenAsTheWireHasItAndReadBack) {
+    LoginAnswer answer{
+        .gameData = {.tanks = Value::object({{"base_ranger", Value::object({{"health", 300}})}}),
+                     .weapons = Value::object({{"shot", "single"}}),
+                     .upgrades = Value::object(),
+                     .progress = Value::object({{"levels", Value::array({10, 20})}}),
+                     .bots = Value::object(),
+                     .gemPerSecond = 36},
+        .appVersions = {.minRequiredVersion = "1.2", .latestVersion = "1.4"},
+        .alert = LoginAlert{.id = "a1", .buttons = {{.label = "Continue", .action = LoginAlertAction::Pass}}},
+        .liveOpsSplash = LiveOpsSplashManifest{.revision = 3}};
+    const TypedObject wire = loginAnswerFields(answer);
+    EXPECT_EQ(layoutOf(wire),
+              concat(KEY_TANK_SCHEMES_DATA, ":16 ", KEY_WEAPON_CONFIG_DATA, ":16 ", KEY_UPGRADES_CONFIG_DATA, ":16 ",
+                     KEY_PROGRESS_CONFIG_DATA, ":16 ", KEY_BOT_CONFIG_DATA, ":16 ", KEY_GEM_PER_SECOND, ":6 ",
+                     KEY_APP_VERSIONS, ":16 ", KEY_LOGIN_ALERT, ":16 ", KEY_LIVE_OPS_SPLASH, ":16"));
+    EXPECT_EQ(wire.getObject(KEY_APP_VERSIONS), appVersionsParams(answer.appVersions));
+    EXPECT_TRUE(missingLoginFields(wire).empty());
+    EXPECT_TRUE(loginDocumentsAreObjects(wire));
+    EXPECT_EQ(readLoginAnswer(wire), answer);
+
+    // A server that names the account here has it read; this one leaves it out.
+    answer.userId = 7;
+    answer.username = "Ann";
+    EXPECT_EQ(readLoginAnswer(loginAnswerFields(answer)), answer);
+    const LoginAnswer bare = readLoginAnswer({});
+    EXPECT_EQ(bare.userId, -1);
+    EXPECT_FALSE(bare.alert || bare.liveOpsSplash);
+
+    TypedObject damaged = wire;
+    damaged.remove(KEY_GEM_PER_SECOND);
+    damaged.remove(KEY_TANK_SCHEMES_DATA);
+    EXPECT_EQ(missingLoginFields(damaged), (StringArray{KEY_TANK_SCHEMES_DATA, KEY_GEM_PER_SECOND}));
+    EXPECT_FALSE(loginDocumentsAreObjects(TypedObject(wire).put(KEY_BOT_CONFIG_DATA, "text")));
+    EXPECT_FALSE(loginDocumentsAreObjects(TypedObject(wire).put(KEY_APP_VERSIONS, 1)));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "localserver/frame/Gateway.h"
 
 #include "localserver/Server.h"
+#include "protocol/Login.h"
 #include "protocol/Rooms.h"
-#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -111,8 +111,10 @@ void Gateway::logIn(Session& session, const TypedObject& body) {
         session.name = "Guest#" + std::to_string(session.id);
     session.host = body.getString(wire::HOST, "127.0.0.1");
     session.loginParams = body.getObject(wire::PARAMS);
-    TypedObject answer;
-    _server.hooks().loginAnswer(session, answer);
+    LoginAnswer record;
+    _server.hooks().loginAnswer(session, record);
+    TypedObject answer = loginAnswerFields(record);
+    _server.hooks().loginAnswerWritten(session, answer);
     session.loggedIn = true;
     _server.sessions().notify(session, Kind::LoggedIn,
                               {{wire::ID, session.id},

@@ -11,6 +11,7 @@
 #include "platform/net/TypedObject.h"
 
 namespace brannoc {
+struct LoginAnswer;
 struct SignInAnswer;
 }  // namespace brannoc
 
@@ -46,7 +47,9 @@ struct Hooks {
     Hook<UserId, const TypedObject&> variablesSet;  // by the client
 
     // Each listener adds its keys, or its part of the record, to the answer.
-    Hook<const Session&, TypedObject&> loginAnswer;
+    Hook<const Session&, LoginAnswer&> loginAnswer;
+    /// The login's answer as it is about to go, which a test may put into other forms.
+    Hook<const Session&, TypedObject&> loginAnswerWritten;
     Hook<UserId, SignInAnswer&> validationAnswer;  // to a sign-up too
     Hook<UserId, TypedObject&> statsAnswer;
 

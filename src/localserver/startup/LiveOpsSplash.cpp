@@ -2,7 +2,7 @@
 
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
-#include "protocol/Session.h"
+#include "protocol/Login.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -37,7 +37,7 @@ std::string LiveOpsSplash::publish(const Arguments& arguments) {
     return concat("Revision ", revision);
 }
 
-void LiveOpsSplash::addManifest(const Session& session, TypedObject& answer) {
+void LiveOpsSplash::addManifest(const Session& session, LoginAnswer& answer) {
     const auto splash = db().first("SELECT revision, md5, length(picture) FROM splash");
     if (!splash)
         return;
@@ -48,7 +48,7 @@ void LiveOpsSplash::addManifest(const Session& session, TypedObject& answer) {
         manifest.contentLength = length;
         manifest.checksumMd5 = faults().isOn("splash-digest") ? md5Hex("") : splash->text(1);
     }
-    answer.put(KEY_LIVE_OPS_SPLASH, liveOpsSplashParams(manifest));
+    answer.liveOpsSplash = manifest;
 }
 
 WebResponse LiveOpsSplash::download(const WebRequest& request) {

@@ -12,7 +12,7 @@ public:
 
 private:
     std::string publish(const Arguments& arguments);
-    void addManifest(const Session& session, TypedObject& answer);
+    void addManifest(const Session& session, LoginAnswer& answer);
     WebResponse download(const WebRequest& request);
 };
 

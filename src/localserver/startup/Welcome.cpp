@@ -3,7 +3,7 @@
 #include "platform/core/Digest.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/Session.h"
+#include "protocol/Login.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -17,12 +17,13 @@ WebResponse page(std::string_view title, std::string_view text) {
 }  // namespace
 
 Welcome::Welcome(Server& server) : Feature(server) {
-    _gameData = {{KEY_TANK_SCHEMES_DATA, TypedObject::fromValue(data("tanks"))},
-                 {KEY_WEAPON_CONFIG_DATA, TypedObject::fromValue(data("weapons"))},
-                 {KEY_UPGRADES_CONFIG_DATA, TypedObject::fromValue(data("upgrades"))},
-                 {KEY_PROGRESS_CONFIG_DATA, TypedObject::fromValue(data("progress"))},
-                 {KEY_BOT_CONFIG_DATA, TypedObject()},  // required, though bots are played here
-                 {KEY_GEM_PER_SECOND, GEM_PER_SECOND}};
+    _gameData =
+        std::make_shared<const GameData>(GameData{.tanks = data("tanks"),
+                                                  .weapons = data("weapons"),
+                                                  .upgrades = data("upgrades"),
+                                                  .progress = data("progress"),
+                                                  .bots = Value::object(),  // required, though bots are played here
+                                                  .gemPerSecond = GEM_PER_SECOND});
     on(hooks().loginAnswer, &Welcome::fillLoginAnswer);
     answer(REQ_DATABASE_CURRENT_TIME, CMD_DATABASE_CURRENT_TIME,
            [this](const Request&) { return serverClockParams(now()); });
@@ -44,27 +45,28 @@ Welcome::Welcome(Server& server) : Feature(server) {
     faults().declare("alert", "Every login shows this text.");
 }
 
-void Welcome::fillLoginAnswer(const Session& session, TypedObject& answer) {
-    answer.merge(_gameData).put(KEY_APP_VERSIONS, versions());
+void Welcome::fillLoginAnswer(const Session& session, LoginAnswer& answer) {
+    answer.gameData = *_gameData;
+    answer.appVersions = versions();
     if (const auto& body = faults().value("alert"))
-        answer.put(KEY_LOGIN_ALERT, alert(session, *body));
+        answer.alert = alert(session, *body);
 }
 
-TypedObject Welcome::versions() {
+AppVersions Welcome::versions() {
     const std::string minimum = faults().value("min-version").value_or("0");
-    return appVersionsParams({.underMaintenance = faults().isOn("maintenance") || faults().isOn("maintenance-login"),
-                              .minRequiredVersion = minimum,
-                              .latestVersion = faults().value("latest-version").value_or(minimum)});
+    return {.underMaintenance = faults().isOn("maintenance") || faults().isOn("maintenance-login"),
+            .minRequiredVersion = minimum,
+            .latestVersion = faults().value("latest-version").value_or(minimum)};
 }
 
-TypedObject Welcome::alert(const Session& session, const std::string& body) {
-    return loginAlertParams({.id = md5Hex(body),
-                             .title = "Notice",
-                             .body = body,
-                             .buttons = {{.label = "Continue", .action = LoginAlertAction::Pass},
-                                         {.label = "Support",
-                                          .action = LoginAlertAction::OpenUrl,
-                                          .url = server().web().httpUrl(session, "/support")}}});
+LoginAlert Welcome::alert(const Session& session, const std::string& body) {
+    return {.id = md5Hex(body),
+            .title = "Notice",
+            .body = body,
+            .buttons = {{.label = "Continue", .action = LoginAlertAction::Pass},
+                        {.label = "Support",
+                         .action = LoginAlertAction::OpenUrl,
+                         .url = server().web().httpUrl(session, "/support")}}};
 }
 
 }  // namespace brannoc::localserver

@@ -4,6 +4,15 @@
 
 #include "localserver/Feature.h"
 
+#include <memory>
+
+namespace brannoc {
+struct AppVersions;
+struct GameData;
+struct LoginAlert;
+struct LoginAnswer;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 /// Skipping a wait of t seconds costs sqrt(t / this) gems: 10 for an hour.
@@ -14,11 +23,11 @@ public:
     explicit Welcome(Server& server);
 
 private:
-    void fillLoginAnswer(const Session& session, TypedObject& answer);
-    TypedObject versions();
-    TypedObject alert(const Session& session, const std::string& body);
+    void fillLoginAnswer(const Session& session, LoginAnswer& answer);
+    AppVersions versions();
+    LoginAlert alert(const Session& session, const std::string& body);
 
-    TypedObject _gameData;
+    std::shared_ptr<const GameData> _gameData;
 };
 
 }  // namespace brannoc::localserver

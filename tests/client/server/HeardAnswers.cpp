@@ -217,7 +217,7 @@ TypedValue withForm(const TypedValue& value, std::span<const std::string> path, 
 
 HeardAnswers::HeardAnswers() {
     _journey.run(PLAYER);
-    _journey.game().server().hooks().loginAnswer.add([this](const localserver::Session&, TypedObject& answer) {
+    _journey.game().server().hooks().loginAnswerWritten.add([this](const localserver::Session&, TypedObject& answer) {
         _signInAnswer = answer;
         if (_signInForm)
             answer = withForm(answer, _signInForm->first, _signInForm->second).asObject();

@@ -12,8 +12,8 @@
 #include "platform/core/Text.h"
 #include "platform/net/Network.h"
 #include "protocol/Account.h"
+#include "protocol/Login.h"
 #include "protocol/Rooms.h"
-#include "protocol/Session.h"
 
 namespace brannoc {
 
@@ -94,13 +94,12 @@ void HubFixture::join(std::string_view room, const TypedObject& variables) {
 TypedObject HubFixture::loginAnswer() {
     const auto config = battle::loadGameConfig(Runtime::current().packagePath("data"));
     const battle::ConfigDocuments& documents = config->documents();
-    return {{KEY_TANK_SCHEMES_DATA, TypedObject::fromValue(documents.tankConfig)},
-            {KEY_WEAPON_CONFIG_DATA, TypedObject::fromValue(documents.weaponConfig)},
-            {KEY_UPGRADES_CONFIG_DATA, TypedObject::fromValue(documents.upgradesConfig)},
-            {KEY_PROGRESS_CONFIG_DATA, TypedObject::fromValue(documents.progressConfig)},
-            {KEY_BOT_CONFIG_DATA, TypedObject()},
-            {KEY_GEM_PER_SECOND, 0.5F},
-            {KEY_APP_VERSIONS, TypedObject()}};
+    return loginAnswerFields({.gameData = {.tanks = documents.tankConfig,
+                                           .weapons = documents.weaponConfig,
+                                           .upgrades = documents.upgradesConfig,
+                                           .progress = documents.progressConfig,
+                                           .bots = Value::object(),
+                                           .gemPerSecond = 0.5}});
 }
 
 void HubFixture::deliver(wire::Kind kind, const TypedObject& body) {

@@ -22,6 +22,7 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Diagnostics.h"
+#include "protocol/Login.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"

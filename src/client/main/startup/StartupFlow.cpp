@@ -25,7 +25,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
-#include "protocol/Session.h"
+#include "protocol/Login.h"
 
 namespace brannoc {
 namespace {

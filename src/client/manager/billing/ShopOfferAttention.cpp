@@ -2,8 +2,8 @@
 
 #include "client/config/ShopConfig.h"
 #include "client/manager/billing/PurchaseJournal.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Json.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t MAX_SEEN = 256;
 
 std::string currentScope() {
-    const bool known = loggedInUserID() > 0 && Hub::serverTarget();
+    const bool known = hasAccount() && Hub::serverTarget();
     return known ? PurchaseJournal::scopeKey() : "";
 }
 

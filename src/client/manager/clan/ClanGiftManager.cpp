@@ -1,6 +1,6 @@
 #include "client/manager/clan/ClanGiftManager.h"
 
-#include "client/server/model/LoggedInUser.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -27,7 +27,7 @@ ClanGiftManager::ClanGiftManager() {
 }
 
 void ClanGiftManager::bindAccount() {
-    const std::string scope = concat(Hub::serverTargetName(), "_", loggedInUserID());
+    const std::string scope = accountScope();
     if (std::exchange(_scope, scope) != scope) {
         _token.clear();
         ++_serial;
@@ -35,7 +35,7 @@ void ClanGiftManager::bindAccount() {
 }
 
 bool ClanGiftManager::claim(const ClanGift& gift) {
-    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !Hub::isConnected() || loggedInUserID() <= 0)
+    if (busy() || !gift.isClaimable() || gift.purchaseId < 1 || !Hub::isConnected() || !hasAccount())
         return false;
     _purchaseId = gift.purchaseId;
     _token = concat("clan_gift_", ++_serial, "_", wallMs());

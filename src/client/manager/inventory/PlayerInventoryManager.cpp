@@ -3,7 +3,6 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/ChestData.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -189,7 +188,7 @@ void PlayerInventoryManager::retry() {
 
 bool PlayerInventoryManager::receiveEnvelope(const CarriedInventory& carried,
                                              const std::function<void()>& chestsArrived) {
-    if (loggedInUserID() <= 0)
+    if (!hasAccount())
         return false;
     bool accepted = false;
     if (carried.holdings)

@@ -4,7 +4,6 @@
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/Collection.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -68,7 +67,7 @@ WildCartridgeManager::WildCartridgeManager()
     EventDispatcher& hub = Hub::events();
     hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const hook::Arrival& cards) {
         // Only stale balances make the list stale.
-        return hook::refuseIf(!instance().receiveBalances(cards.params) && loggedInUserID() > 0);
+        return hook::refuseIf(!instance().receiveBalances(cards.params) && hasAccount());
     });
     listen(hub, hook::AFTER_USER_CARTRIDGES, [] { instance().retry(); });
     hook::WILD_CONVERSION_ARRIVING.answer(*this, hub, [](const hook::Arrival& answer) {
@@ -170,7 +169,7 @@ bool WildCartridgeManager::receiveWild(const WildCardState& wild, bool withCardL
 }
 
 bool WildCartridgeManager::apply(const WildCardState& wild, bool withCardList) {
-    if (loggedInUserID() <= 0)
+    if (!hasAccount())
         return false;
     State next = _state;
     if (wild.unlockLevel) {

@@ -4,7 +4,6 @@
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
 #include "client/server/model/BattlePassRules.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/BattlePassTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
@@ -190,7 +189,7 @@ void BattlePassManager::resumeClaim() {
 }
 
 bool BattlePassManager::request(PassAction action, std::int64_t id, const std::function<bool(std::string_view)>& send) {
-    if (_session.pending.contains(action) || loggedInUserID() <= 0)
+    if (_session.pending.contains(action) || !hasAccount())
         return false;
     const std::string token = concat("pass_", StringUtil::base36(++_serial), "_", StringUtil::base36(wallMs()));
     try {
@@ -326,7 +325,7 @@ void BattlePassManager::onDisconnect() {
 }
 
 void BattlePassManager::onRoomJoin(const RoomJoin& join) {
-    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME || !_session.reloadDue || loggedInUserID() <= 0)
+    if (!join.success || join.roomName != VAL_LOBBY_ROOM_NAME || !_session.reloadDue || !hasAccount())
         return;
     bindAccount();
     _session.reloadDue = false;

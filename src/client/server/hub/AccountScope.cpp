@@ -6,6 +6,10 @@
 
 namespace brannoc {
 
+bool hasAccount() {
+    return loggedInUserID() > 0;
+}
+
 std::string accountScope() {
     return concat(Hub::serverTargetName(), "_", loggedInUserID());
 }

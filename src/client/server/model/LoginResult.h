@@ -3,7 +3,7 @@
 // The outcome of the zone login, which brings the game data and the server's notices.
 
 #include "client/config/LoginConfigs.h"
-#include "protocol/Session.h"
+#include "protocol/Login.h"
 
 namespace brannoc {
 
@@ -30,6 +30,6 @@ struct LoginResult {
 
 /// Reads the answer to a login that the server accepted. It fails if the answer is absent, or lacks game data, and
 /// throws for game data that contradicts itself.
-LoginResult readLoginAnswer(const TypedObject* answer);
+LoginResult readLoginResult(const TypedObject* answer);
 
 }  // namespace brannoc

@@ -3,10 +3,10 @@
 #include "client/config/BuildConfig.h"
 #include "client/lang/LanguageLoader.h"
 #include "client/server/ServerManager.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/UserData.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
@@ -112,7 +112,7 @@ void SessionTraffic::requestForceRename(std::string_view username) {
 }
 
 bool SessionTraffic::purchaseSessionReady() const {
-    return Hub::isConnected() && isLoggedIn() && loggedInUserID() > 0;
+    return Hub::isConnected() && isLoggedIn() && hasAccount();
 }
 
 void SessionTraffic::logOut() {
@@ -150,7 +150,7 @@ void SessionTraffic::onLogin(const notice::Login& login) {
     const TypedObject* const answer = login.data ? &*login.data : nullptr;
     const GameServerClient* const client = connection();
     try {
-        LoginResult result = readLoginAnswer(answer);
+        LoginResult result = readLoginResult(answer);
         if (!result.missing.empty())
             HubDiagnostics::instance().logMissingExtensionParams(ZONE_LOGIN, result.missing, answer, Severity::Error);
         result.playerID = login.user.id;

@@ -4,9 +4,9 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/server/hub/AccountScope.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
-#include "client/server/model/LoggedInUser.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/Descriptor.h"
@@ -55,10 +55,10 @@ GooglePlayReviewManager::GooglePlayReviewManager() {
 }
 
 ReviewSync* GooglePlayReviewManager::bindAccount() {
-    if (!isGooglePlay() || !Hub::serverTarget() || loggedInUserID() <= 0) {
+    if (!isGooglePlay() || !Hub::serverTarget() || !hasAccount()) {
         return nullptr;
     }
-    const std::string scope = concat(Hub::serverTargetName(), "_", loggedInUserID());
+    const std::string scope = accountScope();
     if (!_account || _account->scope() != scope) {
         closeAlert();
         _showRequestId.clear();

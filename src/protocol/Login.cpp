@@ -1,4 +1,4 @@
-#include "protocol/Session.h"
+#include "protocol/Login.h"
 
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
@@ -7,7 +7,17 @@
 #include "protocol/Common.h"
 #include "protocol/ReadNested.h"
 
+#include <algorithm>
+
 namespace brannoc {
+namespace {
+
+/// Each document of the game's data, and the versions, under their keys in the order that they are written.
+constexpr std::string_view DOCUMENT_KEYS[] = {KEY_TANK_SCHEMES_DATA,    KEY_WEAPON_CONFIG_DATA,
+                                              KEY_UPGRADES_CONFIG_DATA, KEY_PROGRESS_CONFIG_DATA,
+                                              KEY_BOT_CONFIG_DATA,      KEY_APP_VERSIONS};
+
+}  // namespace
 
 TypedObject appVersionsParams(const AppVersions& versions) {
     return {{APP_VERSIONS_MAINTENANCE, versions.underMaintenance},
@@ -65,6 +75,49 @@ std::optional<LiveOpsSplashManifest> readLiveOpsSplash(const TypedObject& splash
         return std::nullopt;
     return LiveOpsSplashManifest{true, revision, splash.getString(KEY_URL), splash.getInt(KEY_SPLASH_CONTENT_LENGTH),
                                  splash.getString(KEY_SPLASH_CHECKSUM_MD5)};
+}
+
+TypedObject loginAnswerFields(const LoginAnswer& answer) {
+    const GameData& data = answer.gameData;
+    TypedObject fields{{KEY_TANK_SCHEMES_DATA, TypedObject::fromValue(data.tanks)},
+                       {KEY_WEAPON_CONFIG_DATA, TypedObject::fromValue(data.weapons)},
+                       {KEY_UPGRADES_CONFIG_DATA, TypedObject::fromValue(data.upgrades)},
+                       {KEY_PROGRESS_CONFIG_DATA, TypedObject::fromValue(data.progress)},
+                       {KEY_BOT_CONFIG_DATA, TypedObject::fromValue(data.bots)},
+                       {KEY_GEM_PER_SECOND, static_cast<float>(data.gemPerSecond)},
+                       {KEY_APP_VERSIONS, appVersionsParams(answer.appVersions)}};
+    if (answer.alert)
+        fields.put(KEY_LOGIN_ALERT, loginAlertParams(*answer.alert));
+    if (answer.liveOpsSplash)
+        fields.put(KEY_LIVE_OPS_SPLASH, liveOpsSplashParams(*answer.liveOpsSplash));
+    if (answer.userId != -1)
+        fields.put(KEY_DB_USER_ID, answer.userId);
+    if (!answer.username.empty())
+        fields.put(KEY_DB_USERNAME, answer.username);
+    return fields;
+}
+
+StringArray missingLoginFields(const TypedObject& answer) {
+    return answer.missing({KEY_TANK_SCHEMES_DATA, KEY_WEAPON_CONFIG_DATA, KEY_UPGRADES_CONFIG_DATA,
+                           KEY_PROGRESS_CONFIG_DATA, KEY_BOT_CONFIG_DATA, KEY_GEM_PER_SECOND, KEY_APP_VERSIONS});
+}
+
+bool loginDocumentsAreObjects(const TypedObject& answer) {
+    return std::ranges::all_of(DOCUMENT_KEYS, [&](std::string_view key) { return answer[key].isObject(); });
+}
+
+LoginAnswer readLoginAnswer(const TypedObject& answer) {
+    return {.gameData = {.tanks = answer[KEY_TANK_SCHEMES_DATA].toValue(),
+                         .weapons = answer[KEY_WEAPON_CONFIG_DATA].toValue(),
+                         .upgrades = answer[KEY_UPGRADES_CONFIG_DATA].toValue(),
+                         .progress = answer[KEY_PROGRESS_CONFIG_DATA].toValue(),
+                         .bots = answer[KEY_BOT_CONFIG_DATA].toValue(),
+                         .gemPerSecond = answer.getDouble(KEY_GEM_PER_SECOND)},
+            .appVersions = readAppVersions(answer.getObject(KEY_APP_VERSIONS)),
+            .alert = readLoginAlert(answer.getObject(KEY_LOGIN_ALERT)),
+            .liveOpsSplash = readLiveOpsSplash(answer.getObject(KEY_LIVE_OPS_SPLASH)),
+            .userId = answer.getInt(KEY_DB_USER_ID, -1),
+            .username = answer.getString(KEY_DB_USERNAME)};
 }
 
 }  // namespace brannoc
