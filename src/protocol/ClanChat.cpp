@@ -119,6 +119,10 @@ TypedObject clanChatPostObject(const ClanChatMessage& message) {
     return {{KEY_MESSAGE, clanChatMessageObject(message)}};
 }
 
+TypedObject clanChatPushObject(const ClanChatMessage& message) {
+    return TypedObject{{KEY_SUCCESS, true}}.merge(clanChatPostObject(message));
+}
+
 TypedObject clanChatReportObject(const ClanChatReport& report) {
     return {{KEY_REPORT_ID, report.reportId}};
 }

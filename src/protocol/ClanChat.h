@@ -126,6 +126,8 @@ TypedObject clanChatMessageObject(const ClanChatMessage& message);
 TypedObject clanChatStatusObject(const ClanChatStatus& status);
 TypedObject clanChatHistoryObject(const ClanChatHistory& history);
 TypedObject clanChatPostObject(const ClanChatMessage& message);
+/// A message pushed unasked to the clan's members, which says its own success; they read it as a post.
+TypedObject clanChatPushObject(const ClanChatMessage& message);
 /// Without the message reported, which the server echoes from the request.
 TypedObject clanChatReportObject(const ClanChatReport& report);
 Value premiumPassPayloadDocument(const PremiumPassNotice& notice);

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/ClanChat.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,9 @@ TEST(ClanChatWordsTest, TheChatsRequestsAndAnswersReadBackAsWritten) {
     EXPECT_EQ(readClanChatHistory(clanChatHistoryObject(history)), history);
     EXPECT_EQ(readClanChatPost(clanChatPostObject(history.messages[0])), history.messages[0]);
     EXPECT_FALSE(readClanChatPost({}));
+    const TypedObject pushed = clanChatPushObject(history.messages[0]);
+    EXPECT_TRUE(pushed.getBool(KEY_SUCCESS)) << "it reaches no router that would add it";
+    EXPECT_EQ(readClanChatPost(pushed), history.messages[0]);
     EXPECT_EQ(readClanChatStatus({{KEY_CHAT_UNREAD_COUNT, "2"}}).unreadCount, std::nullopt)
         << "a count that is no number leaves the one held";
 }

@@ -1,7 +1,6 @@
 #include "localserver/clans/ClanChat.h"
 
 #include "platform/core/Json.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Clans.h"
 
 #include <algorithm>
@@ -52,8 +51,7 @@ std::int64_t ClanChat::store(ClanId clan, const Message& message) {
 void ClanChat::push(ClanId clan, std::int64_t messageId, UserId except) {
     for (const UserId user : _clans.find(clan)->members) {
         if (user != except && sessions().isOnline(user))
-            send(user, CMD_CLAN_CHAT_MESSAGE,
-                 TypedObject{{KEY_SUCCESS, true}}.merge(clanChatPostObject(describe(messageId, user))));
+            send(user, CMD_CLAN_CHAT_MESSAGE, clanChatPushObject(describe(messageId, user)));
     }
 }
 
