@@ -4,7 +4,7 @@
 // client reads it back into the same. The keys are those of Clans.h. What a route repeats of its request is the route's
 // to write, as the server echoes it, and the record's to read.
 
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAdmissions.h"
 
 namespace brannoc {
 

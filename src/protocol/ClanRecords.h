@@ -1,7 +1,8 @@
 #pragma once
 
 // What a clan is, as both ends read and write it: the records of its answers, made of the roles, kinds and closed sets
-// of ClanKinds.h. Its chat is in ClanChat.h; the keys, requests and answers are in Clans.h.
+// of ClanKinds.h. The ways into a clan, a request to join and an invitation, are in ClanAdmissions.h; its chat is in
+// ClanChat.h; the keys are in Clans.h.
 
 #include "protocol/ClanKinds.h"
 
@@ -88,54 +89,11 @@ struct Clan {
     WireWord<ClanRole> role;
 };
 
-/// A player's request to join a clan that admits by invitation.
-struct ClanJoinRequest {
-    bool operator==(const ClanJoinRequest&) const = default;
-
-    std::int64_t id = 0;
-    ClanMember applicant;
-    /// Its identity.
-    Clan clan;
-    std::int64_t expiresAt = 0;
-};
-
-/// An invitation to join a clan, which is also its own message in the player's inbox. Each field is there only as the
-/// server gave it.
-struct ClanInvite {
-    bool operator==(const ClanInvite&) const = default;
-
-    std::optional<std::int64_t> clanId;
-    std::optional<std::string> clanTag;
-    /// Also the message's title.
-    std::optional<std::string> clanName;
-    std::optional<std::string> clanBadgeId;
-    std::optional<std::string> clanFrameId;
-    std::optional<WireWord<ClanType>> clanType;
-    /// The message's body.
-    std::optional<std::string> clanDescription;
-    std::optional<std::int64_t> id;
-    std::optional<std::int64_t> campaignId;
-    /// The name of its `ClanInviteStatus`.
-    std::optional<std::string> status;
-    std::optional<int> inviterUserId;
-    std::optional<std::string> inviterName;
-    std::optional<int> targetUserId;
-    /// Also when the message counts as read: a pending invitation has a mark of its own in the inbox.
-    std::optional<std::int64_t> createdAt;
-    std::optional<std::int64_t> expiresAt;
-    std::optional<std::int64_t> resolvedAt;
-    std::optional<int> resolvedByUserId;
-};
-
 // Each reads loosely: a field that is absent or of another wire type reads as its fallback.
 ClanMember readClanMember(const TypedObject& fields);
 Clan readClan(const TypedObject& fields);
-ClanJoinRequest readClanJoinRequest(const TypedObject& fields);
-ClanInvite readClanInvite(const TypedObject& fields);
 
 TypedObject clanMemberFields(const ClanMember& member);
 TypedObject clanFields(const Clan& clan, ClanDepth depth);
-TypedObject clanJoinRequestFields(const ClanJoinRequest& request);
-TypedObject clanInviteFields(const ClanInvite& invite);
 
 }  // namespace brannoc

@@ -1,4 +1,4 @@
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAdmissions.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"

@@ -1,6 +1,6 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAdmissions.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/Inbox.h"

@@ -3,7 +3,7 @@
 // The ways into a clan: founding one, joining, asking to join, and being invited.
 
 #include "localserver/clans/Clans.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAdmissions.h"
 
 namespace brannoc::localserver {
 

@@ -14,7 +14,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/ClanRecords.h"
+#include "protocol/ClanAdmissions.h"
 
 #include <algorithm>
 
