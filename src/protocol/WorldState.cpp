@@ -169,4 +169,19 @@ StateChangeParts readStateChange(const Value& message) {
     return {readStateHeading(message), readStateSources(message), message[KEY_BATTLE_MATCH_REMAINING].optionalInt()};
 }
 
+StateFields readStateFields(const Value& message) {
+    const auto ifPresent = [&](std::string_view key, auto read) {
+        return message.has(key) ? std::optional(read(message[key])) : std::nullopt;
+    };
+    return {.stateName = message[KEY_BATTLE_STATE_NAME].asText(),
+            .state = ifPresent(KEY_BATTLE_STATE_NAME,
+                               [](const Value& name) {
+                                   return readWireName<battle::BattleState>(name).value_or(battle::BattleState::None);
+                               }),
+            .duration = ifPresent(KEY_BATTLE_STATE_TIME, std::mem_fn(&Value::asInt)),
+            .matchRemaining = message[KEY_BATTLE_MATCH_REMAINING].optionalInt(),
+            .movementEpoch = message[KEY_MOVEMENT_EPOCH].optionalInt(),
+            .vanishedTankIds = ifPresent(KEY_VANISHED_TANK_IDS, std::mem_fn(&Value::asInts))};
+}
+
 }  // namespace brannoc

@@ -115,6 +115,22 @@ struct StateChangeParts {
     std::optional<int> matchRemaining;
 };
 
+/// What a change of state in the field form, or a refresh, says of the state itself beside its world and actions, each
+/// absent where the message does not tell it.
+struct StateFields {
+    bool operator==(const StateFields&) const = default;
+
+    /// As it came, for the logs; empty where the message names none.
+    std::string stateName;
+    /// `None` for a name of no known state.
+    std::optional<battle::BattleState> state;
+    /// Seconds.
+    std::optional<int> duration;
+    std::optional<int> matchRemaining;
+    std::optional<int> movementEpoch;
+    std::optional<std::vector<int>> vanishedTankIds;
+};
+
 TypedObject tankWeaponDocument(const TankWeapon& weapon);
 TankWeapon readTankWeapon(const Value& record);
 
@@ -134,5 +150,7 @@ TypedObject inFieldForm(const TypedObject& change);
 /// The same change with more told in its actions.
 TypedObject withActions(const TypedObject& change, const TypedObject& more);
 StateChangeParts readStateChange(const Value& message);
+/// Of a change in the field form, as `inFieldForm` writes it.
+StateFields readStateFields(const Value& message);
 
 }  // namespace brannoc

@@ -140,4 +140,24 @@ TEST(WorldStateTest, AChangeOfStateReadsAlikeWholeAndInTheFieldForm) {
     EXPECT_EQ(TypedObject(won).put(KEY_BATTLE_ACTIONS, change.actions), whole);
 }
 
+// A change in the field form tells of the state itself at the top, its driving epoch with the fuels; what it does not
+// tell stays absent, and a name of no known state is kept for the logs and reads as none.
+TEST(WorldStateTest, TheFieldFormTellsOfTheStateItselfAtTheTop) {
+    const StateChange change{
+        .heading = {.turn = 3, .state = BattleState::Moving, .duration = 6},
+        .world = {.vanishedTankIds = std::vector{4}, .fuel = FuelState{.epoch = 2, .fuels = {{7, 90}}}},
+        .matchRemaining = 30};
+    EXPECT_EQ(readStateFields(inFieldForm(stateChangeDocument(change)).toValue()),
+              (StateFields{.stateName = VAL_BATTLE_STATE_MOVING,
+                           .state = BattleState::Moving,
+                           .duration = 6,
+                           .matchRemaining = 30,
+                           .movementEpoch = 2,
+                           .vanishedTankIds = std::vector{4}}));
+
+    EXPECT_EQ(readStateFields(parseJson(R"({"key_player_healths": {"7": 50}})")), StateFields{});
+    EXPECT_EQ(readStateFields(parseJson(R"({"key_battle_state_name": "val_battle_state_later"})")),
+              (StateFields{.stateName = "val_battle_state_later", .state = BattleState::None}));
+}
+
 }  // namespace brannoc

@@ -52,6 +52,15 @@ StateParts StateParts::all() {
     return parts;
 }
 
+StateParts StateParts::of(const Value& message) {
+    StateParts parts;
+    for (const PartKey& each : PART_KEYS) {
+        if (message.has(each.key))
+            parts.add(each.part);
+    }
+    return parts;
+}
+
 StateParts StateParts::fromBits(std::uint8_t bits) {
     StateParts parts;
     parts._bits = bits;
@@ -121,11 +130,8 @@ BattleStatePayload BattleStatePayload::read(const Value& message) {
                                .duration = change.heading.duration,
                                .snapshot = BattleSnapshot::read(std::move(change.sources.world)),
                                .actions = BattleActions::read(std::move(change.sources.actions)),
-                               .matchRemaining = change.matchRemaining.value_or(-1)};
-    for (const PartKey& each : PART_KEYS) {
-        if (message.has(each.key))
-            payload.parts.add(each.part);
-    }
+                               .matchRemaining = change.matchRemaining.value_or(-1),
+                               .parts = StateParts::of(message)};
     return payload;
 }
 

@@ -82,6 +82,8 @@ public:
     StateParts() = default;
     StateParts(std::initializer_list<StatePart> parts);
     static StateParts all();
+    /// Those that a message holds.
+    static StateParts of(const Value& message);
 
     void add(StatePart part) { _bits |= bit(part); }
     bool has(StatePart part) const { return (_bits & bit(part)) != 0; }

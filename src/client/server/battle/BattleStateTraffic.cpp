@@ -9,6 +9,7 @@
 #include "protocol/Battle.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc {
 namespace {
@@ -33,27 +34,26 @@ BattleStateTraffic::BattleStateTraffic() {
 }
 
 void BattleStateTraffic::onChangeState(const TypedObject& params) {
-    BattleLogSequence::instance().applyStateTransition(params.getString(KEY_BATTLE_STATE_NAME));
-    const StringArray missing = params.missing(
-        {KEY_BATTLE_SNAPSHOT, KEY_BATTLE_ACTIONS, KEY_BATTLE_STATE_NAME, KEY_BATTLE_STATE_TIME, KEY_TURN_NO});
-    if (missing.empty()) {
-        onWholeChange(params);
+    const Value message = params.toValue();
+    const StateFields fields = readStateFields(message);
+    BattleLogSequence::instance().applyStateTransition(fields.stateName);
+    if (StateParts::of(message).missingOf(StateParts::all()).empty()) {
+        onWholeChange(message);
     } else {
-        onPiecewiseChange(params);
+        onPiecewiseChange(params, message, fields);
     }
 }
 
-void BattleStateTraffic::onWholeChange(const TypedObject& params) {
-    BattleStatePayload payload = BattleStatePayload::read(params.toValue());
+void BattleStateTraffic::onWholeChange(const Value& message) {
+    BattleStatePayload payload = BattleStatePayload::read(message);
     if (payload.actions.result)
         BattleEntryTraffic::instance().finishEnteredAttempt();
     publish(UPDATE_BATTLE_STATE, std::move(payload));
 }
 
-void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
-    const Value message = params.toValue();
+void BattleStateTraffic::onPiecewiseChange(const TypedObject& params, const Value& message, const StateFields& fields) {
     logBattleStateSnapshot(message, StateLogKind::Fresh);
-    BattleStatePieces pieces = readPieces(CMD_BATTLE_CHANGE_STATE, params, message);
+    BattleStatePieces pieces = readPieces(CMD_BATTLE_CHANGE_STATE, params, message, fields);
 
     if (pieces.actions.result &&
         !requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT})) {
@@ -62,11 +62,10 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
     if (pieces.actions.result)
         BattleEntryTraffic::instance().finishEnteredAttempt();
     if (requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_BATTLE_STATE_NAME})) {
-        pieces.change = {.state = battle::parseBattleState(params.getString(KEY_BATTLE_STATE_NAME)),
-                         .matchRemaining = params.optInt(KEY_BATTLE_MATCH_REMAINING),
-                         .movementEpoch = params.optInt(KEY_MOVEMENT_EPOCH)};
-        if (params.has(KEY_VANISHED_TANK_IDS))
-            pieces.change->vanishedTankIds = params.getInts(KEY_VANISHED_TANK_IDS);
+        pieces.change = {.state = fields.state.value_or(battle::BattleState::None),
+                         .matchRemaining = fields.matchRemaining,
+                         .vanishedTankIds = fields.vanishedTankIds,
+                         .movementEpoch = fields.movementEpoch};
     }
     publish(UPDATE_BATTLE_STATE, std::move(pieces));
 }
@@ -74,11 +73,11 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params) {
 void BattleStateTraffic::onRefresh(const TypedObject& params) {
     const Value message = params.toValue();
     logBattleStateSnapshot(message, StateLogKind::Refresh);
-    publish(UPDATE_BATTLE_STATE, readPieces(CMD_BATTLE_STATE_REFRESH, params, message));
+    publish(UPDATE_BATTLE_STATE, readPieces(CMD_BATTLE_STATE_REFRESH, params, message, readStateFields(message)));
 }
 
 BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, const TypedObject& params,
-                                                 const Value& message) {
+                                                 const Value& message, const StateFields& fields) {
     BattleStatePieces pieces{.world = BattleSnapshot::read(message), .actions = BattleActions::read(message)};
     BattleSnapshot& world = pieces.world;
     BattleActions& actions = pieces.actions;
@@ -107,8 +106,7 @@ BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, cons
         actions.randoms.reset();
         actions.result.reset();
     }
-    if (message.has(KEY_BATTLE_STATE_TIME))
-        pieces.duration = message[KEY_BATTLE_STATE_TIME].asInt();
+    pieces.duration = fields.duration;
     keep(world.terrainData, KEY_BATTLE_TERRAIN_DATA, false);
     keep(world.angles, KEY_PLAYER_AIM_ANGLES, true);
     keep(world.powers, KEY_PLAYER_AIM_POWERS, true);

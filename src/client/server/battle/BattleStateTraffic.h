@@ -9,6 +9,7 @@ namespace brannoc {
 
 class Value;
 struct BattleStatePieces;
+struct StateFields;
 
 class BattleStateTraffic final : public Traffic {
 public:
@@ -17,13 +18,14 @@ public:
 
 private:
     void onChangeState(const TypedObject& params);
-    void onWholeChange(const TypedObject& params);
-    void onPiecewiseChange(const TypedObject& params);
+    void onWholeChange(const Value& message);
+    void onPiecewiseChange(const TypedObject& params, const Value& message, const StateFields& fields);
     void onRefresh(const TypedObject& params);
     void onFuelSync(const TypedObject& params);
     void onCountdown(const TypedObject& params);
 
-    static BattleStatePieces readPieces(std::string_view response, const TypedObject& params, const Value& message);
+    static BattleStatePieces readPieces(std::string_view response, const TypedObject& params, const Value& message,
+                                        const StateFields& fields);
 };
 
 }  // namespace brannoc
