@@ -1,9 +1,11 @@
 #include "protocol/BattlePass.h"
 
 #include "platform/net/TypedObject.h"
+#include "protocol/FeatureIds.h"
 #include "protocol/PassChestPreviews.h"
 #include "protocol/Reading.h"
 #include "protocol/RewardAmount.h"
+#include "protocol/RewardItems.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +15,121 @@ namespace brannoc {
 namespace {
 
 using enum PassAction;
+
+/// Reads a document's fields into a record, and keeps whether each was of the kind that the server writes: every
+/// number of the pass's state is a whole number from 0 to `MAX_FEATURE_ID`, and one that a count holds fits an int.
+class FieldReader {
+public:
+    explicit FieldReader(const Value& document) : _document(document) {}
+
+    /// Every field read was of its kind.
+    bool whole() const { return _whole; }
+    const Value& operator[](std::string_view key) const { return _document[key]; }
+    void require(bool holds) { _whole = _whole && holds; }
+
+    std::int64_t number(std::string_view key) {
+        const Value& field = _document[key];
+        require(field.isInteger() && field.asNumber() >= 0 && field.asInt64() <= MAX_FEATURE_ID);
+        return field.asInt64();
+    }
+    int count(std::string_view key) {
+        const std::int64_t read = number(key);
+        require(read <= INT32_MAX);
+        return static_cast<int>(std::min<std::int64_t>(read, INT32_MAX));
+    }
+    bool flag(std::string_view key) {
+        require(_document[key].isBool());
+        return _document[key].isTrue();
+    }
+    /// A record within, whose fields are of their kinds too.
+    template <class Read>
+    auto record(const Value& document, Read read) {
+        FieldReader fields(document);
+        auto kept = read(fields);
+        require(fields.whole());
+        return kept;
+    }
+    /// A list whose items read as records of their kind.
+    template <class Read>
+    auto list(std::string_view key, Read read) {
+        const Value& field = _document[key];
+        require(field.isArray());
+        return readAll(field, [&](const Value& item) { return record(item, read); });
+    }
+    /// A lane of the road, each of whose rewards has its type.
+    std::vector<Value> rewards(std::string_view key) {
+        const Value& field = _document[key];
+        require(field.isArray() && std::ranges::all_of(field.items(), [](const Value& reward) {
+                    return reward[REWARD_ITEM_TYPE].isText();
+                }));
+        return field.items();
+    }
+
+private:
+    const Value& _document;
+    bool _whole = true;
+};
+
+/// A season's number counts from 1 where it has one. Of a season of the archive, its earned tiers are only shown.
+PassSeason seasonFields(FieldReader& season) {
+    const bool numbered = !season[PASS_SEASON_NUMBER].isAbsent();
+    PassSeason read{.seasonId = season.number(KEY_PASS_SEASON_ID),
+                    .seasonNumber = numbered ? season.number(PASS_SEASON_NUMBER) : 0,
+                    .startsAt = season.number(PASS_STARTS_AT),
+                    .endsAt = season.number(PASS_ENDS_AT),
+                    .earnedTier = season[PASS_EARNED_TIER].asInt()};
+    season.require(!numbered || read.seasonNumber >= 1);
+    return read;
+}
+
+PassRoadTier roadTierFields(FieldReader& tier) {
+    return {.xp = tier.number(PASS_XP),
+            .free = tier.rewards(wireName(PassTrack::Free)),
+            .premium = tier.rewards(wireName(PassTrack::Premium)),
+            .tier = tier.count(PASS_TIER)};
+}
+
+PassRewardPart rewardPartFields(FieldReader& part) {
+    const std::optional<PassTrack> track = readWireName<PassTrack>(part[PASS_PART_TRACK]);
+    part.require(track.has_value() && part[PASS_PART_REWARD][REWARD_ITEM_TYPE].isText());
+    return {.id = part.number(PASS_PART_ID),
+            .seasonId = part.number(PASS_PART_SEASON_ID),
+            .tier = part.count(PASS_TIER),
+            .track = track.value_or(PassTrack::Premium),
+            .index = part.count(PASS_PART_INDEX),
+            .locked = part.flag(PASS_PART_LOCKED),
+            .reward = part[PASS_PART_REWARD]};
+}
+
+/// What the intro holds, a goal; the rest of a mission reads as it comes.
+PassMissionRecord goalFields(FieldReader& goal) {
+    const Value& day = goal[PASS_MISSION_RELEASE_DAY];
+    const Value& modes = goal[PASS_MISSION_MODES];
+    return {.id = goal[PASS_MISSION_ID].asText(),
+            .metric = readWireName<PassMetric>(goal[PASS_MISSION_METRIC]),
+            .target = goal.number(PASS_MISSION_TARGET),
+            .xp = goal.number(PASS_XP),
+            .releaseDay = day.isAbsent() ? std::nullopt : std::optional(day.asInt()),
+            .modes = modes.isAbsent() ? std::nullopt : std::optional(modes.asTexts()),
+            .progress = goal.number(PASS_MISSION_PROGRESS),
+            .completed = goal.flag(PASS_MISSION_COMPLETED),
+            .releasesAt = goal[PASS_MISSION_RELEASES_AT].asInt64()};
+}
+
+/// A mission has its id, a metric that this game knows and the moment of its release.
+PassMissionRecord missionFields(FieldReader& mission) {
+    PassMissionRecord read = goalFields(mission);
+    read.releasesAt = mission.number(PASS_MISSION_RELEASES_AT);
+    mission.require(mission[PASS_MISSION_ID].isText() && read.metric.has_value());
+    return read;
+}
+
+/// Each record as it reads, whether or not its fields were of their kinds.
+template <class Read>
+auto readLoosely(const Value& document, Read read) {
+    FieldReader fields(document);
+    return read(fields);
+}
 
 Value roadTierDocument(const PassRoadTier& tier) {
     return Value::object({{PASS_XP, tier.xp},
@@ -56,70 +173,47 @@ std::optional<PassRequest> readPassRequest(const TypedObject& params) {
 }
 
 PassSeason readPassSeason(const Value& season) {
-    return {.seasonId = season[KEY_PASS_SEASON_ID].asInt64(),
-            .seasonNumber = season[PASS_SEASON_NUMBER].asInt64(),
-            .startsAt = season[PASS_STARTS_AT].asInt64(),
-            .endsAt = season[PASS_ENDS_AT].asInt64(),
-            .earnedTier = season[PASS_EARNED_TIER].asInt()};
+    return readLoosely(season, seasonFields);
 }
 
 PassRoadTier readPassRoadTier(const Value& tier) {
-    return {.xp = tier[PASS_XP].asInt64(),
-            .free = tier[wireName(PassTrack::Free)].items(),
-            .premium = tier[wireName(PassTrack::Premium)].items(),
-            .tier = tier[PASS_TIER].asInt()};
+    return readLoosely(tier, roadTierFields);
 }
 
 PassRewardPart readPassRewardPart(const Value& part) {
-    return {.id = part[PASS_PART_ID].asInt64(),
-            .seasonId = part[PASS_PART_SEASON_ID].asInt64(),
-            .tier = part[PASS_TIER].asInt(),
-            .track = readWireName<PassTrack>(part[PASS_PART_TRACK]).value_or(PassTrack::Premium),
-            .index = part[PASS_PART_INDEX].asInt(),
-            .locked = part[PASS_PART_LOCKED].isTrue(),
-            .reward = part[PASS_PART_REWARD]};
+    return readLoosely(part, rewardPartFields);
 }
 
 PassMissionRecord readPassMission(const Value& mission) {
-    const Value& day = mission[PASS_MISSION_RELEASE_DAY];
-    const Value& modes = mission[PASS_MISSION_MODES];
-    return {.id = mission[PASS_MISSION_ID].asText(),
-            .metric = readWireName<PassMetric>(mission[PASS_MISSION_METRIC]),
-            .target = mission[PASS_MISSION_TARGET].asInt64(),
-            .xp = mission[PASS_XP].asInt64(),
-            .releaseDay = day.isAbsent() ? std::nullopt : std::optional(day.asInt()),
-            .modes = modes.isAbsent() ? std::nullopt : std::optional(modes.asTexts()),
-            .progress = mission[PASS_MISSION_PROGRESS].asInt64(),
-            .completed = mission[PASS_MISSION_COMPLETED].isTrue(),
-            .releasesAt = mission[PASS_MISSION_RELEASES_AT].asInt64()};
+    return readLoosely(mission, goalFields);
 }
 
-PassStanding readPassStanding(const Value& state) {
-    PassStanding standing{
-        .available = state[PASS_AVAILABLE].isTrue(),
-        .enabled = state[PASS_ENABLED].isTrue(),
-        .serverTime = state[PASS_SERVER_TIME].asInt64(),
-        .archive = readAll(state[PASS_ARCHIVE], readPassSeason),
-        .configRevision = state[PASS_CONFIG_REVISION].asInt64(),
-        .minimumLevel =
-            static_cast<int>(std::clamp<std::int64_t>(state[PASS_MINIMUM_LEVEL].asInt64(), INT32_MIN, INT32_MAX)),
-        .eligible = state[PASS_ELIGIBLE].isTrue(),
-        .premium = state[PASS_PREMIUM].isTrue(),
-        .xp = state[PASS_XP].asInt64(),
-        .totalXp = state[PASS_TOTAL_XP].asInt64(),
-        .chestPreviews = std::make_shared<const PassChestPreviews>(readPassChestPreviews(state[PASS_CHEST_PREVIEWS])),
-        .earningRules = readPassEarningRules(state[PASS_EARNING_RULES])};
-    static_cast<PassSeason&>(standing) = readPassSeason(state);
-    return standing;
-}
-
-PassStateRecord readPassState(const Value& state) {
-    PassStateRecord record{.road = readAll(state[PASS_ROAD], readPassRoadTier),
-                           .unclaimedRewards = readAll(state[PASS_UNCLAIMED_REWARDS], readPassRewardPart),
-                           .intro = readPassMission(state[PASS_INTRO]),
-                           .missions = readAll(state[PASS_MISSIONS], readPassMission),
+std::optional<PassStateRecord> readPassState(const Value& state) {
+    // What every state holds; the rest only one that is available.
+    FieldReader always(state);
+    FieldReader available(state);
+    PassStateRecord record{.road = available.list(PASS_ROAD, roadTierFields),
+                           .unclaimedRewards = available.list(PASS_UNCLAIMED_REWARDS, rewardPartFields),
+                           .intro = available.record(state[PASS_INTRO], goalFields),
+                           .missions = available.list(PASS_MISSIONS, missionFields),
                            .presentation = state[PASS_PRESENTATION]};
-    static_cast<PassStanding&>(record) = readPassStanding(state);
+    record.available = always.flag(PASS_AVAILABLE);
+    record.enabled = always.flag(PASS_ENABLED);
+    record.serverTime = always.number(PASS_SERVER_TIME);
+    record.archive = always.list(PASS_ARCHIVE, seasonFields);
+    always.require(state[PASS_UNCLAIMED_REWARDS].isArray());
+    static_cast<PassSeason&>(record) = seasonFields(available);
+    record.earnedTier = available.count(PASS_EARNED_TIER);
+    record.configRevision = available.number(PASS_CONFIG_REVISION);
+    record.minimumLevel = static_cast<int>(std::min<std::int64_t>(available.number(PASS_MINIMUM_LEVEL), INT32_MAX));
+    record.eligible = available.flag(PASS_ELIGIBLE);
+    record.premium = available.flag(PASS_PREMIUM);
+    record.xp = available.number(PASS_XP);
+    record.totalXp = available.number(PASS_TOTAL_XP);
+    record.chestPreviews = std::make_shared<const PassChestPreviews>(readPassChestPreviews(state[PASS_CHEST_PREVIEWS]));
+    record.earningRules = readPassEarningRules(state[PASS_EARNING_RULES]);
+    if (!always.whole() || (record.available && !available.whole()))
+        return std::nullopt;
     return record;
 }
 

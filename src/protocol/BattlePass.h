@@ -280,8 +280,10 @@ PassRoadTier readPassRoadTier(const Value& tier);
 PassRewardPart readPassRewardPart(const Value& part);
 /// Of the game data as well, where the player's progress reads as none.
 PassMissionRecord readPassMission(const Value& mission);
-PassStanding readPassStanding(const Value& state);
-PassStateRecord readPassState(const Value& state);
+/// Nothing where a field is absent or of another kind than the server writes it: a number that is no whole number from
+/// 0 to `MAX_FEATURE_ID`, or that a count cannot hold; a flag that is none; a track, a mission's metric or a reward's
+/// type that is missing or unknown. Of a state that is not available, only what it still means is read so.
+std::optional<PassStateRecord> readPassState(const Value& state);
 
 Value passEarningRulesDocument(const PassEarningRules& rules);
 Value passSeasonDocument(const PassSeason& season);

@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
 #include "protocol/PassChestPreviews.h"
 #include "support/WireLayout.h"
@@ -126,7 +127,9 @@ TEST(PassDocumentsTest, TheStateIsWrittenWithItsSeasonFirstAndReadsBackWhole) {
                   R"("modes":["1v1"],"progress":0,"completed":false,"releasesAt":700}],)"
                   R"("presentation":{"names":{"en":"Dusk","de":"Dämmerung"}})");
 
-    const PassStateRecord read = readPassState(parseJson(toJson(written)));
+    const std::optional<PassStateRecord> checked = readPassState(parseJson(toJson(written)));
+    ASSERT_TRUE(checked);
+    const PassStateRecord& read = *checked;
     EXPECT_EQ(static_cast<const PassSeason&>(read), static_cast<const PassSeason&>(state));
     EXPECT_EQ(std::tie(read.available, read.serverTime, read.archive, read.minimumLevel, read.eligible, read.xp,
                        read.totalXp),
@@ -145,6 +148,19 @@ TEST(PassDocumentsTest, TheStateIsWrittenWithItsSeasonFirstAndReadsBackWhole) {
     const Value bare = passStateDocument(bareState);
     EXPECT_FALSE(bare.has("seasonNumber"));
     EXPECT_FALSE(bare.has("earningRules"));
+}
+
+// A state reads only where each field is of the kind that the server writes; one that is not available needs no more
+// than its flags, its clock, its archive and an empty list of rewards.
+TEST(PassDocumentsTest, AStateReadsOnlyWhereEachFieldIsOfItsKind) {
+    const std::string unavailable =
+        R"({"available": false, "enabled": true, "serverTime": 5, "archive": [], "unclaimedRewards": [], "road": 1})";
+    EXPECT_TRUE(readPassState(parseJson(unavailable)));
+    for (const char* broken : {"5.5", "-5", "9007199254740992", R"("5")", "true"})
+        EXPECT_FALSE(readPassState(parseJson(replaceFirst(unavailable, "5", broken)))) << broken;
+    EXPECT_FALSE(readPassState(parseJson(replaceFirst(unavailable, "true", "1"))));
+    EXPECT_FALSE(readPassState(parseJson(replaceFirst(unavailable, R"(, "unclaimedRewards": [])", ""))));
+    EXPECT_FALSE(readPassState(parseJson(replaceFirst(unavailable, "false", "true"))));
 }
 
 }  // namespace

@@ -7,80 +7,74 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace brannoc::BattlePassRules {
 namespace {
 
 constexpr int MAX_GIFT = 1'000'000;
 
-template <class Test>
-bool isListOf(const Value& list, Test test, std::size_t fewest = 0, std::size_t most = SIZE_MAX) {
-    return list.isArray() && list.size() >= fewest && list.size() <= most && std::ranges::all_of(list.items(), test);
-}
-
 bool isAmount(const Value& value) {
     return integer(value, 0, INT32_MAX);
 }
 
-bool hasType(const Value& reward) {
-    return reward[REWARD_ITEM_TYPE].isText();
+bool validSeason(const PassSeason& season) {
+    return season.seasonId >= 1 && season.startsAt >= 1 && season.endsAt > season.startsAt;
 }
 
-bool validSeason(const Value& season) {
-    return integer(season[KEY_PASS_SEASON_ID], 1) && integer(season[PASS_STARTS_AT], 1) &&
-           integer(season[PASS_ENDS_AT], season[PASS_STARTS_AT].asInt64() + 1) &&
-           (!season.has(PASS_SEASON_NUMBER) || integer(season[PASS_SEASON_NUMBER], 1));
+bool validGoal(const PassMissionRecord& goal) {
+    return goal.target >= 1;
 }
 
-bool validGoal(const Value& goal) {
-    return integer(goal[PASS_MISSION_TARGET], 1) && integer(goal[PASS_MISSION_PROGRESS]) && integer(goal[PASS_XP]) &&
-           goal[PASS_MISSION_COMPLETED].isBool();
+bool validMission(const PassMissionRecord& mission) {
+    return validGoal(mission) && mission.releasesAt >= 1;
 }
 
-bool validMission(const Value& mission) {
-    return validGoal(mission) && mission[PASS_PART_ID].isText() &&
-           fromWireName<PassMetric>(mission[PASS_MISSION_METRIC].textOr("")) &&
-           integer(mission[PASS_MISSION_RELEASES_AT], 1);
+template <class Item>
+bool fits(const std::vector<Item>& list, std::size_t fewest, std::size_t most) {
+    return list.size() >= fewest && list.size() <= most;
 }
 
 /// The tiers are numbered in order, and agree with the state's XP and its count of earned tiers.
-bool validRoad(const Value& state) {
+bool validRoad(const PassStateRecord& state) {
     int number = 0;
     int earned = 0;
     std::int64_t sum = 0;
-    const auto validTier = [&](const Value& tier) {
-        if (tier[PASS_TIER] != ++number || !integer(tier[PASS_XP], 1))
+    const auto validTier = [&](const PassRoadTier& tier) {
+        if (tier.tier != ++number || tier.xp < 1)
             return false;
-        sum += tier[PASS_XP].asInt64();
-        earned += state[PASS_XP].asInt64() >= sum;
-        return isListOf(tier[wireName(PassTrack::Free)], hasType, 1, PASS_MAX_LANE_REWARDS) &&
-               isListOf(tier[wireName(PassTrack::Premium)], hasType, 1, PASS_MAX_LANE_REWARDS);
+        sum += tier.xp;
+        earned += state.xp >= sum;
+        return fits(tier.free, 1, PASS_MAX_LANE_REWARDS) && fits(tier.premium, 1, PASS_MAX_LANE_REWARDS);
     };
-    return isListOf(state[PASS_ROAD], validTier, 1, PASS_MAX_TIERS) &&
-           integer(state[PASS_TOTAL_XP], sum, std::min(sum, MAX_INTEGER)) && integer(state[PASS_XP], 0, sum) &&
-           state[PASS_EARNED_TIER] == earned;
+    return fits(state.road, 1, PASS_MAX_TIERS) && std::ranges::all_of(state.road, validTier) && state.totalXp == sum &&
+           sum <= MAX_INTEGER && state.xp <= sum && state.earnedTier == earned;
 }
 
-bool validPart(const Value& part, const Value& state) {
-    const std::string track = part[PASS_PART_TRACK].asText();
-    if (!integer(part[PASS_TIER], 1, state[PASS_EARNED_TIER].asInt64()) || !fromWireName<PassTrack>(track))
+bool validPart(const PassRewardPart& part, const PassStateRecord& state) {
+    if (part.tier < 1 || part.tier > state.earnedTier)
         return false;
-    const Value& lane = state[PASS_ROAD][static_cast<std::size_t>(part[PASS_TIER].asInt() - 1)][track];
-    return integer(part[PASS_PART_ID], 1) && part[PASS_PART_SEASON_ID] == state[KEY_PASS_SEASON_ID] &&
-           integer(part[PASS_PART_INDEX], 0, std::ssize(lane.items()) - 1) && part[PASS_PART_LOCKED].isBool() &&
-           hasType(part[PASS_PART_REWARD]);
+    const std::vector<Value>& lane = state.road[static_cast<std::size_t>(part.tier - 1)].lane(part.track);
+    return part.id >= 1 && part.seasonId == state.seasonId && part.index < std::ssize(lane);
 }
 
-bool validParts(const Value& state) {
+bool validParts(const PassStateRecord& state) {
     std::set<std::int64_t> ids;
-    std::set<std::string> places;
-    return isListOf(state[PASS_UNCLAIMED_REWARDS], [&](const Value& part) {
-        return validPart(part, state) && ids.insert(part[PASS_PART_ID].asInt64()).second &&
-               places
-                   .insert(
-                       concat(part[PASS_TIER].asInt(), part[PASS_PART_TRACK].asText(), part[PASS_PART_INDEX].asInt()))
-                   .second;
+    std::set<std::tuple<int, PassTrack, int>> places;
+    return std::ranges::all_of(state.unclaimedRewards, [&](const PassRewardPart& part) {
+        return validPart(part, state) && ids.insert(part.id).second &&
+               places.emplace(part.tier, part.track, part.index).second;
     });
+}
+
+bool validState(const PassStateRecord& state) {
+    if (state.serverTime < 1 || state.archive.size() > PASS_MAX_ARCHIVE ||
+        !std::ranges::all_of(state.archive, validSeason))
+        return false;
+    if (!state.available)
+        return state.unclaimedRewards.empty();
+    return validSeason(state) && state.configRevision >= 1 && state.minimumLevel >= 1 && validRoad(state) &&
+           validParts(state) && std::ranges::all_of(state.missions, validMission) && validGoal(state.intro);
 }
 
 }  // namespace
@@ -89,15 +83,13 @@ bool integer(const Value& value, std::int64_t minimum, std::int64_t maximum) {
     return value.isInteger() && value.asInt64() >= minimum && value.asInt64() <= maximum;
 }
 
-bool validState(const Value& state) {
-    if (!state[PASS_AVAILABLE].isBool() || !state[PASS_ENABLED].isBool() || !integer(state[PASS_SERVER_TIME], 1) ||
-        !isListOf(state[PASS_ARCHIVE], validSeason, 0, PASS_MAX_ARCHIVE))
-        return false;
-    if (state[PASS_AVAILABLE].isFalse())
-        return state[PASS_UNCLAIMED_REWARDS] == Value::array();
-    return validSeason(state) && integer(state[PASS_CONFIG_REVISION], 1) && integer(state[PASS_MINIMUM_LEVEL], 1) &&
-           state[PASS_PREMIUM].isBool() && state[PASS_ELIGIBLE].isBool() && validRoad(state) && validParts(state) &&
-           isListOf(state[PASS_MISSIONS], validMission) && validGoal(state[PASS_INTRO]);
+std::optional<PassStateRecord> state(const Value& document) {
+    std::optional<PassStateRecord> read = readPassState(document);
+    return read && validState(*read) ? read : std::nullopt;
+}
+
+bool validState(const Value& document) {
+    return state(document).has_value();
 }
 
 bool validReceipt(const Value& receipt) {

@@ -42,9 +42,10 @@ PassMission readMission(const PassMissionRecord& mission) {
 }  // namespace
 
 std::optional<PassState> PassState::read(const Value& state) {
-    if (!BattlePassRules::validState(state))
+    std::optional<PassStateRecord> checked = BattlePassRules::state(state);
+    if (!checked)
         return {};
-    PassStateRecord record = readPassState(state);
+    PassStateRecord& record = *checked;
     PassState model{.road = converted(record.road, readTier),
                     .unclaimedRewards = converted(record.unclaimedRewards, readPart),
                     .intro = readMission(record.intro),
