@@ -13,7 +13,7 @@ namespace {
 
 using enum ServerTarget;
 
-constexpr int SERVER1_TIMEZONE_OFFSET_MINUTES = -210;
+constexpr int REGIONAL_TIMEZONE_OFFSET_MINUTES = -210;
 
 std::optional<ServerTarget> ifAllowed(std::optional<ServerTarget> target) {
     const BuildConfig::Settings build = BuildConfig::settings();
@@ -41,14 +41,14 @@ std::pair<ServerTarget, std::string_view> decide(const ServerTargetChoice& facts
     if (const auto target = savedTarget())
         return {*target, "saved"};
     if (facts.market == "myket" || facts.market == "cafebazaar")
-        return {Server1, "market"};
-    if (facts.timezoneOffset != SERVER1_TIMEZONE_OFFSET_MINUTES)
-        return {Server2, "timezone"};
+        return {Regional, "market"};
+    if (facts.timezoneOffset != REGIONAL_TIMEZONE_OFFSET_MINUTES)
+        return {Global, "timezone"};
     if (facts.hasServer1Auth)
-        return {Server1, Save::hasFlatAuthData() ? "flat_auth" : "account"};
+        return {Regional, Save::hasFlatAuthData() ? "flat_auth" : "account"};
     if (facts.hasServer2Auth)
-        return {Server2, "account"};
-    return {Server1, "timezone"};
+        return {Global, "account"};
+    return {Regional, "timezone"};
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ ServerTargetChoice resolve() {
     const std::string market = toLower(BuildConfig::market());
     ServerTargetChoice choice{.market = market.empty() ? "unknown" : market,
                               .timezoneOffset = device().timeZoneOffsetMinutes,
-                              .hasServer1Auth = Save::hasAuthDataForServerTarget(Server1),
-                              .hasServer2Auth = Save::hasAuthDataForServerTarget(Server2)};
+                              .hasServer1Auth = Save::hasAuthDataForServerTarget(Regional),
+                              .hasServer2Auth = Save::hasAuthDataForServerTarget(Global)};
     std::tie(choice.target, choice.source) = decide(choice);
     return choice;
 }
@@ -69,7 +69,7 @@ bool hasActiveOverride() {
 
 std::vector<ServerTarget> getAllowedTargets() {
     if (PlatformUtil::isDebugger())
-        return {Server1, Server2, Local};
+        return {Regional, Global, Local};
     return {resolve().target};
 }
 
@@ -81,7 +81,7 @@ ServerTarget getAlternateTarget(ServerTarget target) {
 
 std::string_view getTargetLabel(ServerTarget target) {
     switch (target) {
-        case Server1: return "Local";
+        case Regional: return "Local";
         case Local: return "Development";
         case Test: return "Test";
         default: return "Global";

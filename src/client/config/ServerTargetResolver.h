@@ -10,7 +10,7 @@
 namespace brannoc {
 
 struct ServerTargetChoice {
-    ServerTarget target = ServerTarget::Server1;
+    ServerTarget target = ServerTarget::Regional;
     /// The rule that chose it, for traces: "override", "saved", "market", "timezone", "flat_auth" or "account".
     std::string_view source;
     /// In lower case; "unknown" when the build names none.

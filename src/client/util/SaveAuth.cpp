@@ -96,7 +96,7 @@ bool isEnvelope(const Value& file) {
 }
 
 std::string_view selectedName(const Value& envelope) {
-    return targetName(parseServerTarget(envelope[SELECTED].asText()).value_or(ServerTarget::Server1));
+    return targetName(parseServerTarget(envelope[SELECTED].asText()).value_or(ServerTarget::Regional));
 }
 
 template <class Predicate>
@@ -290,7 +290,7 @@ bool hasAuthDataForSelectedServerTarget() {
 bool hasAuthDataForServerTarget(ServerTarget target) {
     const Value file = readObject(AUTH_FILE);
     if (!isEnvelope(file))
-        return target == ServerTarget::Server1 && holdsRecord(file);
+        return target == ServerTarget::Regional && holdsRecord(file);
     return holdsRecord(file[ACCOUNTS][targetName(target)]) || holdsRecord(file[RECOVERIES][targetName(target)]);
 }
 

@@ -7,7 +7,14 @@
 
 namespace brannoc {
 
-enum class ServerTarget { Server1, Server2, Local, Test };
+enum class ServerTarget {
+    /// "server1": the home region's server, which its stores and its time zone choose.
+    Regional,
+    /// "server2": the server for players elsewhere.
+    Global,
+    Local,
+    Test
+};
 
 /// As in the build configuration, the account file and scope texts: "server1".
 std::string_view targetName(ServerTarget target);

@@ -23,11 +23,11 @@ TEST(ServerTargetResolver, TheFirstRuleThatAppliesDecides) {
         ServerTarget target;
         std::string_view source;
     } cases[] = {
-        {R"({"market":"Myket"})", 0, false, {}, {}, Server1, "market"},
-        {"{}", -210, false, {}, {}, Server1, "timezone"},
-        {"{}", -210, false, Server2, {}, Server2, "account"},
-        {"{}", 0, false, Server1, {}, Server2, "timezone"},
-        {R"({"serverTargetOverride":"test"})", 0, true, {}, {}, Server2, "timezone"},
+        {R"({"market":"Myket"})", 0, false, {}, {}, Regional, "market"},
+        {"{}", -210, false, {}, {}, Regional, "timezone"},
+        {"{}", -210, false, Global, {}, Global, "account"},
+        {"{}", 0, false, Regional, {}, Global, "timezone"},
+        {R"({"serverTargetOverride":"test"})", 0, true, {}, {}, Global, "timezone"},
         {R"({"serverTargetOverride":"test","allowTestServerTarget":true})",
          0,
          false,
@@ -36,8 +36,8 @@ TEST(ServerTargetResolver, TheFirstRuleThatAppliesDecides) {
          ServerTarget::Test,
          "override"},
         {"{}", 0, true, {}, Local, Local, "saved"},
-        {"{}", 0, false, {}, Local, Server2, "timezone"},
-        {"{}", -210, true, Server1, Server2, Server1, "account"},
+        {"{}", 0, false, {}, Local, Global, "timezone"},
+        {"{}", -210, true, Regional, Global, Regional, "account"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -53,7 +53,7 @@ TEST(ServerTargetResolver, TheFirstRuleThatAppliesDecides) {
         const ServerTargetChoice choice = ServerTargetResolver::resolve();
         EXPECT_EQ(choice.target, row.target);
         EXPECT_EQ(choice.source, row.source);
-        EXPECT_EQ(ServerTargetResolver::getAlternateTarget(Local), row.debugger ? Server1 : row.target);
+        EXPECT_EQ(ServerTargetResolver::getAlternateTarget(Local), row.debugger ? Regional : row.target);
     }
 }
 
@@ -61,11 +61,11 @@ TEST(BuildConfig, UnusableSettingsTakeTheirDefaults) {
     const TestRuntime game;
     BuildConfig::data() = parseJson(R"({"clientDebug":true,"serverTargets":{
         "server1":{"host":"<host>","port":"7000","httpPort":-1,"zone":"null","useTunnel":false,"clientDebug":false}}})");
-    const ConnectionSettings settings = BuildConfig::connectionSettings(Server1);
+    const ConnectionSettings settings = BuildConfig::connectionSettings(Regional);
     EXPECT_EQ(std::tie(settings.host, settings.port, settings.httpPort, settings.zone),
               std::make_tuple("127.0.0.1", 7000, 8080, "Brannoc"));
     EXPECT_FALSE(settings.useTunnel || settings.debug);
-    EXPECT_TRUE(BuildConfig::connectionSettings(Server2).debug);
+    EXPECT_TRUE(BuildConfig::connectionSettings(Global).debug);
 }
 
 TEST(BuildConfig, AnotherServerTakesTheHostOfEveryTargetAndAddressThatNamedTheFirst) {
@@ -86,9 +86,9 @@ TEST(BuildConfig, AnotherServerTakesTheHostOfEveryTargetAndAddressThatNamedTheFi
             "test":{"host":"127.0.0.2","port":9933}}})");
         BuildConfig::redirectTargets("127.0.0.1", row.server);
 
-        const ConnectionSettings settings = BuildConfig::connectionSettings(Server1);
+        const ConnectionSettings settings = BuildConfig::connectionSettings(Regional);
         EXPECT_EQ(std::tie(settings.host, settings.port), std::tie(row.server.host, row.port));
-        EXPECT_EQ(BuildConfig::target(Server1)["connectivityCheckURL"].asText(), row.ping);
+        EXPECT_EQ(BuildConfig::target(Regional)["connectivityCheckURL"].asText(), row.ping);
         EXPECT_EQ(BuildConfig::data()["supportChannelURL"].asText(), replaceAll(row.ping, "ping", "support"));
         EXPECT_EQ(BuildConfig::connectionSettings(ServerTarget::Test).host, "127.0.0.2");
         EXPECT_EQ(BuildConfig::connectionSettings(ServerTarget::Test).port, 9933);

@@ -29,12 +29,12 @@ struct SaveAuthTest : testing::Test, TestRuntime {
 TEST_F(SaveAuthTest, AnOlderBuildsFileIsMigratedWithoutItsClearPassword) {
     startWith(R"({"username":"Ann","password":"secret","playerTag":"#ANN","userID":"12"})");
     EXPECT_TRUE(hasFlatAuthData());
-    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Server1));
-    EXPECT_FALSE(hasAuthDataForServerTarget(ServerTarget::Server2));
+    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Regional));
+    EXPECT_FALSE(hasAuthDataForServerTarget(ServerTarget::Global));
     EXPECT_FALSE(readSelectedServerTarget());
 
     EXPECT_EQ(readAuthObject(), ann);
-    EXPECT_EQ(readSelectedServerTarget(), ServerTarget::Server1);
+    EXPECT_EQ(readSelectedServerTarget(), ServerTarget::Regional);
     EXPECT_EQ(file()["passwordMd5"].asText(), "5ebe2294ecd0e0f08eab7690d2a6ee69");
     EXPECT_FALSE(contains(readFile(path), "secret"));
 
@@ -100,11 +100,11 @@ TEST_F(SaveAuthTest, AnUnansweredSignUpWaitsApartUntilAnAccountIsStored) {
     EXPECT_FALSE(hasAnyAuthData());
     EXPECT_FALSE(hasAuthDataForSelectedServerTarget());
     EXPECT_FALSE(readAuthObject());
-    saveSelectedServerTarget(ServerTarget::Server2);
+    saveSelectedServerTarget(ServerTarget::Global);
     EXPECT_FALSE(readUnansweredSignup());
 
     saveAuthObject(guest);
-    saveSelectedServerTarget(ServerTarget::Server1);
+    saveSelectedServerTarget(ServerTarget::Regional);
     EXPECT_EQ(readUnansweredSignup(), signup) << "another target's account";
     saveAuthObject(guest);
     EXPECT_FALSE(readUnansweredSignup());
@@ -117,11 +117,11 @@ TEST_F(SaveAuthTest, AnUnansweredSignUpWaitsApartUntilAnAccountIsStored) {
 
 TEST_F(SaveAuthTest, EachTargetHasItsOwnAccount) {
     saveAuthObject(ann);
-    saveSelectedServerTarget(ServerTarget::Server2);
+    saveSelectedServerTarget(ServerTarget::Global);
     EXPECT_FALSE(readAuthObject());
     EXPECT_FALSE(file().has("username"));
     saveAuthObject(guest);
-    saveSelectedServerTarget(ServerTarget::Server1);
+    saveSelectedServerTarget(ServerTarget::Regional);
     EXPECT_EQ(readAuthObject(), ann);
     EXPECT_EQ(file()["username"].asText(), "Ann");
 }
@@ -131,7 +131,7 @@ TEST_F(SaveAuthTest, TheFirstAccountSetAsideWaitsForItsRecovery) {
     EXPECT_TRUE(prepareSelectedAccountRecovery());
     EXPECT_FALSE(prepareSelectedAccountRecovery());
     EXPECT_FALSE(hasAuthDataForSelectedServerTarget());
-    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Server1));
+    EXPECT_TRUE(hasAuthDataForServerTarget(ServerTarget::Regional));
 
     saveAuthObject(guest);
     EXPECT_TRUE(prepareSelectedAccountRecovery());
@@ -180,7 +180,7 @@ TEST_F(SaveAuthTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
 
     runtime().device().dataFolder = deep;
     EXPECT_THROW(saveAuthObject(guest), FileError);
-    EXPECT_THROW(saveSelectedServerTarget(ServerTarget::Server2), FileError);
+    EXPECT_THROW(saveSelectedServerTarget(ServerTarget::Global), FileError);
     std::filesystem::current_path(deep);
     std::stringstream kept;
     kept << std::ifstream(name.substr(1)).rdbuf();

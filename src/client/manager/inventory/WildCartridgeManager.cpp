@@ -20,7 +20,6 @@ namespace {
 
 using battle::Rarity;
 
-constexpr char RESULT_UNKNOWN[] = "wild_result_unknown";
 constexpr char TEMPORARY_FAILURE[] = "wild_temporary_failure";
 // The journal's own keys for a conversion, beside its request id.
 constexpr char STORED_CARTRIDGE[] = "cartridgeId";
@@ -62,7 +61,7 @@ WildCartridgeManager& WildCartridgeManager::instance() {
 WildCartridgeManager::WildCartridgeManager()
     : _journal(
           {.storeName = "bq_wild_conversions", .idPrefix = "wild_", .send = sendConversion, .onUnanswered = [this] {
-               setReason(RESULT_UNKNOWN);
+               setReason(WILD_RESULT_UNKNOWN);
            }}) {
     EventDispatcher& hub = Hub::events();
     hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const hook::Arrival& cards) {
@@ -107,7 +106,7 @@ void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity
         return setReason(INVENTORY_REFUSED_WILD_STATE_CHANGED);
     if (!_journal.record(Value::object(
             {{STORED_CARTRIDGE, cartridgeId}, {STORED_RARITY, nameOf(rarity)}, {STORED_QUANTITY, amount}})))
-        return setReason("wild_storage_failed");
+        return setReason(WILD_STORAGE_FAILED);
     retry();
 }
 
@@ -207,7 +206,7 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
         } catch (const InvalidAnswer&) {
             // A state that cannot be read confirms nothing: the conversion waits to be sent again, as after a time-out.
             _journal.stopWaiting();
-            setReason(RESULT_UNKNOWN);
+            setReason(WILD_RESULT_UNKNOWN);
             throw;
         }
         result.conversion = read.conversion;
@@ -224,7 +223,7 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
 
 void WildCartridgeManager::connectionLost() {
     _journal.stopWaiting();
-    setReason(pending() ? RESULT_UNKNOWN : _reason);
+    setReason(pending() ? WILD_RESULT_UNKNOWN : _reason);
 }
 
 void WildCartridgeManager::setReason(std::string reason) {

@@ -28,6 +28,10 @@ struct WildConversionResult {
     std::optional<WildConversionDone> conversion;
     std::string reason;
 };
+/// The reasons that the screens tell apart: a conversion's outcome is not known, or its journal could not be stored.
+inline constexpr char WILD_RESULT_UNKNOWN[] = "wild_result_unknown";
+inline constexpr char WILD_STORAGE_FAILED[] = "wild_storage_failed";
+
 /// Raised for an answer only, not for its absence.
 inline constexpr EventType<WildConversionResult> WILD_CARTRIDGE_RESULT{"wildCartridgeResult"};
 

@@ -35,7 +35,7 @@ void addItem(PurchasedPackage& package, const QuotedItem& item) {
 PurchasedPackage PurchasedPackage::read(const PurchaseCompletion& completion) {
     const QuotedPack data = completion.package.value_or(QuotedPack{});
     if (!completion.package) {
-        printLine("params does not contain KEY_SHOP_PACKAGE_DATA.");
+        printLine("params does not contain the package's data.");
     } else if (data.contents.empty()) {
         printLine("packageData does not contain 'contents' key.");
     }

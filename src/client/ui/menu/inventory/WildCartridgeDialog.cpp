@@ -50,8 +50,6 @@ constexpr double COUNT_UP_SECONDS = 0.6;
 
 constexpr std::string_view LOAD_FAILED = "wild_load_failed";
 constexpr std::string_view STATE_CHANGED = "wild_state_changed";
-constexpr std::string_view STORAGE_FAILED = "wild_storage_failed";
-constexpr std::string_view RESULT_UNKNOWN = "wild_result_unknown";
 
 WildCartridgeManager& wildCards() {
     return WildCartridgeManager::instance();
@@ -205,12 +203,12 @@ void WildCartridgeDialog::refresh() {
 std::string_view WildCartridgeDialog::statusKey(const Need& card) const {
     const WildCartridgeManager& wild = wildCards();
     if (isMinePending())
-        return wild.inFlight() ? "wild_processing" : RESULT_UNKNOWN;
+        return wild.inFlight() ? "wild_processing" : WILD_RESULT_UNKNOWN;
     if (wild.pending())
         return "wild_pending_other";
     if (!_error.empty())
         return _error;
-    if (wild.reason() == STORAGE_FAILED || wild.reason() == STATE_CHANGED)
+    if (wild.reason() == WILD_STORAGE_FAILED || wild.reason() == STATE_CHANGED)
         return wild.reason();
     if (_loading.active())
         return "wild_loading";
@@ -229,7 +227,8 @@ void WildCartridgeDialog::showStatus(std::string_view key) {
         text = replaceFirst(text, "{name}", cardName(pending->cartridgeId));
     _status->setText(text);
 
-    const bool failure = key == LOAD_FAILED || key == RESULT_UNKNOWN || key == STORAGE_FAILED || key == STATE_CHANGED;
+    const bool failure =
+        key == LOAD_FAILED || key == WILD_RESULT_UNKNOWN || key == WILD_STORAGE_FAILED || key == STATE_CHANGED;
     if (isOnStage() && std::exchange(_lastStatus, key) != key && failure)
         playSound("sfx_gui_fail");
 }

@@ -35,7 +35,7 @@ void WildTargetDialog::addTargets(const Rect& area) {
     _picker->setClipContent(true);
     _picker->resizeViewport(area.width, area.height,
                             std::max(1, floorToInt((area.width - 2 * SIDE_PADDING) / COLUMN_WIDTH)));
-    listen(*_picker, MY_SELECT, &WildTargetDialog::onChosen);
+    listen(*_picker, CARD_SELECTED, &WildTargetDialog::onChosen);
 }
 
 std::string WildTargetDialog::showTargets() {

@@ -184,12 +184,12 @@ void Cartridge::select() {
 }
 
 void Cartridge::announceSelection() {
-    dispatch(MY_SELECT, this);
+    dispatch(CARD_SELECTED, this);
 }
 
 void Cartridge::deselect() {
     _selected = false;
-    bubble(MY_DESELECT, this);
+    bubble(CARD_DESELECTED, this);
 }
 
 void Cartridge::onTap() {

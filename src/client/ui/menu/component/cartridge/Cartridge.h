@@ -13,9 +13,9 @@ class Image;
 class TextBox;
 
 /// Raised by a card that a tap has selected, and again by the grid or deck that holds it.
-inline constexpr EventType<Cartridge*> MY_SELECT{"MY_SELECT"};
+inline constexpr EventType<Cartridge*> CARD_SELECTED{"MY_SELECT"};
 /// These bubble from a card that is deselected, and from one that is tapped while it wiggles.
-inline constexpr EventType<Cartridge*> MY_DESELECT{"MY_DESELECT"};
+inline constexpr EventType<Cartridge*> CARD_DESELECTED{"MY_DESELECT"};
 inline constexpr EventType<Cartridge*> REPLACE_CART{"REPLACE_CART"};
 
 /// Its origin is its top left, and its bounds are those of its frame. Selection does not change its look: screens lay
@@ -42,7 +42,7 @@ public:
 
     bool isSelected() const { return _selected; }
     void select();
-    /// Raises MY_SELECT without marking the card selected.
+    /// Raises CARD_SELECTED without marking the card selected.
     void announceSelection();
     void deselect();
 

@@ -102,7 +102,7 @@ void CartridgeCollection::buildNextCard(bool fadeIn) {
         card = addChildAt(make<Cartridge>(std::move(data)), _builtCount);
         card->setName(card->id());
         card->setScale(CARD_SCALE);
-        listen(*card, MY_SELECT, &CartridgeCollection::onCardSelected);
+        listen(*card, CARD_SELECTED, &CartridgeCollection::onCardSelected);
         if (fadeIn) {
             card->setAlpha(0);
             tween(*card, FADE_IN_SECONDS).fadeTo(1).ease(Ease::Out);
@@ -127,7 +127,7 @@ void CartridgeCollection::onCardSelected(Cartridge* card) {
         _selected->deselect();
     }
     _selected = card;
-    dispatch(MY_SELECT, card);
+    dispatch(CARD_SELECTED, card);
 }
 
 std::string CartridgeCollection::refusalOf(const CardData& card) const {

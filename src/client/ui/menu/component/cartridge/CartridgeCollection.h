@@ -22,7 +22,7 @@ struct CollectionUpdate {
     bool incremental = false;
 };
 
-/// It raises MY_SELECT for a card that can be picked, and tells the player why another cannot. At most one is
+/// It raises CARD_SELECTED for a card that can be picked, and tells the player why another cannot. At most one is
 /// selected. Cards are named by their ids.
 class CartridgeCollection : public ScrollContainer {
 public:

@@ -52,7 +52,7 @@ CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions)
     panel->setSize(WIDTH + 2 * PANEL_MARGIN, HEIGHT + _buttons->height() + 2 * PANEL_MARGIN);
     panel->setTouchable(false);
 
-    listen(anchor, MY_DESELECT, &CartridgeOptions::close);
+    listen(anchor, CARD_DESELECTED, &CartridgeOptions::close);
     listen(anchor, REMOVED_FROM_STAGE, &CartridgeOptions::close);
     listen(stage(), PRE_RENDER, &CartridgeOptions::followAnchor);
 }

@@ -77,7 +77,7 @@ void SkinSelectionPanel::addSkinCard(const CardData& card, const std::string& sk
     skinCard->setName("skin_" + skin);
     skinCard->setScale(CARD_WIDTH / Cartridge::WIDTH);
     skinCard->setUnavailableVisual(!card.ownsSkin(skin));
-    listen(*skinCard, MY_SELECT, &SkinSelectionPanel::onTapSkin);
+    listen(*skinCard, CARD_SELECTED, &SkinSelectionPanel::onTapSkin);
     // A lesson's hand comes up onto the card's lower edge from the empty room below the row: lying beside the card,
     // it would lie over the next one and read as pointing at that one.
     addChild(make<PointerSpot>(concat(skinCard->name(), "_foot"), *skinCard, *skinCard, PointerSpot::Edge::Bottom));

@@ -54,7 +54,7 @@ ClanDonationPicker::ClanDonationPicker(double width, double height)
     _notice = addChild(makeNote(getString("clan_donation_no_eligible"), WARNING_COLOR, width));
     _grid = addChild(make<CartridgeCollection>(false, 10.0));
     _grid->resizeViewport(width, height - bar->height() - 8);
-    listen(*_grid, MY_SELECT, &ClanDonationPicker::confirm);
+    listen(*_grid, CARD_SELECTED, &ClanDonationPicker::confirm);
     listen(*_filter, CHANGE, [this] { showCards(false); });
     showCards(true);
 }

@@ -62,7 +62,7 @@ void MenuGarageScreen::setUp() {
     _figures = addChild(make<TankParamDisplay>());
 
     _collection = addChild(make<CartridgeCollection>(false));
-    listen(*_collection, MY_SELECT, &MenuGarageScreen::tryOn);
+    listen(*_collection, CARD_SELECTED, &MenuGarageScreen::tryOn);
     addViewportShades(*this);
     _filter = addChild(
         make<CartridgeCategoryFilter>(std::vector{CardKind::Hero, CardKind::Cannon, CardKind::Base}, Axis::Vertical));

@@ -41,9 +41,9 @@ KeshMapWeaponDeck::KeshMapWeaponDeck(int deckIndex) {
         card->setName(concat("keshMapDeckSlot_", slot));
         const int row = slot / COLUMNS;
         card->setPosition(PADDING + slot % COLUMNS * PITCH.x, PADDING + row * PITCH.y);
-        listen(*card, MY_SELECT, [this](Cartridge* selected) {
+        listen(*card, CARD_SELECTED, [this](Cartridge* selected) {
             deselectAll(selected);
-            dispatch(MY_SELECT, selected);
+            dispatch(CARD_SELECTED, selected);
         });
     }
     const auto format = [](int size) {

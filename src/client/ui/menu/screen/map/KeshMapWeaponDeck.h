@@ -6,7 +6,7 @@
 
 namespace brannoc {
 
-/// It raises MY_SELECT with a tapped slot's card.
+/// It raises CARD_SELECTED with a tapped slot's card.
 class KeshMapWeaponDeck final : public Sprite {
 public:
     explicit KeshMapWeaponDeck(int deckIndex);

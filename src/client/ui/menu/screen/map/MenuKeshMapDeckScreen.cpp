@@ -55,7 +55,7 @@ void MenuKeshMapDeckScreen::setUp() {
 
     _deck = addChild(make<KeshMapWeaponDeck>(_deckIndex));
     _deck->setVisible(false);
-    listen(*_deck, MY_SELECT, &MenuKeshMapDeckScreen::onCardSelected);
+    listen(*_deck, CARD_SELECTED, &MenuKeshMapDeckScreen::onCardSelected);
     listen(*_deck, REPLACE_CART, [this](Cartridge* card) {
         if (!_candidateID.empty()) {
             fillSlot(_deck->indexOfCartridge(card), _candidateID);
@@ -63,8 +63,8 @@ void MenuKeshMapDeckScreen::setUp() {
         }
     });
     _collection = addChild(make<CartridgeCollection>());
-    listen(*_collection, MY_SELECT, &MenuKeshMapDeckScreen::onCardSelected);
-    listen(*_collection, MY_DESELECT, &MenuKeshMapDeckScreen::clearCandidate);
+    listen(*_collection, CARD_SELECTED, &MenuKeshMapDeckScreen::onCardSelected);
+    listen(*_collection, CARD_DESELECTED, &MenuKeshMapDeckScreen::clearCandidate);
     addViewportShades(*this);
 
     _closeButton = addChild(make<Button>("", styles::SIMPLE_DANGER_BUTTON));

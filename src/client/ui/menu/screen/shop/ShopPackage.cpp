@@ -121,10 +121,10 @@ bool ShopPackage::isAllowedForActiveServer() const {
         return true;
     const std::optional<ServerTarget> connected = Hub::serverTarget();
     const ServerTarget active = connected ? *connected : ServerTargetResolver::resolve().target;
-    const bool mirrorsServer1 =
+    const bool mirrorsRegional =
         active == ServerTarget::Test || (active == ServerTarget::Local && PlatformUtil::isDebugger());
     const std::optional<ServerTarget> meant = parseServerTarget(listing.clientTarget);
-    return meant == active || (meant == ServerTarget::Server1 && mirrorsServer1);
+    return meant == active || (meant == ServerTarget::Regional && mirrorsRegional);
 }
 
 std::optional<Price> ShopPackage::oldPrice() const {

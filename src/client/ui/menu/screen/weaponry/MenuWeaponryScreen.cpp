@@ -45,8 +45,8 @@ constexpr double FAILURE_SECONDS = 1;
 
 void MenuWeaponryScreen::setUp() {
     _collection = addChild(make<CartridgeCollection>());
-    listen(*_collection, MY_SELECT, &MenuWeaponryScreen::onCardSelected);
-    listen(*_collection, MY_DESELECT, &MenuWeaponryScreen::clearCandidate);
+    listen(*_collection, CARD_SELECTED, &MenuWeaponryScreen::onCardSelected);
+    listen(*_collection, CARD_DESELECTED, &MenuWeaponryScreen::clearCandidate);
     addViewportShades(*this);
     addDeckTabs();
     _inventory = make<InventoryPanel>();
@@ -82,7 +82,7 @@ void MenuWeaponryScreen::showSelectedDeck() {
     _deck.disposeAndReset();
     _deck = addChildAt(make<WeaponDeck>(PlayerDecks::selectedDeck()), childIndex(_deckTabs));
     _deck->setName("weapon_deck");
-    listen(*_deck, MY_SELECT, &MenuWeaponryScreen::onCardSelected);
+    listen(*_deck, CARD_SELECTED, &MenuWeaponryScreen::onCardSelected);
     listen(*_deck, REPLACE_CART, &MenuWeaponryScreen::replaceWithCandidate);
 
     _collection->updateData({});

@@ -77,7 +77,7 @@ void WeaponDeck::addCard(const std::string& id) {
     card->setX(FRAME_PADDING + column * (Cartridge::WIDTH + CARD_GAP.x));
     const int row = slot / COLUMNS;
     card->setY(FRAME_PADDING + row * (Cartridge::HEIGHT + CARD_GAP.y));
-    listen(*card, MY_SELECT, &WeaponDeck::onCardSelected);
+    listen(*card, CARD_SELECTED, &WeaponDeck::onCardSelected);
     _cards.push_back(card);
 }
 
@@ -158,7 +158,7 @@ void WeaponDeck::onCardSelected(Cartridge* card) {
             other->deselect();
         }
     }
-    dispatch(MY_SELECT, card);
+    dispatch(CARD_SELECTED, card);
 }
 
 void WeaponDeck::deselectAll() {

@@ -16,7 +16,7 @@ struct EnergyGrade {
     static const EnergyGrade& of(double averageEnergy);
 };
 
-/// It raises MY_SELECT, and has at most one card selected. Cards are named "cartridge_" and their id.
+/// It raises CARD_SELECTED, and has at most one card selected. Cards are named "cartridge_" and their id.
 class WeaponDeck final : public Sprite {
 public:
     /// Empty slots are left out.

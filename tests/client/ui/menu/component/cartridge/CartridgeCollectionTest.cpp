@@ -18,7 +18,7 @@ class CartridgeCollectionTest : public testing::Test, public CardStage {
 protected:
     CartridgeCollectionTest() {
         grid->resizeViewport(800, 720);
-        grid->listen(*grid, MY_SELECT, [this](Cartridge* card) { selected.push_back(card->id()); });
+        grid->listen(*grid, CARD_SELECTED, [this](Cartridge* card) { selected.push_back(card->id()); });
     }
 
     void touch(std::string_view id, Point drag = {}) {
