@@ -9,8 +9,8 @@
 #include "battle/interfaces/IBattleListener.h"
 #include "battle/interfaces/IBattlePresenter.h"
 #include "battle/model/BattleRules.h"
-#include "battle/model/BattleState.h"
 #include "battle/util/BattleLog.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 class Value;

@@ -17,6 +17,7 @@
 #include "battle/manager/ShrapnelPool.h"
 #include "battle/manager/TankMotion.h"
 #include "battle/model/BattleSetup.h"
+#include "battle/model/BattleState.h"
 #include "battle/util/BattleError.h"
 #include "platform/core/Numbers.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/controller/BattleEnvironment.h"
-#include "battle/model/BattleState.h"
 #include "battle/model/Battlefield.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc::battle {
 

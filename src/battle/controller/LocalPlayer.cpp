@@ -8,6 +8,7 @@
 #include "battle/manager/TankMotion.h"
 #include "battle/manager/Targeting.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleState.h"
 #include "battle/util/BattleError.h"
 
 namespace brannoc::battle {

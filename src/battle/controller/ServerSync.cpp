@@ -10,6 +10,7 @@
 #include "battle/controller/TracerControl.h"
 #include "battle/manager/MineManager.h"
 #include "battle/manager/TankManager.h"
+#include "battle/model/BattleState.h"
 
 namespace brannoc::battle {
 namespace {

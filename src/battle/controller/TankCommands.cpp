@@ -8,6 +8,7 @@
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/TracerControl.h"
 #include "battle/manager/TankManager.h"
+#include "battle/model/BattleState.h"
 
 namespace brannoc::battle {
 

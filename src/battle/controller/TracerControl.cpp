@@ -4,6 +4,7 @@
 
 #include "battle/controller/BattleContext.h"
 #include "battle/manager/TankManager.h"
+#include "battle/model/BattleState.h"
 
 namespace brannoc::battle {
 namespace {

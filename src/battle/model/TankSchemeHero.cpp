@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/model/BattleState.h"
 #include "battle/util/NameTable.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Value.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/BattleState.h"
 #include "battle/model/Battlefield.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 class Value;

@@ -5,6 +5,7 @@
 
 #include "battle/config/ArenaConfig.h"
 #include "battle/controller/TankController.h"
+#include "battle/model/BattleState.h"
 #include "localserver/battle/Match.h"
 #include "localserver/bots/Gunner.h"
 #include "platform/core/Numbers.h"

@@ -5,9 +5,9 @@
 #include "localserver/battle/BattlePlan.h"
 #include "localserver/battle/BattleScript.h"
 
-#include "battle/model/BattleState.h"
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/TurnState.h"
 #include "protocol/TutorialSteps.h"
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "battle/manager/MineManager.h"
 #include "battle/manager/Snapshots.h"
 #include "battle/manager/TankManager.h"
+#include "battle/model/BattleState.h"
 #include "battle/model/SyncedRandoms.h"
 #include "battle/util/BattleReaders.h"
 #include "battle/util/TurnRecords.h"

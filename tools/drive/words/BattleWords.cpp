@@ -2,6 +2,7 @@
 
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/TankController.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/WeaponPicker.h"

@@ -2,8 +2,8 @@
 
 /// The steps of a battle that go through its scene, so that a tutorial or a replay can change them.
 
-#include "battle/model/BattleState.h"
 #include "battle/model/Battlefield.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 

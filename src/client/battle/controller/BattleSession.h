@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "battle/model/BattleState.h"
 #include "platform/core/Object.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc::battle {
 class BattleController;

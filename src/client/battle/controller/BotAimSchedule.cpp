@@ -5,6 +5,7 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/BotDirector.h"
 #include "battle/controller/TankCommands.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/FireControl.h"
 #include "platform/core/Runtime.h"

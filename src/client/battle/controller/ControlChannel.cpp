@@ -5,6 +5,7 @@
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
 #include "battle/controller/TankCommands.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BotAimSchedule.h"
 #include "client/battle/controller/Driving.h"

@@ -12,6 +12,7 @@
 #include "battle/manager/TankManager.h"
 #include "battle/manager/TankMotion.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/ControlChannel.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/model/BattleState.h"
+#include "protocol/TurnState.h"
 
 #include "client/battle/controller/AimingTravelPrediction.h"
 #include "client/battle/controller/MovementFuelPrediction.h"

@@ -2,6 +2,7 @@
 
 #include "battle/controller/BotDirector.h"
 #include "battle/controller/LocalPlayer.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/BotAimSchedule.h"

@@ -4,6 +4,7 @@
 #include "battle/controller/ServerSync.h"
 #include "battle/controller/TerrainController.h"
 #include "battle/model/BattleModel.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleStart.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BotAimSchedule.h"
 #include "client/battle/controller/Driving.h"

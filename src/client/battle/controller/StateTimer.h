@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "battle/model/BattleState.h"
 #include "platform/core/Binding.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 

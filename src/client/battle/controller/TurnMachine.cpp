@@ -9,6 +9,7 @@
 #include "battle/controller/TankCommands.h"
 #include "battle/controller/TracerControl.h"
 #include "battle/manager/TankManager.h"
+#include "battle/model/BattleState.h"
 #include "client/battle/controller/BattleHooks.h"
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"

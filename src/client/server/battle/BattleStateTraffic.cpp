@@ -1,5 +1,6 @@
 #include "client/server/battle/BattleStateTraffic.h"
 
+#include "battle/model/BattleState.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleLogSequence.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/model/BattleState.h"
 #include "protocol/Battle.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/ReplayFormat.h"

@@ -1,5 +1,6 @@
 #include "client/server/replay/ReplayDownload.h"
 
+#include "battle/model/BattleState.h"
 #include "battle/util/BattleError.h"
 #include "client/server/model/Outcome.h"
 #include "client/server/replay/ReplayData.h"

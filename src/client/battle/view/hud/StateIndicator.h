@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "battle/model/BattleState.h"
 #include "platform/display/Sprite.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 
