@@ -3,6 +3,7 @@
 #include "localserver/Server.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Rooms.h"
+#include "protocol/Routing.h"
 #include "protocol/Session.h"
 
 namespace brannoc::localserver {
@@ -77,17 +78,13 @@ void Router::run(const Route& route, const Request& request) {
         if (request.params.has(key) && !answer.has(key))
             answer.put(key, request.params[key]);
     }
-    if (const TypedValue* id = request.params.find(KEY_TELEMETRY_REQUEST_ID)) {
-        answer.put(KEY_TELEMETRY_REQUEST_ID, *id)
-            .putLong(KEY_TELEMETRY_SERVER_MS, _server.scheduler().now() - startedAt);
-    }
+    if (const TypedValue* id = request.params.find(KEY_TELEMETRY_REQUEST_ID))
+        putAnswerTiming(answer, *id, _server.scheduler().now() - startedAt);
     _server.sessions().respond(request.session, route._response, answer);
 }
 
 void Router::reject(const Request& request, std::string_view reason, TypedObject details) {
-    details.put(KEY_REQUEST, request.name).put(KEY_REASON, reason);
-    if (!request.room.empty() && !details.has(KEY_ROOM_NAME))
-        details.put(KEY_ROOM_NAME, request.room);
+    putRequestRefusal(details, {.request = request.name, .reason = std::string(reason), .roomName = request.room});
     _server.sessions().respond(request.session, CMD_REQUEST_REJECTED, details);
 }
 

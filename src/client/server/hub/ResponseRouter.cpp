@@ -8,9 +8,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/ClientNotices.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/Matchmaking.h"
-#include "protocol/Rooms.h"
-#include "protocol/Session.h"
+#include "protocol/Routing.h"
 #include "protocol/Telemetry.h"
 
 namespace brannoc {
@@ -64,18 +62,19 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
 
 void ResponseRouter::closeTimedRequest(const TypedObject& params) const {
     const bool invalid = HubDiagnostics::instance().isResponseInvalid();
-    const bool failed = invalid || !params.getBool(KEY_SUCCESS, true);
-    TelemetryManager::instance().requestEnd(params.getString(KEY_TELEMETRY_REQUEST_ID), failed ? "failure" : "success",
-                                            invalid ? "invalid_payload" : "",
-                                            params.getDouble(KEY_TELEMETRY_SERVER_MS, -1));
+    const AnswerEnd end = readAnswerEnd(params);
+    const bool failed = invalid || !end.success;
+    TelemetryManager::instance().requestEnd(end.telemetryRequestId, failed ? "failure" : "success",
+                                            invalid ? "invalid_payload" : "", end.serverMs);
 }
 
 void ResponseRouter::onRequestRejected(const TypedObject& params) {
-    if (params.getBool(KEY_MATCHMAKING_CONFLICT) && !admit(hook::MATCHMAKING_CONFLICT, CMD_REQUEST_REJECTED, params))
+    const RequestRefusal refusal = readRequestRefusal(params);
+    if (refusal.matchmakingConflict && !admit(hook::MATCHMAKING_CONFLICT, CMD_REQUEST_REJECTED, params))
         return;
 
-    const RequestRejection rejection{params.getString(KEY_REQUEST), params.getString(KEY_REASON),
-                                     params.getString(KEY_ROOM_NAME), readBattleAccessRefusal(params)};
+    const RequestRejection rejection{refusal.request, refusal.reason, refusal.roomName,
+                                     readBattleAccessRefusal(params)};
     recordRequestRejection(rejection.request, rejection.reason);
     publish(hook::REQUEST_REFUSED, {rejection.request, rejection.reason, params});
     publish(REQUEST_REJECTED, rejection);

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the routers at both ends put around every feature's answers, apart from the answers themselves: how an answer
+// ended, for the telemetry's timing of its request, and the answer that refuses a request before its feature answers.
+
+#include <cstdint>
+#include <string>
+
+namespace brannoc {
+
+class TypedObject;
+class TypedValue;
+
+/// How a timed request's answer ended.
+struct AnswerEnd {
+    bool operator==(const AnswerEnd&) const = default;
+
+    /// An answer that does not say succeeded.
+    bool success = true;
+    /// The id under which the client timed the request; empty where it did not.
+    std::string telemetryRequestId;
+    /// How long the server took over it, or negative where it does not say.
+    double serverMs = -1;
+};
+
+/// Beside what the refusal adds of its own, such as a battle that the player has yet to finish.
+struct RequestRefusal {
+    bool operator==(const RequestRefusal&) const = default;
+
+    /// The refused request's name.
+    std::string request;
+    /// Why, as a locale key.
+    std::string reason;
+    /// The room that the request went to; empty where there was none.
+    std::string roomName;
+    /// The player's search clashed with another one: a hook sees it before the refusal is raised.
+    bool matchmakingConflict = false;
+};
+
+/// Repeats the id under which the client timed the request, as it came, with how long the server took over it.
+TypedObject& putAnswerTiming(TypedObject& answer, const TypedValue& telemetryRequestId, std::int64_t serverMs);
+AnswerEnd readAnswerEnd(const TypedObject& answer);
+
+/// Adds the request and the reason to what the refusal says of its own, and the room where the request had one and
+/// the refusal names none; a conflict only where there is one.
+TypedObject& putRequestRefusal(TypedObject& details, const RequestRefusal& refusal);
+RequestRefusal readRequestRefusal(const TypedObject& fields);
+
+}  // namespace brannoc

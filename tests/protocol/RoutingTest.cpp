@@ -1,0 +1,41 @@
+#include "platform/net/TypedObject.h"
+#include "protocol/AnswerKeys.h"
+#include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
+#include "protocol/Routing.h"
+#include "support/WireLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+namespace {
+
+// The id goes back as it came, whatever its type; an answer that says nothing of its end succeeded, untimed.
+TEST(RoutingTest, AnAnswersTimingRepeatsTheIdAsItCame) {
+    TypedObject answer{{KEY_SUCCESS, false}};
+    putAnswerTiming(answer, TypedValue("t1"), 12);
+    EXPECT_EQ(layoutOf(answer), "key_success:1 telemetryRequestId:8 telemetryServerMs:5");
+    EXPECT_EQ(readAnswerEnd(answer), (AnswerEnd{false, "t1", 12}));
+    EXPECT_EQ(readAnswerEnd({}), AnswerEnd{});
+
+    TypedObject numbered;
+    EXPECT_EQ(layoutOf(putAnswerTiming(numbered, TypedValue(7), 0)), "telemetryRequestId:4 telemetryServerMs:5");
+}
+
+// A refusal keeps the room that its own fields name, and names the request's only where it had one.
+TEST(RoutingTest, ARefusalNamesItsRequestAndOnlyARoomThatItLacks) {
+    TypedObject inBattle{{KEY_ROOM_NAME, "battle_9"}};
+    putRequestRefusal(inBattle, {.request = "req_join", .reason = "busy", .roomName = "Lobby"});
+    EXPECT_EQ(layoutOf(inBattle), "key_room_name:8 key_request:8 key_reason:8");
+    EXPECT_EQ(readRequestRefusal(inBattle), (RequestRefusal{"req_join", "busy", "battle_9"}));
+
+    TypedObject bare;
+    EXPECT_EQ(layoutOf(putRequestRefusal(bare, {.request = "req_x", .reason = "why"})), "key_request:8 key_reason:8");
+    const RequestRefusal clash{
+        .request = "req_search", .reason = "busy", .roomName = "Lobby", .matchmakingConflict = true};
+    TypedObject clashed;
+    EXPECT_EQ(readRequestRefusal(putRequestRefusal(clashed, clash)), clash);
+}
+
+}  // namespace
+}  // namespace brannoc
