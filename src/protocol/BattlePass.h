@@ -194,6 +194,9 @@ struct PassMissionRecord {
 /// Where the player stands in a season of the pass: all that its state tells beside the road, the rewards, the
 /// missions and the season's names. Without `available`, only `serverTime` and `archive` mean anything.
 struct PassStanding : PassSeason {
+    /// A standing, or a state built on one, is not a season: comparing two would compare their seasons alone.
+    bool operator==(const PassStanding&) const = delete;
+
     bool available = false;
     /// Earning is not paused.
     bool enabled = false;
