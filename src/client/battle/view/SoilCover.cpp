@@ -14,9 +14,12 @@ namespace {
 /// between the two is left out.
 constexpr double OVERLAP = 1;
 /// How much further under the soil's top what is cut into triangles behind it may reach, in the units of its space, so
-/// that it is cut along fewer, longer lines: fewer triangles, each costly to a software renderer however small. What is
-/// drawn on upright rectangles keeps the soil's own top, as the wedges beneath them would grow.
+/// that it is cut along fewer, longer lines: fewer triangles, each costly to a software renderer however small.
 constexpr double COARSENESS = 4;
+/// About what a software renderer spends on the two triangles of an upright rectangle, in units of the space of an
+/// opaque picture that it copies: a rectangle behind the soil goes on across the top's next stretch where what it adds
+/// under the top costs less than that.
+constexpr double RECTANGLE_AREA = 100;
 
 /// The ancestor of `soil` nearest to it that also holds `space`, and its child that holds the soil.
 std::pair<const Sprite*, const DisplayObject*> commonAncestor(const DisplayObject& soil, const DisplayObject& space) {
@@ -210,24 +213,61 @@ std::vector<std::vector<Point>> SoilCover::visibleParts(const std::vector<Point>
         keep(parts, shown);
     }
     const auto after = std::ranges::upper_bound(line, left.x, {}, &Point::x);
-    for (auto i = after == line.begin() ? after : after - 1; i + 1 != line.end() && i->x < right.x; ++i) {
+    const auto from = after == line.begin() ? after : after - 1;
+    if (upright) {
+        keepRectangles(below, from, right.x, parts);
+        return parts;
+    }
+    for (auto i = from; i + 1 != line.end() && i->x < right.x; ++i) {
         const Point& a = *i;
         const Point& b = *(i + 1);
         if (b.x <= a.x)
             continue;
         clipAt<true>(below, a.x, false, side);
         clipAt<true>(side, b.x, true, slab);
-        if (upright) {
-            const double level = std::min(a.y, b.y);
-            clipAt<false>(slab, level, true, shown);
-            keep(parts, shown);
-            clipAt<false>(slab, level, false, side);
-            slab.swap(side);
-        }
         clipAbove(slab, a, b, shown);
         keep(parts, shown);
     }
     return parts;
+}
+
+void SoilCover::keepRectangles(const std::vector<Point>& below, std::vector<Point>::const_iterator from, double right,
+                               std::vector<std::vector<Point>>& parts) const {
+    // A stretch of the top, and its rectangle down to the stretch's lowest point.
+    struct Stretch {
+        double left, right, bottom;
+        /// The area between the line y = 0 and the top, across the stretch.
+        double above;
+        /// What its rectangle reaches under the top.
+        double hidden() const { return (right - left) * bottom - above; }
+    };
+    std::vector<Point> side, shown;
+    const auto keepDownTo = [&](const Stretch& stretch) {
+        clipAt<true>(below, stretch.left, false, side);
+        clipAt<true>(side, stretch.right, true, shown);
+        clipAt<false>(shown, std::min(stretch.bottom, _bottom), true, side);
+        keep(parts, side);
+    };
+    std::optional<Stretch> run;
+    for (auto i = from; i + 1 != _top.end() && i->x < right; ++i) {
+        const Point& a = *i;
+        const Point& b = *(i + 1);
+        if (b.x <= a.x)
+            continue;
+        const Stretch own{a.x, b.x, std::max(a.y, b.y), (b.x - a.x) * (a.y + b.y) / 2};
+        if (run && run->right == own.left) {
+            const Stretch joined{run->left, own.right, std::max(run->bottom, own.bottom), run->above + own.above};
+            if (joined.hidden() <= run->hidden() + own.hidden() + RECTANGLE_AREA) {
+                run = joined;
+                continue;
+            }
+        }
+        if (run)
+            keepDownTo(*run);
+        run = own;
+    }
+    if (run)
+        keepDownTo(*run);
 }
 
 }  // namespace brannoc

@@ -22,13 +22,20 @@ public:
 
     /// What can be seen of a convex polygon of the space: convex polygons, none where the soil hides all of it. A part
     /// that lies wholly above the soil's highest point comes back as one piece.
-    /// `upright` splits each column above the soil into the upright part down to its lower side's higher end and the
-    /// wedge beneath: an opaque picture drawn on rectangles is filled several times faster by a software renderer.
+    /// `upright`, for an opaque picture, gives upright rectangles instead beneath the soil's highest point, each across
+    /// a stretch of its top and down to the stretch's lowest point, reaching under the top where the soil hides them: a
+    /// software renderer copies such a picture onto a few rectangles several times faster than onto the many wedges
+    /// that would stop at the top.
     std::vector<std::vector<Point>> visibleParts(const std::vector<Point>& polygon, bool upright = false) const;
 
 private:
     SoilCover(std::vector<Point> top, std::vector<Point> coarse, double bottom)
         : _top(std::move(top)), _coarse(std::move(coarse)), _bottom(bottom) {}
+
+    /// Appends the upright rectangles of `below`, the part of a polygon beneath the soil's highest point, across the
+    /// stretches of the top from `from` to `right`.
+    void keepRectangles(const std::vector<Point>& below, std::vector<Point>::const_iterator from, double right,
+                        std::vector<std::vector<Point>>& parts) const;
 
     /// From left to right, already lowered a little so that no pixel between the two is left out.
     std::vector<Point> _top;
