@@ -22,8 +22,11 @@ std::optional<ProcessMemory> processMemory() {
 
 void returnLargeBlocksAtOnce() {
 #ifdef __GLIBC__
-    constexpr int LARGE_BLOCK_BYTES = 1 << 20;
-    // A fixed threshold also stops the allocator from raising it to the size of each large block freed.
+    // 64 kB: the vertices and indices that the driver copies for each frame, a block of 100 to 150 kB in a battle whose
+    // size changes from frame to frame while the last frame's is still drawn, would otherwise be laid in the heap,
+    // which grows at its top a little with each new size all through the battle. A fixed threshold also stops the
+    // allocator from raising it to the size of each large block freed.
+    constexpr int LARGE_BLOCK_BYTES = 1 << 16;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 #endif
 }
