@@ -30,6 +30,7 @@ public:
 
     Shine& shine() { return _shine; }
     /// While it is off, `startShine` does nothing.
+    bool shineEnabled() const { return _shineEnabled; }
     void setShineEnabled(bool enabled);
 
     /// From the beginning, also when a sweep is under way.

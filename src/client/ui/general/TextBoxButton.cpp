@@ -23,4 +23,12 @@ void TextBoxButton::setLabel(std::string text) {
     _text->setText(std::move(text));
 }
 
+bool TextBoxButton::buttonEnabled() const {
+    return _button->isEnabled();
+}
+
+void TextBoxButton::setButtonEnabled(bool enabled) {
+    _button->setEnabled(enabled);
+}
+
 }  // namespace brannoc

@@ -17,6 +17,8 @@ public:
 
     const std::string& label() const;
     void setLabel(std::string text);
+    bool buttonEnabled() const;
+    void setButtonEnabled(bool enabled);
 
 private:
     Ref<TextBox> _text;

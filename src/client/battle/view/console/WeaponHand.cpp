@@ -107,6 +107,12 @@ void WeaponHand::setHandOrder(const std::vector<std::string>& newOrder) {
     showChoice();
 }
 
+void WeaponHand::shuffleWeaponsArray() {
+    for (int index = kitCount() - 1; index > 0; --index)
+        std::swap(_kits[index], _kits[floorToInt(randomUnit() * (index + 1))]);
+    layOut();
+}
+
 void WeaponHand::buildKits(const std::vector<std::string>& deck) {
     _row->disposeChildren();
     _kits.clear();
@@ -259,6 +265,12 @@ void WeaponHand::selectAnAvailableWeapon() {
     request(NO_WEAPON_CHOSEN);
 }
 
+void WeaponHand::forceSelectWeapon(std::string_view weaponID) {
+    const auto kit = std::ranges::find_if(_kits, [weaponID](const auto& each) { return each->id() == weaponID; });
+    if (kit != _kits.end())
+        request((*kit)->id());
+}
+
 void WeaponHand::setConfirmedSelectedWeapon(std::string_view weaponID) {
     _confirmed = weaponID.empty() ? NO_WEAPON_CHOSEN : weaponID;
     revertPendingWeaponSelection();
@@ -283,6 +295,21 @@ void WeaponHand::setWeaponButtonEnabled(bool enabled) {
     // A fired card that keeps its slot gets no new order to bring it back, and must not be offered unseen.
     if (enabled && _firedSlot)
         placeKit(*std::exchange(_firedSlot, std::nullopt));
+    updateKitStates();
+}
+
+void WeaponHand::disableWeaponsBut(std::string weaponID) {
+    _onlyWeaponID = std::move(weaponID);
+    setWeaponButtonEnabled(true);
+}
+
+void WeaponHand::clearWeaponRestriction() {
+    _onlyWeaponID.reset();
+    updateKitStates();
+}
+
+void WeaponHand::setTutorialWeaponButtonsEnabled(bool enabled) {
+    _tutorialButtonsEnabled = enabled;
     updateKitStates();
 }
 
@@ -322,7 +349,8 @@ bool WeaponHand::mayTouch(const WeaponKit& kit) const {
         if (!mask->weaponEnabled || (!mask->weaponID.empty() && mask->weaponID != kit.id()))
             return false;
     }
-    return _offered && kit.isVisible() && _buttonsEnabled;
+    return _offered && kit.isVisible() && _buttonsEnabled && _tutorialButtonsEnabled &&
+           (!_onlyWeaponID || _onlyWeaponID == kit.id());
 }
 
 void WeaponHand::updateKitStates() {

@@ -33,6 +33,7 @@ public:
     void lowerName(double stoneTop, bool animate);
 
     void showMarker(bool shown);
+    void addToMarker(Ref<DisplayObject> display);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
 
     /// A level of 0 has no badge.

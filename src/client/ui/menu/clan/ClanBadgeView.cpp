@@ -44,4 +44,12 @@ std::string ClanBadgeView::getFrameTextureName(std::string_view frameId) {
     return concat("clan_frame_", listed(CLAN_FRAME_IDS, frameId));
 }
 
+void ClanBadgeView::setBadgeId(std::string_view id) {
+    _badge->setTexture(keshTexture(getTextureName(id)));
+}
+
+void ClanBadgeView::setFrameId(std::string_view id) {
+    _frame->setTexture(keshTexture(getFrameTextureName(id)));
+}
+
 }  // namespace brannoc

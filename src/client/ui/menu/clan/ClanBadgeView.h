@@ -15,6 +15,9 @@ public:
     static std::string getTextureName(std::string_view badgeId);
     static std::string getFrameTextureName(std::string_view frameId);
 
+    void setBadgeId(std::string_view id);
+    void setFrameId(std::string_view id);
+
 private:
     Ref<Image> _frame;
     Ref<Image> _badge;

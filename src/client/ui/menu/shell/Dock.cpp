@@ -62,6 +62,14 @@ void Dock::selectButton(std::string_view screenID) {
     updateBadges();
 }
 
+double Dock::getButtonPositionSteps(std::string_view screenID) const {
+    const auto button =
+        std::ranges::find_if(_buttons, [screenID](const auto& each) { return belongsTo(screenID, *each); });
+    if (button == _buttons.end())
+        return NOT_A_NUMBER;
+    return static_cast<double>(button - _buttons.begin()) - static_cast<double>(_buttons.size() - 1) / 2;
+}
+
 void Dock::updateBadges() {
     for (DockButton* button : _buttons) {
         // The battle tab shows its chests itself.

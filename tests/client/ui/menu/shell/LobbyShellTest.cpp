@@ -86,6 +86,21 @@ TEST_F(LobbyShellTest, DockAndBarsFollowTheScreen) {
     }
 }
 
+TEST_F(LobbyShellTest, TheDockCountsItsTabsFromTheMiddleOne) {
+    enterLobby();
+    const Dock& dock = *menu().findChild<Dock>();
+    for (const auto& [screenID, steps] : {std::pair{SCREEN_ID_SHOP, -2.0},
+                                          {SCREEN_ID_WEAPONRY, -1.0},
+                                          {SCREEN_ID_BATTLE, 0.0},
+                                          {SCREEN_ID_BATTALION, 1.0},
+                                          {SCREEN_ID_MAP, 2.0},
+                                          {SCREEN_ID_KESH_MAP_LEADERBOARDS, 2.0}}) {
+        EXPECT_EQ(dock.getButtonPositionSteps(screenID), steps) << screenID;
+    }
+    for (const char* tabless : {SCREEN_ID_OVERALL_LEADERBOARD, SCREEN_ID_BATTLE_PASS, ""})
+        EXPECT_TRUE(std::isnan(dock.getButtonPositionSteps(tabless))) << tabless;
+}
+
 TEST_F(LobbyShellTest, AScreenKeepsItsPropertiesAndFollowsTheViewport) {
     enterLobby();
     useProbesFor({SCREEN_ID_SUPPORT, SCREEN_ID_GARAGE});
