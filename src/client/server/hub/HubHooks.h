@@ -81,8 +81,6 @@ struct Arrival {
 inline constexpr Gate<Arrival> RESPONSE_ARRIVING{"hook.responseArriving"};
 /// A rejection that reports a matchmaking conflict. A refused one raises no REQUEST_REJECTED.
 inline constexpr Gate<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConflict"};
-/// A successful card list, before it is stored. A refused one changes nothing and raises no event.
-inline constexpr Gate<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
 
 /// A request that the server refused, before REQUEST_REJECTED: for the traffic whose request that ends.
 struct Rejection {
@@ -116,9 +114,6 @@ inline constexpr EventType<AuthAnswer> AUTH_ANSWERED{"hook.authAnswered"};
 inline constexpr EventType<> AFTER_CREDENTIALS_VALIDATION{"hook.afterCredentialsValidation"};
 /// Only when the server has really put the player into the room of this name.
 inline constexpr EventType<std::string> AFTER_ROOM_JOIN{"hook.afterRoomJoin"};
-inline constexpr EventType<> AFTER_USER_STATS{"hook.afterUserStats"};
-/// Only after a success.
-inline constexpr EventType<> AFTER_USER_CARTRIDGES{"hook.afterUserCartridges"};
 
 }  // namespace hook
 }  // namespace brannoc

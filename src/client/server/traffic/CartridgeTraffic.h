@@ -29,6 +29,13 @@ struct SkinChange : Outcome {
 };
 inline constexpr EventType<SkinChange> CARTRIDGE_CHANGE_SKIN{"CARTRIDGE_CHANGE_SKIN"};
 
+namespace hook {
+/// A successful card list, before it is stored. A refused one changes nothing and raises no event.
+inline constexpr Gate<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
+/// Once every listener of UPDATE_USER_CARTRIDGES has run, and only after a success.
+inline constexpr EventType<> AFTER_USER_CARTRIDGES{"hook.afterUserCartridges"};
+}  // namespace hook
+
 class CartridgeTraffic final : public Traffic {
 public:
     static CartridgeTraffic& instance();

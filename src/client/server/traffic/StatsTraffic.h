@@ -12,6 +12,11 @@ inline constexpr EventType<Balances> UPDATE_USER_BALANCES{"UPDATE_USER_BALANCES"
 /// Once `UserData` holds them.
 inline constexpr EventType<UserStats> UPDATE_USER_STATS{"UPDATE_USER_STATS"};
 
+namespace hook {
+/// Once every listener of UPDATE_USER_STATS has run.
+inline constexpr EventType<> AFTER_USER_STATS{"hook.afterUserStats"};
+}  // namespace hook
+
 class StatsTraffic final : public Traffic {
 public:
     static StatsTraffic& instance();
