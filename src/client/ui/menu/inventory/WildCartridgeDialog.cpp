@@ -21,6 +21,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/display/particles/ParticleSystem.h"
+#include "protocol/Inventory.h"
 
 #include <algorithm>
 
@@ -49,7 +50,6 @@ constexpr double LOAD_TIMEOUT_MS = 10'000;
 constexpr double COUNT_UP_SECONDS = 0.6;
 
 constexpr std::string_view LOAD_FAILED = "wild_load_failed";
-constexpr std::string_view STATE_CHANGED = "wild_state_changed";
 
 WildCartridgeManager& wildCards() {
     return WildCartridgeManager::instance();
@@ -208,7 +208,7 @@ std::string_view WildCartridgeDialog::statusKey(const Need& card) const {
         return "wild_pending_other";
     if (!_error.empty())
         return _error;
-    if (wild.reason() == WILD_STORAGE_FAILED || wild.reason() == STATE_CHANGED)
+    if (wild.reason() == WILD_STORAGE_FAILED || wild.reason() == INVENTORY_REFUSED_WILD_STATE_CHANGED)
         return wild.reason();
     if (_loading.active())
         return "wild_loading";
@@ -227,8 +227,8 @@ void WildCartridgeDialog::showStatus(std::string_view key) {
         text = replaceFirst(text, "{name}", cardName(pending->cartridgeId));
     _status->setText(text);
 
-    const bool failure =
-        key == LOAD_FAILED || key == WILD_RESULT_UNKNOWN || key == WILD_STORAGE_FAILED || key == STATE_CHANGED;
+    const bool failure = key == LOAD_FAILED || key == WILD_RESULT_UNKNOWN || key == WILD_STORAGE_FAILED ||
+                         key == INVENTORY_REFUSED_WILD_STATE_CHANGED;
     if (isOnStage() && std::exchange(_lastStatus, key) != key && failure)
         playSound("sfx_gui_fail");
 }
@@ -285,7 +285,7 @@ void WildCartridgeDialog::onResult(const WildConversionResult& result) {
     if (result.success) {
         showReceived(result);
     } else if (!wildCards().pending()) {
-        _error = STATE_CHANGED;
+        _error = INVENTORY_REFUSED_WILD_STATE_CHANGED;
         load();
     }
 }
