@@ -4,7 +4,6 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/ClanAdmissions.h"
 #include "protocol/Clans.h"
 #include "protocol/Common.h"
 #include "protocol/ReadNested.h"

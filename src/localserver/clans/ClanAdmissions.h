@@ -3,7 +3,11 @@
 // The ways into a clan: founding one, joining, asking to join, and being invited.
 
 #include "localserver/clans/Clans.h"
-#include "protocol/ClanAdmissions.h"
+
+namespace brannoc {
+struct ClanInvite;
+struct ClanJoinRequest;
+}  // namespace brannoc
 
 namespace brannoc::localserver {
 
