@@ -63,7 +63,7 @@ void ServerManager::connect() {
 
 void ServerManager::forceResetConnection() {
     // Quietly: the features are not told, and what they have in flight waits out its own time.
-    dispatch(hook::ENTRY_ENDING);
+    dispatch(hook::ATTEMPTS_ENDING);
     dispatch(hook::SESSION_ENDING);
     LivenessWatch::instance().stopWatchdog();
     dispatch(hook::CONNECTION_ENDING);
@@ -100,11 +100,11 @@ void ServerManager::onConnectResult(const ConnectionResult& result, std::string_
 }
 
 void ServerManager::onConnectionLost(const Disconnection& loss) {
-    dispatch(hook::ENTRY_ENDING);
-    dispatch(hook::MAP_LOST);
+    dispatch(hook::ATTEMPTS_ENDING);
+    dispatch(hook::AWAITED_STATE_LOST);
     TelemetryManager::instance().connectionLost(loss.reason.empty() ? "connection_lost" : loss.reason);
     dispatch(hook::JOURNALS_ENDING);
-    dispatch(hook::LOYALTY_ENDING);
+    dispatch(hook::CLAIMS_ENDING);
     LivenessWatch::instance().stopWatchdog();
     dispatch(hook::SESSION_ENDING);
     dispatch(hook::CONNECTION_ENDING);

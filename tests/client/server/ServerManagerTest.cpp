@@ -69,16 +69,16 @@ TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
             return issue["issue_type"].asText() == "disconnect" && issue["status"].asText() == "started";
         });
     };
-    watcher.listen(hub, hook::MAP_LOST, [&] { EXPECT_EQ(disconnects(), 0) << "telemetry after the map"; });
+    watcher.listen(hub, hook::AWAITED_STATE_LOST, [&] { EXPECT_EQ(disconnects(), 0) << "telemetry after the map"; });
     watcher.listen(hub, hook::JOURNALS_ENDING, [&] { heard.push_back(concat("told:", disconnects())); });
     watcher.listen(hub, GOOD_CONNECTION,
                    [&] { heard.push_back(SessionTraffic::instance().isLoggedIn() ? "in" : "out"); });
-    trace(hook::ENTRY_ENDING, hook::MAP_LOST, hook::JOURNALS_ENDING, hook::LOYALTY_ENDING, hook::SESSION_ENDING,
-          hook::CONNECTION_ENDING, DISCONNECT);
+    trace(hook::ATTEMPTS_ENDING, hook::AWAITED_STATE_LOST, hook::JOURNALS_ENDING, hook::CLAIMS_ENDING,
+          hook::SESSION_ENDING, hook::CONNECTION_ENDING, DISCONNECT);
     advance(2600);
     deliver(wire::Kind::Goodbye, {});
     EXPECT_EQ(brannoc::join(heard, " "),
-              "hook.entryEnding hook.mapLost told:1 hook.journalsEnding hook.loyaltyEnding "
+              "hook.attemptsEnding hook.awaitedStateLost told:1 hook.journalsEnding hook.claimsEnding "
               "in hook.sessionEnding hook.connectionEnding DISCONNECT");
 
     // A reset on purpose leaves the map, telemetry and the features out, signs out before the watchdog stops, and is
@@ -88,7 +88,7 @@ TEST_F(HubTest, WhatTheFeaturesDropAsTheConnectionEndsIsDroppedInTheHubsOrder) {
     advance(2600);
     heard.clear();
     ServerManager::instance().forceResetConnection();
-    EXPECT_EQ(brannoc::join(heard, " "), "hook.entryEnding hook.sessionEnding out hook.connectionEnding");
+    EXPECT_EQ(brannoc::join(heard, " "), "hook.attemptsEnding hook.sessionEnding out hook.connectionEnding");
 }
 
 TEST_F(HubTest, ListenersMayReplaceTheClientFromWithinItsNotices) {
@@ -285,10 +285,10 @@ TEST_F(HubTest, ARefusedResponseEndsOnlyItself) {
     EXPECT_EQ(HubDiagnostics::instance().lastResponse().keys.size(), 25u);
 }
 
-TEST_F(HubTest, HooksMayRefuseAResponseOrAConflict) {
+TEST_F(HubTest, HooksMayRefuseAResponseOrARejection) {
     const auto& rejections = collect(REQUEST_REJECTED);
     const TypedObject conflict{{KEY_REQUEST, REQ_NEW_BATTLE}, {KEY_MATCHMAKING_CONFLICT, true}};
-    for (const auto* arrival : {&hook::RESPONSE_ARRIVING, &hook::MATCHMAKING_CONFLICT}) {
+    for (const auto* arrival : {&hook::RESPONSE_ARRIVING, &hook::REJECTION_ARRIVING}) {
         // One refusal is enough, whoever listened before or after it.
         Owner refusing, admitting;
         arrival->answer(refusing, hub, [](const hook::Arrival&) { return hook::Admission::Refuse; });

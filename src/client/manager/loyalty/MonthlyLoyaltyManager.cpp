@@ -56,7 +56,7 @@ MonthlyLoyaltyManager& MonthlyLoyaltyManager::instance() {
 MonthlyLoyaltyManager::MonthlyLoyaltyManager() {
     EventDispatcher& hub = Hub::events();
     listen(hub, hook::AFTER_USER_STATS, [] { instance().recoverPending(); });
-    listen(hub, hook::LOYALTY_ENDING, [] { instance().onConnectionLost(); });
+    listen(hub, hook::CLAIMS_ENDING, [] { instance().onConnectionLost(); });
     listen(hub, hook::LOYALTY_ANSWERED, [](const LoyaltyAnswer& answer) { instance().receive(answer); });
     listen(Runtime::current(), ACTIVATE, [] { instance().onForeground(); });
     every(SECOND_MS, [] { instance().onTick(); });

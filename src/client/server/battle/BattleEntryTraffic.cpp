@@ -19,6 +19,7 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Rooms.h"
+#include "protocol/Routing.h"
 #include "protocol/SignIn.h"
 
 #include <algorithm>
@@ -61,11 +62,12 @@ BattleEntryTraffic::BattleEntryTraffic() {
 
     listen(hub(), hook::AUTH_ANSWERED,
            [this](const hook::AuthAnswer& answer) { configure(answer.account.matchmakingProtocol); });
-    listen(hub(), hook::ENTRY_ENDING, [this] { configure(0); });
+    listen(hub(), hook::ATTEMPTS_ENDING, [this] { configure(0); });
     listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
-    // The attempt's own reports tell how the conflict ends.
-    hook::MATCHMAKING_CONFLICT.answer(*this, hub(),
-                                      [this](const hook::Arrival&) { return hook::refuseIf(_coordinator.owns()); });
+    // A matchmaking conflict during the attempt is the attempt's: its own reports tell how the conflict ends.
+    hook::REJECTION_ARRIVING.answer(*this, hub(), [this](const hook::Arrival& rejection) {
+        return hook::refuseIf(_coordinator.owns() && readRequestRefusal(rejection.params).matchmakingConflict);
+    });
     listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
         if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
             UserData::instance().applyBattleAccess(readBattleAccessRefusal(rejection.params));

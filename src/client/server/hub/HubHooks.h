@@ -19,19 +19,20 @@ namespace hook {
 /// A new client is about to connect. Whatever was known of the previous one is void.
 inline constexpr EventType<> CLIENT_CREATED{"hook.clientCreated"};
 
-// When the connection ends, lost or reset on purpose, the hub raises the hooks below one after another in this order,
-// so that what the features drop does not depend on who listened first. Between them it tells telemetry of a loss and
-// stops its liveness watchdog; DISCONNECT follows a loss.
-/// The battle entry forgets its attempt.
-inline constexpr EventType<> ENTRY_ENDING{"hook.entryEnding"};
-/// After a loss only: the territory map forgets the state that it waited for.
-inline constexpr EventType<> MAP_LOST{"hook.mapLost"};
-/// After a loss only: the card journals stop waiting for an answer, and their request goes out again over the next
-/// connection.
+// When the connection ends, lost or reset on purpose, the hub raises the phases below one after another in this order,
+// so that what is dropped does not depend on who listened first: whoever must drop something listens to the phase in
+// which it must. Between them the hub tells telemetry of a loss and stops its liveness watchdog; DISCONNECT follows a
+// loss.
+/// What was being attempted over the connection is forgotten, such as a battle's entry.
+inline constexpr EventType<> ATTEMPTS_ENDING{"hook.attemptsEnding"};
+/// After a loss only, before it is told: a state that was waited for is forgotten.
+inline constexpr EventType<> AWAITED_STATE_LOST{"hook.awaitedStateLost"};
+/// After a loss only: the operations that a journal holds stop waiting for an answer, and their request goes out again
+/// over the next connection.
 inline constexpr EventType<> JOURNALS_ENDING{"hook.journalsEnding"};
-/// After a loss only: the monthly loyalty claim stops waiting in the same way.
-inline constexpr EventType<> LOYALTY_ENDING{"hook.loyaltyEnding"};
-/// The player is signed out, and the social-follow claim waits for the next sign-in.
+/// After a loss only, once the journals have: a claim stops waiting in the same way.
+inline constexpr EventType<> CLAIMS_ENDING{"hook.claimsEnding"};
+/// The player is signed out, and what waits for a sign-in waits for the next one.
 inline constexpr EventType<> SESSION_ENDING{"hook.sessionEnding"};
 /// The last, for anyone whose turn does not matter.
 inline constexpr EventType<> CONNECTION_ENDING{"hook.connectionEnding"};
@@ -79,8 +80,8 @@ struct Arrival {
 };
 /// Any response, before its route. A refused one is neither routed nor closed in telemetry.
 inline constexpr Gate<Arrival> RESPONSE_ARRIVING{"hook.responseArriving"};
-/// A rejection that reports a matchmaking conflict. A refused one raises no REQUEST_REJECTED.
-inline constexpr Gate<Arrival> MATCHMAKING_CONFLICT{"hook.matchmakingConflict"};
+/// Any rejection, before anything is made of it. A refused one raises no REQUEST_REFUSED nor REQUEST_REJECTED.
+inline constexpr Gate<Arrival> REJECTION_ARRIVING{"hook.rejectionArriving"};
 
 /// A request that the server refused, before REQUEST_REJECTED: for the traffic whose request that ends.
 struct Rejection {

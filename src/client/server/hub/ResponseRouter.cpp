@@ -70,7 +70,7 @@ void ResponseRouter::closeTimedRequest(const TypedObject& params) const {
 
 void ResponseRouter::onRequestRejected(const TypedObject& params) {
     const RequestRefusal refusal = readRequestRefusal(params);
-    if (refusal.matchmakingConflict && !admit(hook::MATCHMAKING_CONFLICT, CMD_REQUEST_REJECTED, params))
+    if (!admit(hook::REJECTION_ARRIVING, CMD_REQUEST_REJECTED, params))
         return;
 
     const RequestRejection rejection{refusal.request, refusal.reason, refusal.roomName,

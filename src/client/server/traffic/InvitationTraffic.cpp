@@ -45,7 +45,7 @@ InvitationTraffic::InvitationTraffic() {
     listen(hub(), hook::RANKED_ACCEPTANCE_UNANSWERED, &InvitationTraffic::retryRankedAcceptance);
     // Forgotten with the battle entry's other records: on every sign-in answer, and as the connection ends.
     listen(hub(), hook::AUTH_ANSWERED, [this] { _rankedAcceptance.reset(); });
-    listen(hub(), hook::ENTRY_ENDING, [this] { _rankedAcceptance.reset(); });
+    listen(hub(), hook::ATTEMPTS_ENDING, [this] { _rankedAcceptance.reset(); });
 }
 
 void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,

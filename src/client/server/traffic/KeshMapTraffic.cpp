@@ -77,7 +77,7 @@ KeshMapTraffic::KeshMapTraffic() {
         publish(KESH_MAP_CLAIM_REWARD, claim);
         requestKeshMapState();
     });
-    listen(hub(), hook::MAP_LOST, [this] {
+    listen(hub(), hook::AWAITED_STATE_LOST, [this] {
         _stateRequestedAt.reset();
         _refreshAgain = false;
         KeshMapData::instance().reset();
