@@ -119,6 +119,17 @@ ForceRenameRequest readForceRenameRequest(const TypedObject& params) {
     return {params.getString(KEY_DB_USERNAME)};
 }
 
+CredentialsCheck checkCredentialsAnswer(const TypedObject& params) {
+    CredentialsCheck check{.saysSuccess = params.has(KEY_SUCCESS)};
+    if (!check.saysSuccess)
+        check.lacking = {KEY_SUCCESS};
+    else if (params.getBool(KEY_SUCCESS))
+        check.lacking = params.missing({KEY_DB_USER_ID, KEY_LANGUAGE});
+    if (!check.lacking.empty())
+        check.missing = params.missing({KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE});
+    return check;
+}
+
 SignInAnswer readSignInAnswer(const TypedObject& params) {
     SignInAnswer answer{.language = params.getString(KEY_LANGUAGE),
                         .isAdmin = params.getBool(KEY_IS_ADMIN),

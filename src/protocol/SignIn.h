@@ -147,6 +147,19 @@ TypedObject signInAnswerParams(const SignInAnswer& answer);
 TypedObject signInRefusedParams(const SignInRefused& refused);
 TypedObject forceRenameAnswerParams(const ForceRenameAnswer& answer);
 
+/// What a proof's answer lacks of the keys that it must hold to be read: its success, and of a success the account's id
+/// and language.
+struct CredentialsCheck {
+    /// Whether it says whether the proof succeeded.
+    bool saysSuccess = false;
+    /// The keys that the check stopped at: the success alone where the answer does not say it, and otherwise what a
+    /// success lacks of the account's id and language.
+    StringArray lacking;
+    /// Each of the three that the answer lacks, where it lacks any that it must hold.
+    StringArray missing;
+};
+CredentialsCheck checkCredentialsAnswer(const TypedObject& params);
+
 // Each reads loosely, as the fields of a message read.
 SignUpRequest readSignUpRequest(const TypedObject& params);
 CredentialsRequest readCredentialsRequest(const TypedObject& params);

@@ -29,4 +29,12 @@ Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer) {
                           {TELEMETRY_ANSWER_PERMANENT, answer.permanent}});
 }
 
+TypedObject telemetryBatchParams(const std::string& batchJson) {
+    return {{KEY_TELEMETRY_BATCH, batchJson}};
+}
+
+TelemetryBatch readTelemetryBatchParams(const TypedObject& params) {
+    return readTelemetryBatch(params.getJson(KEY_TELEMETRY_BATCH));
+}
+
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 // and read with the functions below.
 
 #include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
 
 #include <string>
 #include <vector>
@@ -59,5 +60,10 @@ TelemetryBatchAnswer readTelemetryBatchAnswer(const Value& answer);
 
 Value telemetryBatchDocument(const TelemetryBatch& batch);
 Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer);
+
+/// The request that carries a batch, as the JSON text of its document, which the client keeps to send it again.
+TypedObject telemetryBatchParams(const std::string& batchJson);
+/// The batch that a request carries; an empty one where its text is no document.
+TelemetryBatch readTelemetryBatchParams(const TypedObject& params);
 
 }  // namespace brannoc

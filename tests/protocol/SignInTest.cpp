@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/AnswerKeys.h"
@@ -6,6 +7,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
+#include "protocol/ZoneLogin.h"
 #include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,37 @@ TEST(SignInTest, RequestsAreWrittenAsTheWireHasThemAndReadBack) {
 
     // A language that is no text is none, so that the server takes its own.
     EXPECT_EQ(readSignUpRequest({{KEY_LANGUAGE, 7}}).language, std::nullopt);
+
+    const ZoneLoginRequest zone{.platform = "LNX", .version = "1.4.0", .store = "web", .language = "fa"};
+    const TypedObject zoneWire{
+        {KEY_APP_PLATFORM, "LNX"}, {KEY_VERSION, "1.4.0"}, {KEY_STORE_NAME, "web"}, {KEY_LANGUAGE, "fa"}};
+    EXPECT_EQ(zoneLoginParams(zone), zoneWire);
+    EXPECT_EQ(readZoneLoginRequest(zoneWire), zone);
+}
+
+// An answer to a proof that cannot be used stops at what it lacks first, and tells every key that it lacks.
+TEST(SignInTest, AProofsAnswerIsCheckedForWhatItMustHold) {
+    struct Case {
+        TypedObject answer;
+        bool saysSuccess;
+        StringArray lacking;
+        StringArray missing;
+    };
+    const Case cases[] = {
+        {{{KEY_SUCCESS, true}, {KEY_DB_USER_ID, 7}, {KEY_LANGUAGE, "en"}}, true, {}, {}},
+        {{{KEY_SUCCESS, false}}, true, {}, {}},
+        {{{KEY_SUCCESS, true}, {KEY_DB_USER_ID, 7}}, true, {KEY_LANGUAGE}, {KEY_LANGUAGE}},
+        {{{KEY_SUCCESS, true}}, true, {KEY_DB_USER_ID, KEY_LANGUAGE}, {KEY_DB_USER_ID, KEY_LANGUAGE}},
+        {{{KEY_DB_USER_ID, 7}}, false, {KEY_SUCCESS}, {KEY_SUCCESS, KEY_LANGUAGE}},
+        {{}, false, {KEY_SUCCESS}, {KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE}},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.answer.keys().empty() ? "empty" : join(tried.answer.keys(), ","));
+        const CredentialsCheck check = checkCredentialsAnswer(tried.answer);
+        EXPECT_EQ(check.saysSuccess, tried.saysSuccess);
+        EXPECT_EQ(check.lacking, tried.lacking);
+        EXPECT_EQ(check.missing, tried.missing);
+    }
 }
 
 TEST(SignInTest, TheAnswerToAProofThatDemandsANewNameIsWrittenAsTheWireHasIt) {

@@ -3,6 +3,9 @@
 #include "localserver/Server.h"
 #include "protocol/Login.h"
 #include "protocol/Rooms.h"
+#include "protocol/ZoneLogin.h"
+
+#include <memory>
 
 namespace brannoc::localserver {
 namespace {
@@ -110,7 +113,7 @@ void Gateway::logIn(Session& session, const TypedObject& body) {
     if (session.name.empty())
         session.name = "Guest#" + std::to_string(session.id);
     session.host = body.getString(wire::HOST, "127.0.0.1");
-    session.loginParams = body.getObject(wire::PARAMS);
+    session.login = std::make_shared<const ZoneLoginRequest>(readZoneLoginRequest(body.getObject(wire::PARAMS)));
     LoginAnswer record;
     _server.hooks().loginAnswer(session, record);
     TypedObject answer = loginAnswerFields(record);

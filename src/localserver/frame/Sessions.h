@@ -3,11 +3,16 @@
 // The connections, who is behind each, and the bytes that wait for them.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "localserver/frame/Types.h"
 #include "platform/net/Wire.h"
+
+namespace brannoc {
+struct ZoneLoginRequest;
+}
 
 namespace brannoc::localserver {
 
@@ -22,7 +27,8 @@ struct Session {
     std::string name;
     std::string host;     // the server's, as this client knows it
     std::string address;  // the client's on the network, as the front end saw it
-    TypedObject loginParams;
+    // What the client told of itself as it logged in, behind a pointer so that few name the login's words.
+    std::shared_ptr<const ZoneLoginRequest> login;
     TypedObject variables;
     wire::FrameReader input;
     std::string output;

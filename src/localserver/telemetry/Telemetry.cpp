@@ -35,7 +35,7 @@ Telemetry::Telemetry(Server& server) : Feature(server) {
 }
 
 TypedObject Telemetry::takeBatch(const Request& request) {
-    const TelemetryBatch batch = readTelemetryBatch(request.params.getJson(KEY_TELEMETRY_BATCH));
+    const TelemetryBatch batch = readTelemetryBatchParams(request.params);
     const std::vector<Value>& events = batch.events;
     const bool valid =
         batch.owner == request.user && !events.empty() && events.size() <= MAX_BATCH_EVENTS &&

@@ -16,11 +16,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
-#include "protocol/AnswerKeys.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Session.h"
 #include "protocol/Telemetry.h"
+#include "protocol/ZoneLogin.h"
 
 namespace brannoc {
 namespace {
@@ -77,10 +76,11 @@ SessionTraffic::SessionTraffic() {
 void SessionTraffic::login(std::string_view username) {
     if (!connection())
         return;
-    connection()->login(username, {{KEY_APP_PLATFORM, PlatformUtil::platform()},
-                                   {KEY_VERSION, PlatformUtil::appVersion()},
-                                   {KEY_STORE_NAME, BuildConfig::market()},
-                                   {KEY_LANGUAGE, LanguageLoader::instance().currentLanguageId()}});
+    connection()->login(username,
+                        zoneLoginParams({.platform = PlatformUtil::platform(),
+                                         .version = PlatformUtil::appVersion(),
+                                         .store = BuildConfig::market(),
+                                         .language = std::string(LanguageLoader::instance().currentLanguageId())}));
 }
 
 void SessionTraffic::signup(std::string_view username, std::string_view language, std::string_view firstVersion,
@@ -139,7 +139,7 @@ void SessionTraffic::concludeAuthentication(bool success, const SignInAnswer& ac
                              .testUser = account.isTestUser};
     if (told.schema >= TELEMETRY_SCHEMA) {
         session.sender = [this](const std::string& body) {
-            return sendToZone(REQ_TELEMETRY_BATCH, TypedObject{{KEY_TELEMETRY_BATCH, body}});
+            return sendToZone(REQ_TELEMETRY_BATCH, telemetryBatchParams(body));
         };
     }
     telemetry.attach(std::move(session));
@@ -198,12 +198,14 @@ void SessionTraffic::onSignup(const TypedObject& params) {
 void SessionTraffic::onCredentials(const TypedObject& params) {
     CredentialsResult result = readCredentials(params);
     hub().dispatch(hook::AUTH_ANSWERED, {result.success, result.account});
-    if (params.has(KEY_SUCCESS))
+    const CredentialsCheck check = checkCredentialsAnswer(params);
+    if (check.saysSuccess)
         _authenticatedUserId.reset();
-    if (!requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_SUCCESS}) ||
-        (result.success && !requireKeys(CMD_VALIDATE_CREDENTIALS, params, {KEY_DB_USER_ID, KEY_LANGUAGE}))) {
+    if (!check.lacking.empty()) {
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_VALIDATE_CREDENTIALS, check.lacking, &params,
+                                                             Severity::Error);
         // The sign-in waits for an answer, and is told at once that this one cannot be used.
-        result.missing = params.missing({KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE});
+        result.missing = check.missing;
         result.success = false;
         return publish(CREDENTIALS_VALIDATION, result);
     }
