@@ -1,6 +1,8 @@
 #include "protocol/Purchases.h"
 
 #include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Account.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
@@ -55,6 +57,13 @@ constexpr std::array<std::string_view, PURCHASE_TROUBLES> TROUBLE_CODES{
 template <typename Enum>
 Value nameOrAbsent(const std::optional<Enum>& value) {
     return value ? Value(wireName(*value)) : Value();
+}
+
+/// A field of a request's document as it goes on the wire.
+TypedValue requestField(const Value& field) {
+    if (field.isNumber())
+        return field.asInt64();
+    return field.isBool() ? TypedValue(field.asBool()) : TypedValue(field.asText());
 }
 
 Value textOrAbsent(const std::string& text) {
@@ -202,6 +211,10 @@ Value purchaseAnswerDocument(const PurchaseAnswer& answer) {
     return document.set(KEY_OWNER_USER_ID, answer.owner);
 }
 
+Value purchaseUpdateDocument(const PurchaseAnswer& answer) {
+    return purchaseAnswerDocument(answer).set(KEY_PURCHASE_STEP, wireName(PurchaseStep::Update)).set(KEY_SUCCESS, true);
+}
+
 PurchaseAnswer readPurchaseAnswer(const Value& document) {
     PurchaseAnswer answer{.owner = document[KEY_OWNER_USER_ID].asInt64(),
                           .rewardsPending = document[KEY_PURCHASE_ACTION] == PURCHASE_ACTION_PENDING};
@@ -251,6 +264,19 @@ std::optional<PurchaseCompletion> readCompletion(const Value& document) {
     completion.replay = document[KEY_PURCHASE_REPLAY].isTrue();
     completion.piggyBank = readPiggyBankState(document[KEY_MVP_PIGGY_BANK]);
     return completion;
+}
+
+TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const std::string& deviceId) {
+    TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
+    for (const auto& [name, field] : fields.members()) {
+        if (field.hasValue())
+            params.put(name, requestField(field));
+    }
+    return params.put(KEY_DEVICE_ID, deviceId);
+}
+
+std::optional<PurchaseStep> readPurchaseStep(const Value& document) {
+    return readWireName<PurchaseStep>(document[KEY_PURCHASE_STEP]);
 }
 
 Value purchaseRequestDocument(const PurchaseOrder& order) {

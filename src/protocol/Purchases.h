@@ -15,6 +15,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 // Of PackKinds.h and PackListing.h, which what names a purchase need not name.
 enum class PackItemType;
 enum class PackType;
@@ -118,6 +120,12 @@ PurchasePayment readPurchasePayment(const Value& request);
 PurchaseWithdrawal readPurchaseWithdrawal(const Value& request);
 PurchaseRecovery readPurchaseRecovery(const Value& request);
 PurchaseAcknowledgement readPurchaseAcknowledgement(const Value& request);
+
+/// A step's request: its step, each field of its record's document that holds a value, then the device's id. A
+/// number goes as a long, and a field that is neither a number nor a flag as its text.
+TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const std::string& deviceId);
+/// The step that a request names, and that its answer repeats; nothing for a name outside the set.
+std::optional<PurchaseStep> readPurchaseStep(const Value& document);
 
 inline constexpr char KEY_PURCHASE_STEP[] = "action";
 inline constexpr char KEY_QUOTE_REVISION[] = "quoteRevision";
@@ -266,6 +274,8 @@ struct PurchaseAnswer {
 };
 
 Value purchaseAnswerDocument(const PurchaseAnswer& answer);
+/// The server's own word on a purchase: the answer under the step `Update`, which always goes through.
+Value purchaseUpdateDocument(const PurchaseAnswer& answer);
 /// Absent fields read as empty, and parts that the document lacks as nothing.
 PurchaseAnswer readPurchaseAnswer(const Value& document);
 /// A purchase and a completion alone, as the client's journal keeps them.

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
@@ -89,6 +90,11 @@ TEST(PurchaseAnswersTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) 
                           R"("key_purchase_replay":true,"key_mvp_piggy_bank":)" +
                           toJson(piggyBankStateDocument(MvpPiggyBankState{.bankId = 4})) + "}}");
     EXPECT_EQ(rewritten(update), update);
+    // The server sends the same of its own accord, as a step of its own that always goes through.
+    const Value told = purchaseUpdateDocument({.owner = 9, .purchase = completed});
+    EXPECT_EQ(toJson(told),
+              concat(update.substr(0, update.size() - 1), R"(,"action":"update",")", KEY_SUCCESS, R"(":true})"));
+    EXPECT_EQ(readPurchaseStep(told), PurchaseStep::Update);
 
     const std::string page =
         toJson(purchaseAnswerDocument({.owner = 9,

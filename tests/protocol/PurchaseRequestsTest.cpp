@@ -1,4 +1,6 @@
 #include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/Account.h"
 #include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
 
@@ -49,6 +51,22 @@ TEST(PurchaseRequestsTest, TheOtherRequestsLeaveOutWhatIsUnknownAndReadBack) {
     const PurchaseAcknowledgement acknowledgement{1'700'000'000'123};
     EXPECT_EQ(toJson(purchaseRequestDocument(acknowledgement)), R"({"eventId":1700000000123})");
     EXPECT_EQ(readPurchaseAcknowledgement(purchaseRequestDocument(acknowledgement)), acknowledgement);
+}
+
+// A step goes first and the device last, around the fields of the record's document that hold a value, each under the
+// wire type that the server has always read; the server reads the step back, and nothing for one outside the set.
+TEST(PurchaseRequestsTest, AStepsRequestNamesItsStepAroundItsFieldsAndTheDevice) {
+    const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, "t0"},
+                                        {KEY_QUOTE_REVISION, 2},
+                                        {KEY_PRICE_TRANSITION_CAMPAIGN_ID, Value()},
+                                        {"quiet", true}});
+    TypedObject wire{{KEY_PURCHASE_STEP, "start"}, {KEY_PURCHASE_ATTEMPT_TOKEN, "t0"}};
+    wire.putLong(KEY_QUOTE_REVISION, 2).put("quiet", true).put(KEY_DEVICE_ID, "phone");
+    const TypedObject written = purchaseRequestParams(PurchaseStep::Start, fields, "phone");
+    EXPECT_EQ(written, wire);
+    EXPECT_EQ(readPurchaseStep(written.toValue()), PurchaseStep::Start);
+    EXPECT_EQ(readPurchaseStep(Value::object({{KEY_PURCHASE_STEP, "refund"}})), std::nullopt);
+    EXPECT_EQ(readPurchaseStep(Value::object()), std::nullopt);
 }
 
 }  // namespace brannoc

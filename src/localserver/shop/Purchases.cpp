@@ -5,10 +5,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/PackKinds.h"
 #include "protocol/Purchases.h"
-#include "protocol/Reading.h"
 #include "protocol/Session.h"
 
 #include <algorithm>
@@ -44,7 +42,7 @@ Purchases::Purchases(Server& server) : Feature(server) {
 
 TypedObject Purchases::respond(const Request& request) {
     const Value params = request.params.toValue();
-    const std::optional<PurchaseStep> step = readWireName<PurchaseStep>(params[KEY_PURCHASE_STEP]);
+    const std::optional<PurchaseStep> step = readPurchaseStep(params);
     PurchaseAnswer answer;
     if (step == PurchaseStep::Prepare) {
         answer.purchase = prepare(request.user, readPurchaseOrder(params));
@@ -144,9 +142,8 @@ int Purchases::deliver(UserId user, Stage stage) {
         if (Purchase purchase = *read(row); purchase.stage == stage) {
             complete(purchase);
             save(purchase);
-            Value update = purchaseAnswerDocument({.owner = user, .purchase = describe(purchase)});
-            update.set(KEY_PURCHASE_STEP, wireName(PurchaseStep::Update)).set(KEY_SUCCESS, true);
-            send(user, CMD_PURCHASE, TypedObject::fromValue(update));
+            send(user, CMD_PURCHASE,
+                 TypedObject::fromValue(purchaseUpdateDocument({.owner = user, .purchase = describe(purchase)})));
             ++delivered;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
@@ -131,6 +132,23 @@ TEST_F(PurchasesTest, ABrokenBankIsToldAsItsOwnAnswerTellsIt) {
     EXPECT_EQ(completion->piggyBank->state, PiggyBankPhase::Cooldown);
     ASSERT_TRUE(completion->package);
     EXPECT_EQ(completion->package->contents.at(0).id, CURRENCY_COIN);
+}
+
+// Rewards that waited are told to the buyer once they are granted, as a step of the server's own that went through.
+TEST_F(PurchasesTest, RewardsThatWaitedAreToldToTheBuyerOnceGranted) {
+    ScriptedClient& ann = join("Ann", "gems=200");
+    command("fault purchase-stuck");
+    EXPECT_EQ(start(ann, prepare(ann, "a", "coins_1")), "");
+    ann.takeAll();
+    EXPECT_EQ(command("deliver Ann"), "1 delivered");
+    const std::optional<TypedObject> told = ann.take(CMD_PURCHASE);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(told->getBool(KEY_SUCCESS));
+    EXPECT_EQ(readPurchaseStep(told->toValue()), PurchaseStep::Update);
+    const PurchaseAnswer answer = readPurchaseAnswer(told->toValue());
+    ASSERT_TRUE(answer.purchase && answer.purchase->completion);
+    EXPECT_EQ(answer.purchase->requestId, "a");
+    EXPECT_EQ(answer.purchase->fulfillment, FulfillmentState::Granted);
 }
 
 TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {

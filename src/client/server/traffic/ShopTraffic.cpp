@@ -12,9 +12,7 @@
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
@@ -27,12 +25,6 @@ namespace brannoc {
 namespace {
 
 constexpr int PURCHASE_TIMEOUT_MS = 30'000;
-
-TypedValue purchaseField(const Value& field) {
-    if (field.isNumber())
-        return field.asInt64();
-    return field.isBool() ? TypedValue(field.asBool()) : TypedValue(field.asText());
-}
 
 ShopUpdate readShop(const TypedObject& params) {
     return {readUserShopAnswer(params)};
@@ -54,9 +46,9 @@ ShopTraffic::ShopTraffic() {
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
     route(CMD_PURCHASE, [this](const TypedObject& params) {
         const Value document = params.toValue();
-        const bool success = document[KEY_SUCCESS].isTrue();
+        const bool success = Outcome::read(params).success;
         publish(PURCHASE_UPDATE,
-                PurchaseUpdate{.step = fromWireName<PurchaseStep>(document[KEY_PURCHASE_STEP].asText()),
+                PurchaseUpdate{.step = readPurchaseStep(document),
                                .success = success,
                                .answer = readPurchaseAnswer(document),
                                .refusal = success ? PurchaseFailure{} : readPurchaseFailure(document)});
@@ -95,12 +87,7 @@ void ShopTraffic::requestUserShop() {
 bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
     if (!SessionTraffic::instance().purchaseSessionReady())
         return false;
-    TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
-    for (const auto& [name, field] : fields.members()) {
-        if (field.hasValue())
-            params.put(name, purchaseField(field));
-    }
-    params.put(KEY_DEVICE_ID, PlatformUtil::getDeviceId());
+    TypedObject params = purchaseRequestParams(step, fields, PlatformUtil::getDeviceId());
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start)
         timeRequest(params, concat("purchase_", wireName(step)), PURCHASE_TIMEOUT_MS);
     return sendToZone(REQ_PURCHASE, params);
