@@ -16,18 +16,17 @@ namespace {
 
 constexpr std::size_t LONGEST_NUMBER_ID = 18;
 
-/// A decimal id without leading zeros as its number, which reads back as the same text; any other as its text.
-Value idValue(const std::string& id) {
-    const bool number = !id.empty() && id.size() <= LONGEST_NUMBER_ID && (id == "0" || id.front() != '0') &&
-                        std::ranges::all_of(id, [](unsigned char digit) { return std::isdigit(digit) != 0; });
-    return number ? Value(std::stoll(id)) : Value(id);
-}
-
 std::pair<std::string, std::string> readWindow(const Value& window) {
     return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
 }
 
 }  // namespace
+
+Value ladderIdValue(const std::string& id) {
+    const bool number = !id.empty() && id.size() <= LONGEST_NUMBER_ID && (id == "0" || id.front() != '0') &&
+                        std::ranges::all_of(id, [](unsigned char digit) { return std::isdigit(digit) != 0; });
+    return number ? Value(std::stoll(id)) : Value(id);
+}
 
 Value ladderRequestDocument(std::string_view request, const LadderRequest& asked) {
     Value document =
@@ -88,7 +87,7 @@ Value mapSeasonDocument(const MapSeason& season) {
     Value windows = Value::array();
     for (const auto& [start, end] : season.dailyWindows)
         windows.push(Value::object({{WINDOW_START, start}, {WINDOW_END, end}}));
-    return Value::object({{SEASON_ID, idValue(season.id)},
+    return Value::object({{SEASON_ID, ladderIdValue(season.id)},
                           {SEASON_NUMBER, season.number},
                           {SEASON_STATE, season.state},
                           {SEASON_PHASE, wireName(season.phase)},

@@ -129,20 +129,7 @@ struct LadderAnswer {
 /// Of the document of any answer, whose success and reason the client has settled from the keys beside it.
 LadderAnswer readLadderAnswer(const Value& record);
 
-// The snapshot of the map, which answers the state and each change of target
-inline constexpr char LADDER_SEASON[] = "season";
-inline constexpr char LADDER_GROUP[] = "group";
-inline constexpr char LADDER_PLAYER[] = "player";
-inline constexpr char LADDER_SECTORS[] = "sectors";
-inline constexpr char LADDER_DECKS[] = "decks";
-inline constexpr char LADDER_PENDING_REWARDS[] = "pendingRewards";
-inline constexpr char LADDER_PREVIOUS_CHAMPIONS[] = "previousChampions";
-inline constexpr char LADDER_SERVER_NOW_MS[] = "serverNowMs";
-inline constexpr char LADDER_MEMBERSHIP_WAIT_HOURS[] = "entryMembershipWaitHours";
-/// Of a sector's detail: the sector that the player should find chosen.
-inline constexpr char LADDER_SELECTED_SECTOR[] = "selectedSectorCode";
-
-// Its season
+// The season, which the snapshot and the standings carry
 inline constexpr char SEASON_ID[] = "id";
 inline constexpr char SEASON_NUMBER[] = "number";
 inline constexpr char SEASON_STATE[] = "state";
@@ -173,25 +160,14 @@ struct MapSeason {
     std::vector<std::pair<std::string, std::string>> dailyWindows;
     std::string timeZone;
 };
+/// A decimal id without leading zeros as its number, which reads back as the same text; any other as its text.
+Value ladderIdValue(const std::string& id);
+
 /// An id that is a whole number in decimal is written as that number, as every id of this server is.
 Value mapSeasonDocument(const MapSeason& season);
 MapSeason readMapSeason(const Value& season);
 
-// Its group, whose clans are those of `MapClan`
-inline constexpr char GROUP_ID[] = "id";
-inline constexpr char GROUP_INDEX[] = "index";
-inline constexpr char GROUP_REVISION[] = "revision";
-inline constexpr char GROUP_CLANS[] = "clans";
-
-// A clan of the group, and of the standings
-inline constexpr char MAP_CLAN_ID[] = "id";
-inline constexpr char MAP_CLAN_NAME[] = "name";
-inline constexpr char MAP_CLAN_TAG[] = "tag";
-inline constexpr char MAP_CLAN_BADGE[] = "badge";
-inline constexpr char MAP_CLAN_FRAME[] = "frame";
-inline constexpr char MAP_CLAN_ACTIVE[] = "active";
-inline constexpr char MAP_CLAN_HOME[] = "originalHomeCode";
-
+// A clan of the group, as the snapshot and the standings name it
 struct MapClan {
     bool operator==(const MapClan&) const = default;
 
@@ -201,8 +177,11 @@ struct MapClan {
     std::string frame;
     bool active = false;
     std::string originalHomeCode;
+    /// Absent for a clan that has been disbanded, whose badge and frame then go unsaid.
+    std::optional<std::string> tag;
 };
 
+// The group whose ground the snapshot shows
 struct MapGroup {
     std::string id;
     int index = 0;
@@ -210,16 +189,7 @@ struct MapGroup {
     std::vector<MapClan> clans;
 };
 
-// A sector
-inline constexpr char SECTOR_CODE[] = "code";
-inline constexpr char SECTOR_Q[] = "q";
-inline constexpr char SECTOR_R[] = "r";
-inline constexpr char SECTOR_TYPE[] = "type";
-inline constexpr char SECTOR_OWNER[] = "ownerClanId";
-inline constexpr char SECTOR_HOME_OF[] = "originalHomeClanId";
-inline constexpr char SECTOR_DEFENSE[] = "defense";
-inline constexpr char SECTOR_INVALID_REASON[] = "invalidReason";
-
+// A sector of the group's ground
 struct MapSector {
     bool operator==(const MapSector&) const = default;
     bool isLandmark() const { return type != SectorType::Normal; }
@@ -236,20 +206,7 @@ struct MapSector {
     std::string invalidReason;
 };
 
-// The player
-inline constexpr char MAP_PLAYER_CLAN_ID[] = "clanId";
-inline constexpr char MAP_PLAYER_CAN_BATTLE[] = "canBattle";
-inline constexpr char MAP_PLAYER_WAITING_NEXT_SEASON[] = "waitingNextSeason";
-inline constexpr char MAP_PLAYER_COMEBACK_LOCKED[] = "comebackLocked";
-inline constexpr char MAP_PLAYER_ADMISSION_ENABLED[] = "admissionEnabled";
-inline constexpr char MAP_PLAYER_CAN_SET_PRIORITY[] = "canSetPriority";
-inline constexpr char MAP_PLAYER_TARGET_MODE[] = "targetMode";
-inline constexpr char MAP_PLAYER_MANUAL_TARGET[] = "manualTargetCode";
-inline constexpr char MAP_PLAYER_HOME[] = "originalHomeCode";
-inline constexpr char MAP_PLAYER_PRIORITY_TARGETS[] = "priorityTargetCodes";
-inline constexpr char MAP_PLAYER_LEGAL_TARGETS[] = "legalTargetCodes";
-inline constexpr char MAP_PLAYER_MEMBERSHIP_READY_AT_MS[] = "entryMembershipReadyAtMs";
-
+// The player, and what the player may do on the map
 struct MapPlayer {
     bool hasClan() const { return !clanId.empty() && clanId != MAP_NO_CLAN; }
 
@@ -269,27 +226,20 @@ struct MapPlayer {
 };
 
 // A season's prize not yet claimed
-inline constexpr char MAP_REWARD_ID[] = "id";
-inline constexpr char MAP_REWARD_CHEST_ID[] = "chestId";
-
 struct MapReward {
     std::string id;
     int chestId = 0;
 };
 
 // A clan on the last season's podium
-inline constexpr char CHAMPION_SEASON_ID[] = "seasonId";
-inline constexpr char CHAMPION_CLAN_ID[] = "clanId";
-inline constexpr char CHAMPION_RANK[] = "rank";
-inline constexpr char CHAMPION_NAME[] = "name";
-inline constexpr char CHAMPION_SCORE[] = "score";
-
 struct MapChampion {
     bool operator==(const MapChampion&) const = default;
 
     int rank = 0;
     std::string name;
     std::optional<int> score;
+    int seasonId = 0;
+    std::string clanId;
 };
 
 // A war deck, in the snapshot. The answers about the decks carry them with their own keys as well, beside the document.
@@ -381,25 +331,7 @@ struct MapRewardClaim : LadderAnswer {
 Value mapRewardClaimDocument(const MapRewardClaim& claim);
 MapRewardClaim readMapRewardClaim(const Value& record);
 
-// The standings: the season, the status and the scope, then the group's clans or the top clans with the player's own
-inline constexpr char STANDINGS_SEASON[] = "season";
-inline constexpr char STANDINGS_STATUS[] = "status";
-inline constexpr char STANDINGS_SCOPE[] = "scope";
-inline constexpr char STANDINGS_GROUP[] = "group";
-inline constexpr char STANDINGS_ENTRIES[] = "entries";
-inline constexpr char STANDINGS_OWN_CLAN[] = "ownClan";
-// A clan's row, beside the keys of `MapClan`
-inline constexpr char STANDING_RANK[] = "rank";
-inline constexpr char STANDING_IS_OWN[] = "isOwn";
-inline constexpr char STANDING_SCORE[] = "earnedScore";
-inline constexpr char STANDING_SECTORS[] = "ownedSectors";
-inline constexpr char STANDING_PODIUM[] = "podium";
-inline constexpr char STANDING_MOVE[] = "movement";
-/// Of a clan that moves: the number of its group next season, from 1.
-inline constexpr char STANDING_DESTINATION[] = "destinationGroup";
-/// Of a clan whose own group is not yet drawn: `Waiting` or `Preparing`.
-inline constexpr char STANDING_STATUS[] = "status";
-
+// A clan's row of the standings
 struct LadderStanding {
     int rank = 0;
     std::optional<std::string> name;

@@ -4,8 +4,8 @@
 
 #include "localserver/chests/Chests.h"
 #include "protocol/ChestSlots.h"
-#include "protocol/Ladder.h"
 #include "protocol/MapContributions.h"
+#include "protocol/MapSnapshot.h"
 #include "protocol/Reading.h"
 
 namespace brannoc::localserver {
@@ -14,26 +14,26 @@ namespace {
 constexpr std::size_t TOP_CLANS = 50;
 constexpr int PODIUM = 3;
 
-Value describeSectors(const WarBoard& board) {
-    Value sectors = Value::array();
+std::vector<MapSector> sectorsOf(const WarBoard& board) {
+    std::vector<MapSector> sectors;
     for (int index = 0; index < sector::COUNT; ++index) {
-        sectors.push(Value::object({{SECTOR_CODE, sector::code(index)},
-                                    {SECTOR_Q, sector::q(index)},
-                                    {SECTOR_R, sector::r(index)},
-                                    {SECTOR_TYPE, wireName(sector::type(index))},
-                                    {SECTOR_OWNER, board.owners[index]},
-                                    {SECTOR_DEFENSE, board.defense[index]}}));
+        sectors.push_back({.code = sector::code(index),
+                           .q = sector::q(index),
+                           .r = sector::r(index),
+                           .type = sector::type(index),
+                           .ownerClanId = concat(board.owners[index]),
+                           .defense = board.defense[index]});
     }
     for (const SeatedClan& contender : board.contenders)
-        sectors.editItems()[contender.home].set(SECTOR_HOME_OF, contender.clan);
+        sectors[contender.home].originalHomeClanId = concat(contender.clan);
     return sectors;
 }
 
-Value codesOf(const std::vector<int>& sectors) {
-    Value codes = Value::array();
+std::vector<std::string> codesOf(const std::vector<int>& sectors) {
+    std::vector<std::string> codes;
     for (const int index : sectors) {
         if (index != sector::NONE)
-            codes.push(sector::code(index));
+            codes.push_back(sector::code(index));
     }
     return codes;
 }
@@ -54,8 +54,9 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
     answerDocument(REQ_KESH_MAP_LEADERBOARDS, CMD_KESH_MAP_LEADERBOARDS, &LadderRequests::standings);
     // After a battle the player finds the sector fought for chosen on the map.
     on(_wars.struck, [this](UserId user, int target) {
-        send(user, CMD_KESH_MAP_SECTOR_DETAIL,
-             ladderPayloadFields(state(user, {}).set(LADDER_SELECTED_SECTOR, sector::code(target))));
+        LadderSnapshot detail = snapshot(user);
+        detail.selectedSectorCode = sector::code(target);
+        send(user, CMD_KESH_MAP_SECTOR_DETAIL, ladderPayloadFields(ladderSnapshotDocument(detail)));
     });
 }
 
@@ -85,97 +86,97 @@ std::vector<WarDeck> LadderRequests::warDecks(UserId user) {
 }
 
 Value LadderRequests::state(UserId user, const LadderRequest&) {
+    return ladderSnapshotDocument(snapshot(user));
+}
+
+LadderSnapshot LadderRequests::snapshot(UserId user) {
     const LadderSeason& season = _ladder.season();
-    Value decks = Value::array();
-    for (const WarDeck& deck : warDecks(user))
-        decks.push(warDeckDocument(deck));
-    Value snapshot = Value::object({{LADDER_SEASON, describeSeason()},
-                                    {LADDER_SERVER_NOW_MS, now()},
-                                    {LADDER_DECKS, decks},
-                                    {LADDER_MEMBERSHIP_WAIT_HOURS, _clans.benefitsWaitHours()}});
-    for (const SeasonPrize& prize : _ladder.warrior(user).prizes) {
-        snapshot.edit(LADDER_PENDING_REWARDS)
-            .push(Value::object({{MAP_REWARD_ID, concat(prize.season)}, {MAP_REWARD_CHEST_ID, prize.chestId}}));
-    }
+    LadderSnapshot snapshot;
+    snapshot.season = describeSeason();
+    snapshot.serverNowMs = static_cast<double>(now());
+    snapshot.decks = warDecks(user);
+    snapshot.entryMembershipWaitHours = _clans.benefitsWaitHours();
+    for (const SeasonPrize& prize : _ladder.warrior(user).prizes)
+        snapshot.pendingRewards.push_back({concat(prize.season), prize.chestId});
     for (int rank = 1; rank <= std::min<int>(PODIUM, static_cast<int>(season.champions.size())); ++rank) {
         const SeatedClan& champion = season.champions[rank - 1];
-        snapshot.edit(LADDER_PREVIOUS_CHAMPIONS)
-            .push(Value::object({{CHAMPION_SEASON_ID, season.number - 1},
-                                 {CHAMPION_CLAN_ID, champion.clan},
-                                 {CHAMPION_RANK, rank},
-                                 {CHAMPION_NAME, champion.name},
-                                 {CHAMPION_SCORE, champion.score}}));
+        snapshot.previousChampions.push_back({.rank = rank,
+                                              .name = champion.name,
+                                              .score = champion.score,
+                                              .seasonId = season.number - 1,
+                                              .clanId = concat(champion.clan)});
     }
     const ClanId clan = _clans.membership(user).clan;
     if (_clans.find(clan) == nullptr)
         return snapshot;
     const int group = _ladder.shownGroup(clan);
-    if (group < 0)
-        return snapshot.set(LADDER_PLAYER, describePlayer(user, nullptr));
+    if (group < 0) {
+        snapshot.player = describePlayer(user, nullptr);
+        return snapshot;
+    }
 
     const WarBoard& board = season.groups[group];
-    Value clans = Value::array();
+    MapGroup& shown = snapshot.group.emplace(
+        MapGroup{.id = concat(group + 1), .index = group + 1, .revision = concat(board.revision)});
     for (const SeatedClan& contender : board.contenders)
-        clans.push(describeClan(contender));
-    snapshot.set(
-        LADDER_GROUP,
-        Value::object(
-            {{GROUP_ID, group + 1}, {GROUP_INDEX, group + 1}, {GROUP_REVISION, board.revision}, {GROUP_CLANS, clans}}));
-    return snapshot.set(LADDER_PLAYER, describePlayer(user, &board)).set(LADDER_SECTORS, describeSectors(board));
+        shown.clans.push_back(describeClan(contender));
+    snapshot.player = describePlayer(user, &board);
+    snapshot.sectors = sectorsOf(board);
+    return snapshot;
 }
 
 /// The war's hours of each day, as the schedule has them; a day is one window when the war never rests.
-Value LadderRequests::describeSeason() {
+MapSeason LadderRequests::describeSeason() {
     const LadderSeason& season = _ladder.season();
     const WarSchedule schedule = _ladder.schedule();
     const WarWindow window = _ladder.clock().window(now());
     const auto hour = [](int value) { return concat(value < 10 ? "0" : "", value, ":00"); };
-    return mapSeasonDocument({.id = concat(season.number),
-                              .number = season.number,
-                              .state = SEASON_STATE_ACTIVE,
-                              .phase = _ladder.phase(),
-                              .endMs = static_cast<double>(season.endsAt),
-                              .windowStartMs = static_cast<double>(window.startsAt),
-                              .windowEndMs = static_cast<double>(window.endsAt),
-                              .windowOpen = window.open,
-                              .dayKey = concat(now() / DAY_MS),
-                              .dailyWindows = {{hour(schedule.warFromHour), hour(schedule.warUntilHour)}},
-                              .timeZone = SEASON_TIME_ZONE_UTC});
+    return {.id = concat(season.number),
+            .number = season.number,
+            .state = SEASON_STATE_ACTIVE,
+            .phase = _ladder.phase(),
+            .endMs = static_cast<double>(season.endsAt),
+            .windowStartMs = static_cast<double>(window.startsAt),
+            .windowEndMs = static_cast<double>(window.endsAt),
+            .windowOpen = window.open,
+            .dayKey = concat(now() / DAY_MS),
+            .dailyWindows = {{hour(schedule.warFromHour), hour(schedule.warUntilHour)}},
+            .timeZone = SEASON_TIME_ZONE_UTC};
 }
 
 /// Without a board, for a player whose clan waits for its seat.
-Value LadderRequests::describePlayer(UserId user, const WarBoard* board) {
+MapPlayer LadderRequests::describePlayer(UserId user, const WarBoard* board) {
     const Warrior& warrior = _ladder.warrior(user);
     const int wait = _clans.benefitsWaitSeconds(user);
     const bool open = _ladder.phase() != SeasonPhase::Settling && _ladder.clock().window(now()).open;
-    Value player = Value::object({{MAP_PLAYER_CLAN_ID, warrior.clan},
-                                  {MAP_PLAYER_CAN_BATTLE, wait == 0 && open},
-                                  {MAP_PLAYER_ADMISSION_ENABLED, true},
-                                  {MAP_PLAYER_WAITING_NEXT_SEASON, board == nullptr},
-                                  {MAP_PLAYER_CAN_SET_PRIORITY, _clans.leads(user)},
-                                  {MAP_PLAYER_MEMBERSHIP_READY_AT_MS, wait > 0 ? now() + wait * SECOND_MS : 0}});
+    MapPlayer player{.clanId = concat(warrior.clan),
+                     .canBattle = wait == 0 && open,
+                     .waitingNextSeason = board == nullptr,
+                     .admissionEnabled = true,
+                     .canSetPriority = _clans.leads(user),
+                     .entryMembershipReadyAtMs = wait > 0 ? static_cast<double>(now() + wait * SECOND_MS) : 0};
     if (board == nullptr)
         return player;
     const SeatedClan& contender = *board->find(warrior.clan);
-    return player.merge(Value::object(
-        {{MAP_PLAYER_COMEBACK_LOCKED, board->isLocked(warrior.clan)},
-         {MAP_PLAYER_TARGET_MODE, wireName(warrior.aimsByHand ? TargetMode::Manual : TargetMode::Auto)},
-         {MAP_PLAYER_MANUAL_TARGET, warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget)},
-         {MAP_PLAYER_PRIORITY_TARGETS, codesOf({contender.priority})},
-         {MAP_PLAYER_HOME, sector::code(contender.home)},
-         {MAP_PLAYER_LEGAL_TARGETS, codesOf(board->legalTargets(warrior.clan))}}));
+    player.comebackLocked = board->isLocked(warrior.clan);
+    player.targetMode = warrior.aimsByHand ? TargetMode::Manual : TargetMode::Auto;
+    player.manualTargetCode = warrior.manualTarget == sector::NONE ? "" : sector::code(warrior.manualTarget);
+    player.priorityTargetCodes = codesOf({contender.priority});
+    player.originalHomeCode = sector::code(contender.home);
+    player.legalTargetCodes = codesOf(board->legalTargets(warrior.clan));
+    return player;
 }
 
-Value LadderRequests::describeClan(const SeatedClan& contender) {
-    Value record = Value::object({{MAP_CLAN_ID, contender.clan},
-                                  {MAP_CLAN_NAME, contender.name},
-                                  {MAP_CLAN_ACTIVE, contender.active},
-                                  {MAP_CLAN_HOME, sector::code(contender.home)}});
+MapClan LadderRequests::describeClan(const SeatedClan& contender) {
+    MapClan record{.id = concat(contender.clan),
+                   .name = contender.name,
+                   .active = contender.active,
+                   .originalHomeCode = sector::code(contender.home)};
     if (const Clan* clan = _clans.find(contender.clan)) {
-        record.set(MAP_CLAN_NAME, clan->name)
-            .set(MAP_CLAN_TAG, clan->tag)
-            .set(MAP_CLAN_BADGE, clan->badgeId)
-            .set(MAP_CLAN_FRAME, clan->frameId);
+        record.name = clan->name;
+        record.badge = clan->badgeId;
+        record.frame = clan->frameId;
+        record.tag = clan->tag;
     }
     return record;
 }
@@ -264,7 +265,7 @@ Value LadderRequests::describeRanking(int group, ClanId own) {
     Value entries = Value::array();
     for (const SeatedClan& contender : board.ranking()) {
         const int rank = static_cast<int>(entries.size()) + 1;
-        Value entry = describeClan(contender);
+        Value entry = mapClanDocument(describeClan(contender));
         entry.merge(Value::object({{STANDING_RANK, rank},
                                    {STANDING_IS_OWN, contender.clan == own},
                                    {STANDING_SCORE, contender.score},
@@ -285,7 +286,7 @@ Value LadderRequests::standings(UserId user, const LadderRequest& asked) {
     const LadderSeason& season = _ladder.season();
     const ClanId own = _clans.membership(user).clan;
     const bool top = asked.scope == LadderScope::Top;
-    Value result = Value::object({{STANDINGS_SEASON, describeSeason()},
+    Value result = Value::object({{STANDINGS_SEASON, mapSeasonDocument(describeSeason())},
                                   {STANDINGS_STATUS, wireName(StandingsStatus::Ready)},
                                   {STANDINGS_SCOPE, wireName(asked.scope)}});
     const auto status = [&result](StandingsStatus status) { return result.set(STANDINGS_STATUS, wireName(status)); };

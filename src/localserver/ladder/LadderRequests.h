@@ -18,6 +18,7 @@ private:
     std::vector<WarDeck> warDecks(UserId user);
 
     Value state(UserId user, const LadderRequest& asked);
+    LadderSnapshot snapshot(UserId user);
     Value setTargetMode(UserId user, const LadderRequest& asked);
     Value setManualTarget(UserId user, const LadderRequest& asked);
     Value setPriorityTarget(UserId user, const LadderRequest& asked);
@@ -28,9 +29,9 @@ private:
     Value standings(UserId user, const LadderRequest& asked);
 
     int legalTarget(UserId user, const LadderRequest& asked);
-    Value describeSeason();
-    Value describePlayer(UserId user, const WarBoard* board);
-    Value describeClan(const SeatedClan& contender);
+    MapSeason describeSeason();
+    MapPlayer describePlayer(UserId user, const WarBoard* board);
+    MapClan describeClan(const SeatedClan& contender);
     Value describeRanking(int group, ClanId own);
 
     Clans& _clans = feature<Clans>();

@@ -2,7 +2,7 @@
 
 // The newest snapshot of the territory map, the player's war decks, and the server's clock.
 
-#include "client/server/model/LadderSnapshot.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

@@ -9,6 +9,7 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
 #include "protocol/Ladder.h"
+#include "protocol/MapSnapshot.h"
 
 namespace brannoc {
 namespace {

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/LadderSnapshot.h"
+#include "protocol/Ladder.h"
 #include "protocol/MapContributions.h"
 
 namespace brannoc {

@@ -1,4 +1,5 @@
 #include "client/server/model/KeshMapData.h"
+#include "protocol/MapSnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 /// Shows the war decks before a map battle, and picks the first that can fight.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/controls/LayoutGroup.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

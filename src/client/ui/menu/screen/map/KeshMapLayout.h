@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Texture.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

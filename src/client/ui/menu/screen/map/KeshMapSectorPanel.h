@@ -2,9 +2,9 @@
 
 /// Tells of the selected sector: who holds it, how strongly, and whether it can be a target.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

@@ -2,8 +2,8 @@
 
 /// The band above the territory map: the clan's emblem and name, and ribbons on the season, the war and the target.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/display/Sprite.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

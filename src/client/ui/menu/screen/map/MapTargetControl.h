@@ -2,8 +2,8 @@
 
 /// The column over the map's corner with which the player steers attacks, and the choosing of a target on the board.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/controls/LayoutGroup.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc {
 

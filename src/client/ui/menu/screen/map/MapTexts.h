@@ -2,9 +2,9 @@
 
 // What the territory map's screens say about the state of the war.
 
-#include "client/server/model/LadderSnapshot.h"
 #include "platform/core/Text.h"
 #include "platform/display/Color.h"
+#include "protocol/Ladder.h"
 
 namespace brannoc::MapTexts {
 

@@ -10,6 +10,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Stage.h"
 #include "platform/host/StageCamera.h"
+#include "protocol/MapSnapshot.h"
 
 namespace brannoc {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Stage.h"
 #include "platform/display/text/FontFamily.h"
+#include "protocol/MapSnapshot.h"
 
 namespace brannoc {
 
