@@ -333,9 +333,12 @@ MapRewardClaim readMapRewardClaim(const Value& record);
 
 // A clan's row of the standings
 struct LadderStanding {
+    bool operator==(const LadderStanding&) const = default;
+
     int rank = 0;
     std::optional<std::string> name;
-    std::string tag;
+    /// Absent for a clan that has been disbanded, whose badge and frame then go unsaid.
+    std::optional<std::string> tag;
     std::string badge;
     std::string frame;
     /// Absent where the server has not said.
@@ -346,8 +349,11 @@ struct LadderStanding {
     bool podium = false;
     /// Absent for a clan that stays.
     std::optional<StandingMove> move;
+    /// 0 for a clan that stays or takes the title.
     int destinationGroup = 0;
     std::optional<StandingsStatus> status;
+    std::string id;
+    std::string originalHomeCode;
 };
 
 struct LadderStandings : LadderAnswer {

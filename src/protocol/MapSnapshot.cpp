@@ -6,6 +6,16 @@
 namespace brannoc {
 namespace {
 
+Value mapClanDocument(const MapClan& clan) {
+    Value document = Value::object({{MAP_CLAN_ID, ladderIdValue(clan.id)},
+                                    {MAP_CLAN_NAME, clan.name},
+                                    {MAP_CLAN_ACTIVE, clan.active},
+                                    {MAP_CLAN_HOME, clan.originalHomeCode}});
+    if (clan.tag)
+        document.set(MAP_CLAN_TAG, *clan.tag).set(MAP_CLAN_BADGE, clan.badge).set(MAP_CLAN_FRAME, clan.frame);
+    return document;
+}
+
 MapClan readMapClan(const Value& clan) {
     return {clan[MAP_CLAN_ID].asText(),       clan[MAP_CLAN_NAME].asText(),   clan[MAP_CLAN_BADGE].asText(),
             clan[MAP_CLAN_FRAME].asText(),    clan[MAP_CLAN_ACTIVE].asBool(), clan[MAP_CLAN_HOME].asText(),
@@ -110,12 +120,35 @@ Value listDocument(const std::vector<Record>& records, Value (*write)(const Reco
     return list;
 }
 
+Value standingDocument(const LadderStanding& entry) {
+    Value document = Value::object({{MAP_CLAN_ID, ladderIdValue(entry.id)}});
+    if (entry.name)
+        document.set(MAP_CLAN_NAME, *entry.name);
+    if (entry.active)
+        document.set(MAP_CLAN_ACTIVE, *entry.active);
+    document.set(MAP_CLAN_HOME, entry.originalHomeCode);
+    if (entry.tag)
+        document.set(MAP_CLAN_TAG, *entry.tag).set(MAP_CLAN_BADGE, entry.badge).set(MAP_CLAN_FRAME, entry.frame);
+    document.merge(Value::object({{STANDING_RANK, entry.rank},
+                                  {STANDING_IS_OWN, entry.isOwn},
+                                  {STANDING_SCORE, entry.earnedScore},
+                                  {STANDING_SECTORS, entry.ownedSectors},
+                                  {STANDING_PODIUM, entry.podium}}));
+    if (entry.move)
+        document.set(STANDING_MOVE, wireName(*entry.move));
+    if (entry.destinationGroup != 0)
+        document.set(STANDING_DESTINATION, entry.destinationGroup);
+    if (entry.status)
+        document.set(STANDING_STATUS, wireName(*entry.status));
+    return document;
+}
+
 LadderStanding readStanding(const Value& entry) {
     const Value& name = entry[MAP_CLAN_NAME];
     const Value& active = entry[MAP_CLAN_ACTIVE];
     return {.rank = entry[STANDING_RANK].asInt(),
             .name = name.hasValue() ? std::optional(name.asText()) : std::nullopt,
-            .tag = entry[MAP_CLAN_TAG].asText(),
+            .tag = entry[MAP_CLAN_TAG].optionalText(),
             .badge = entry[MAP_CLAN_BADGE].asText(),
             .frame = entry[MAP_CLAN_FRAME].asText(),
             .active = active.isBool() ? std::optional(active.asBool()) : std::nullopt,
@@ -125,20 +158,12 @@ LadderStanding readStanding(const Value& entry) {
             .podium = entry[STANDING_PODIUM].asBool(),
             .move = readWireName<StandingMove>(entry[STANDING_MOVE]),
             .destinationGroup = entry[STANDING_DESTINATION].asInt(),
-            .status = readWireName<StandingsStatus>(entry[STANDING_STATUS])};
+            .status = readWireName<StandingsStatus>(entry[STANDING_STATUS]),
+            .id = entry[MAP_CLAN_ID].asText(),
+            .originalHomeCode = entry[MAP_CLAN_HOME].asText()};
 }
 
 }  // namespace
-
-Value mapClanDocument(const MapClan& clan) {
-    Value document = Value::object({{MAP_CLAN_ID, ladderIdValue(clan.id)},
-                                    {MAP_CLAN_NAME, clan.name},
-                                    {MAP_CLAN_ACTIVE, clan.active},
-                                    {MAP_CLAN_HOME, clan.originalHomeCode}});
-    if (clan.tag)
-        document.set(MAP_CLAN_TAG, *clan.tag).set(MAP_CLAN_BADGE, clan.badge).set(MAP_CLAN_FRAME, clan.frame);
-    return document;
-}
 
 Value ladderSnapshotDocument(const LadderSnapshot& snapshot) {
     Value document = Value::object();
@@ -183,6 +208,23 @@ LadderSnapshot readLadderSnapshot(const Value& record) {
     snapshot.previousChampions = readAll(record[LADDER_PREVIOUS_CHAMPIONS], readChampion);
     snapshot.selectedSectorCode = record[LADDER_SELECTED_SECTOR].asText();
     return snapshot;
+}
+
+Value ladderStandingsDocument(const LadderStandings& standings) {
+    Value document = Value::object();
+    if (standings.season)
+        document.set(STANDINGS_SEASON, mapSeasonDocument(*standings.season));
+    document.set(STANDINGS_STATUS, wireName(standings.status));
+    if (standings.scope)
+        document.set(STANDINGS_SCOPE, wireName(*standings.scope));
+    if (standings.status != StandingsStatus::Ready)
+        return document;
+    if (standings.ownClan)
+        document.set(STANDINGS_OWN_CLAN, standingDocument(*standings.ownClan));
+    Value entries = listDocument(standings.entries, &standingDocument);
+    if (standings.scope == LadderScope::Top)
+        return document.set(STANDINGS_ENTRIES, std::move(entries));
+    return document.set(STANDINGS_GROUP, Value::object({{GROUP_CLANS, std::move(entries)}}));
 }
 
 LadderStandings readLadderStandings(const Value& record) {

@@ -2,7 +2,8 @@
 
 // The territory map's snapshot, which answers the state, each change of target and a sector's detail: the season, the
 // player's group with its clans and sectors, the player, the decks, the prizes not yet claimed and the last season's
-// podium; and its standings, of the player's group or of the top clans.
+// podium; and its standings, of the player's group or of the top clans. The server writes each and the client reads it
+// through one pair.
 
 #include "protocol/Ladder.h"
 
@@ -34,8 +35,6 @@ inline constexpr char MAP_CLAN_BADGE[] = "badge";
 inline constexpr char MAP_CLAN_FRAME[] = "frame";
 inline constexpr char MAP_CLAN_ACTIVE[] = "active";
 inline constexpr char MAP_CLAN_HOME[] = "originalHomeCode";
-/// The id, the name, the flag and the home; the tag, the badge and the frame only of a clan that has a tag.
-Value mapClanDocument(const MapClan& clan);
 
 // A sector
 inline constexpr char SECTOR_CODE[] = "code";
@@ -92,12 +91,19 @@ inline constexpr char STANDING_DESTINATION[] = "destinationGroup";
 inline constexpr char STANDING_STATUS[] = "status";
 
 /// The season, the server's time, the decks and the wait for a newcomer's benefits, then what the snapshot holds of
-/// the rest: a list that is empty, a text that is empty and what is absent are not written. A player who waits for the
-/// next season has no group, and of the player only what holds without one is written.
+/// the rest: a list that is empty, a text that is empty and what is absent are not written; a clan's badge and frame go
+/// only with its tag. A player who waits for the next season has no group, and of the player only what holds without
+/// one is written.
 Value ladderSnapshotDocument(const LadderSnapshot& snapshot);
 /// Of the document of an answer, whose success and reason the client has settled from the keys beside it; a refusal
 /// reads as its serial, its reason, the server's time and the wait alone.
 LadderSnapshot readLadderSnapshot(const Value& record);
+
+/// The season, the status and the scope; then, only when the standings are ready, the player's own clan if it is
+/// named and the rows, under the group for the group's scope and as the entries for the top clans. A row, as a clan of
+/// the group, writes its id, name, flag and home, and its badge and frame only with its tag; then its place, and its
+/// move, its destination and its status only where it has them.
+Value ladderStandingsDocument(const LadderStandings& standings);
 /// The rows that the scope names, whatever the status.
 LadderStandings readLadderStandings(const Value& record);
 

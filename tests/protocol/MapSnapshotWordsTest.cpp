@@ -112,4 +112,58 @@ TEST(MapSnapshotWordsTest, AWaitingPlayerAndARefusalCarryOnlyWhatHolds) {
     EXPECT_TRUE(refused.sectors.empty());
 }
 
+// The top clans carry the player's own clan apart before the rows, and the group's rows go under the group; a row's
+// badge and frame go only with its tag, and its destination only with a move. Standings that are not ready carry no
+// rows. Each reads back as written.
+TEST(MapSnapshotWordsTest, StandingsCarryTheirRowsOnlyWhenReady) {
+    const LadderStanding own{.rank = 1,
+                             .name = "Owls",
+                             .tag = "OWL",
+                             .badge = "b2",
+                             .frame = "f1",
+                             .active = true,
+                             .isOwn = true,
+                             .earnedScore = 12'000'000'000,
+                             .ownedSectors = 4,
+                             .podium = true,
+                             .move = StandingMove::Title,
+                             .id = "7",
+                             .originalHomeCode = "A1"};
+    const LadderStanding gone{.rank = 2,
+                              .name = "Gone",
+                              .active = false,
+                              .move = StandingMove::Down,
+                              .destinationGroup = 2,
+                              .id = "9",
+                              .originalHomeCode = "C5"};
+    const std::string ownRow =
+        R"({"id":7,"name":"Owls","active":true,"originalHomeCode":"A1","tag":"OWL","badge":"b2","frame":"f1",)"
+        R"("rank":1,"isOwn":true,"earnedScore":12000000000,"ownedSectors":4,"podium":true,"movement":"title"})";
+    const std::string goneRow = R"({"id":9,"name":"Gone","active":false,"originalHomeCode":"C5","rank":2,)"
+                                R"("isOwn":false,"earnedScore":0,"ownedSectors":0,"podium":false,"movement":"down",)"
+                                R"("destinationGroup":2})";
+
+    LadderStandings top;
+    top.status = StandingsStatus::Ready;
+    top.scope = LadderScope::Top;
+    top.entries = {own, gone};
+    top.ownClan = own;
+    const std::string written = toJson(ladderStandingsDocument(top));
+    EXPECT_EQ(written, R"({"status":"ready","scope":"top_clans","ownClan":)" + ownRow + R"(,"entries":[)" + ownRow +
+                           "," + goneRow + "]}");
+    const LadderStandings read = readLadderStandings(parseJson(written));
+    EXPECT_EQ(read.entries, top.entries);
+    EXPECT_EQ(read.ownClan, top.ownClan);
+
+    LadderStandings group = top;
+    group.scope = LadderScope::Group;
+    group.ownClan.reset();
+    EXPECT_EQ(toJson(ladderStandingsDocument(group)),
+              R"({"status":"ready","scope":"own_group","group":{"clans":[)" + ownRow + "," + goneRow + "]}}");
+    EXPECT_EQ(readLadderStandings(ladderStandingsDocument(group)).entries, group.entries);
+
+    group.status = StandingsStatus::Waiting;
+    EXPECT_EQ(toJson(ladderStandingsDocument(group)), R"({"status":"waiting","scope":"own_group"})");
+}
+
 }  // namespace brannoc

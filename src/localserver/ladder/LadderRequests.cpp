@@ -256,67 +256,85 @@ Value LadderRequests::contributions(UserId user, const LadderRequest&) {
     return mapContributionsDocument(rows);
 }
 
-Value LadderRequests::describeRanking(int group, ClanId own) {
+std::vector<LadderStanding> LadderRequests::describeRanking(int group, ClanId own) {
     const std::vector<WarBoard>& groups = _ladder.season().groups;
     const auto actives = [](const WarBoard& board) {
         return std::ranges::count(board.contenders, true, &SeatedClan::active);
     };
     const WarBoard& board = groups[group];
-    Value entries = Value::array();
+    std::vector<LadderStanding> entries;
     for (const SeatedClan& contender : board.ranking()) {
         const int rank = static_cast<int>(entries.size()) + 1;
-        Value entry = mapClanDocument(describeClan(contender));
-        entry.merge(Value::object({{STANDING_RANK, rank},
-                                   {STANDING_IS_OWN, contender.clan == own},
-                                   {STANDING_SCORE, contender.score},
-                                   {STANDING_SECTORS, board.ownedBy(contender.clan)},
-                                   {STANDING_PODIUM, group == 0 && rank <= PODIUM}}));
-        if (rank == 1 && group == 0)
-            entry.set(STANDING_MOVE, wireName(StandingMove::Title));
-        else if (rank == 1 && actives(groups[group - 1]) > 1)
-            entry.set(STANDING_MOVE, wireName(StandingMove::Up)).set(STANDING_DESTINATION, group);
-        else if (rank > 1 && rank == actives(board) && group + 1 < std::ssize(groups))
-            entry.set(STANDING_MOVE, wireName(StandingMove::Down)).set(STANDING_DESTINATION, group + 2);
-        entries.push(std::move(entry));
+        MapClan clan = describeClan(contender);
+        LadderStanding& entry =
+            entries.emplace_back(LadderStanding{.rank = rank,
+                                                .name = std::move(clan.name),
+                                                .tag = std::move(clan.tag),
+                                                .badge = std::move(clan.badge),
+                                                .frame = std::move(clan.frame),
+                                                .active = clan.active,
+                                                .isOwn = contender.clan == own,
+                                                .earnedScore = contender.score,
+                                                .ownedSectors = board.ownedBy(contender.clan),
+                                                .podium = group == 0 && rank <= PODIUM,
+                                                .id = std::move(clan.id),
+                                                .originalHomeCode = std::move(clan.originalHomeCode)});
+        if (rank == 1 && group == 0) {
+            entry.move = StandingMove::Title;
+        } else if (rank == 1 && actives(groups[group - 1]) > 1) {
+            entry.move = StandingMove::Up;
+            entry.destinationGroup = group;
+        } else if (rank > 1 && rank == actives(board) && group + 1 < std::ssize(groups)) {
+            entry.move = StandingMove::Down;
+            entry.destinationGroup = group + 2;
+        }
     }
     return entries;
 }
 
 Value LadderRequests::standings(UserId user, const LadderRequest& asked) {
+    return ladderStandingsDocument(rankings(user, asked.scope));
+}
+
+LadderStandings LadderRequests::rankings(UserId user, LadderScope scope) {
     const LadderSeason& season = _ladder.season();
     const ClanId own = _clans.membership(user).clan;
-    const bool top = asked.scope == LadderScope::Top;
-    Value result = Value::object({{STANDINGS_SEASON, mapSeasonDocument(describeSeason())},
-                                  {STANDINGS_STATUS, wireName(StandingsStatus::Ready)},
-                                  {STANDINGS_SCOPE, wireName(asked.scope)}});
-    const auto status = [&result](StandingsStatus status) { return result.set(STANDINGS_STATUS, wireName(status)); };
+    LadderStandings result;
+    result.season = describeSeason();
+    result.status = StandingsStatus::Ready;
+    result.scope = scope;
+    const auto status = [&result](StandingsStatus status) {
+        result.status = status;
+        return result;
+    };
     const SeasonPhase phase = _ladder.phase();
     if (phase == SeasonPhase::Training)
         return status(StandingsStatus::Preparing);
     if (phase == SeasonPhase::Settling)
         return status(StandingsStatus::Finalizing);
-    if (!top) {
+    if (scope != LadderScope::Top) {
         const int group = _ladder.shownGroup(own);
         if (_clans.find(own) == nullptr)
             return status(StandingsStatus::NoClan);
-        return group < 0 ? status(StandingsStatus::Waiting)
-                         : result.set(STANDINGS_GROUP, Value::object({{GROUP_CLANS, describeRanking(group, own)}}));
+        if (group < 0)
+            return status(StandingsStatus::Waiting);
+        result.entries = describeRanking(group, own);
+        return result;
     }
 
-    std::vector<Value> entries;
     for (int group = 0; group < std::ssize(season.groups); ++group) {
-        const Value ranking = describeRanking(group, own);
-        std::ranges::copy_if(ranking.items(), std::back_inserter(entries),
-                             [](const Value& entry) { return entry[MAP_CLAN_ACTIVE].asBool(); });
+        std::ranges::copy_if(describeRanking(group, own), std::back_inserter(result.entries),
+                             [](const LadderStanding& entry) { return entry.active.value_or(false); });
     }
-    std::ranges::stable_sort(entries, std::greater(), [](const Value& entry) { return entry[STANDING_SCORE].asInt(); });
+    std::ranges::stable_sort(result.entries, std::greater(), &LadderStanding::earnedScore);
     int rank = 0;
-    for (Value& entry : entries) {
-        if (entry.set(STANDING_RANK, ++rank)[STANDING_IS_OWN].asBool())
-            result.set(STANDINGS_OWN_CLAN, entry);
+    for (LadderStanding& entry : result.entries) {
+        entry.rank = ++rank;
+        if (entry.isOwn)
+            result.ownClan = entry;
     }
-    entries.resize(std::min(entries.size(), TOP_CLANS));
-    return result.set(STANDINGS_ENTRIES, entries);
+    result.entries.resize(std::min(result.entries.size(), TOP_CLANS));
+    return result;
 }
 
 }  // namespace brannoc::localserver

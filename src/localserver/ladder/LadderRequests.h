@@ -27,12 +27,13 @@ private:
     Value claimReward(UserId user, const LadderRequest& asked);
     Value contributions(UserId user, const LadderRequest& asked);
     Value standings(UserId user, const LadderRequest& asked);
+    LadderStandings rankings(UserId user, LadderScope scope);
 
     int legalTarget(UserId user, const LadderRequest& asked);
     MapSeason describeSeason();
     MapPlayer describePlayer(UserId user, const WarBoard* board);
     MapClan describeClan(const SeatedClan& contender);
-    Value describeRanking(int group, ClanId own);
+    std::vector<LadderStanding> describeRanking(int group, ClanId own);
 
     Clans& _clans = feature<Clans>();
     Ladder& _ladder = feature<Ladder>();

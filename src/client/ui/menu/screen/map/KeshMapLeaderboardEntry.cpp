@@ -72,7 +72,7 @@ KeshMapLeaderboardEntry::KeshMapLeaderboardEntry(const LadderStanding& entry, do
     };
     addLine({left, 4, statusX - left, 32}, entry.name.value_or(getString("kesh_map_leaderboard_unknown_battalion")),
             TextBoxFormat::global(22, isOwn ? 0x66FFB0 : 0xDDDDDD).aligned(HAlign::Left).digitsAsWritten());
-    addLine({left, SECOND_LINE, statusX - left, 22}, entry.tag,
+    addLine({left, SECOND_LINE, statusX - left, 22}, entry.tag.value_or(""),
             TextBoxFormat::global(15, MapTexts::PLAIN).aligned(HAlign::Left));
     addLine({statusX, 0, statusWidth, ROW_HEIGHT}, movementText(entry, inGroup), TextBoxFormat::body(19).centered());
     addLine({scoreX, 4, scoreWidth, 32}, StringUtil::getLocalDigits(concat(entry.earnedScore)),

@@ -192,7 +192,7 @@ void MenuKeshMapLeaderboardScreen::addList() {
 Ref<Sprite> MenuKeshMapLeaderboardScreen::makeRow(const LadderStanding& entry) {
     const auto row =
         make<KeshMapLeaderboardEntry>(entry, _visible.width - 2 * SIDE_PADDING, _scope == LadderScope::Group);
-    if (const std::string tag = entry.tag; !tag.empty() && entry.active != false)
+    if (const std::string tag = entry.tag.value_or(""); !tag.empty() && entry.active != false)
         listen(*row, TAPPED, [this, tag] { openProfile(tag); });
     return row;
 }
