@@ -3,6 +3,7 @@
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
 #include <cmath>
@@ -72,21 +73,13 @@ HeroScore readHeroScore(const Value& record) {
     return score;
 }
 
-template <class Record, class Write>
-TypedArray listDocument(const std::vector<Record>& records, Write write) {
-    TypedArray list;
-    for (const Record& record : records)
-        list.emplace_back(write(record));
-    return list;
-}
-
 }  // namespace
 
 TypedObject shotVolleyDocument(const ShotVolley& volley) {
     TypedObject actions;
     actions.putIf(KEY_BATTLE_RANDOMS, volley.randoms);
     if (volley.shots)
-        actions.put(KEY_BATTLE_SHOT_PLAN, listDocument(*volley.shots, plannedShotDocument));
+        actions.put(KEY_BATTLE_SHOT_PLAN, fieldsOfEach(*volley.shots, plannedShotDocument));
     return actions;
 }
 
@@ -99,7 +92,7 @@ ShotVolley readShotVolley(const Value& actions) {
 }
 
 TypedObject iceDamagesDocument(const std::vector<IceDamage>& damages) {
-    return {{KEY_HERO_ICE_DAMAGE_ACTIONS, listDocument(damages, [](const IceDamage& damage) {
+    return {{KEY_HERO_ICE_DAMAGE_ACTIONS, fieldsOfEach(damages, [](const IceDamage& damage) {
                  return TypedObject{{ICE_OWNER_ID, damage.ownerID},
                                     {ICE_TARGET_ID, damage.targetID},
                                     {ICE_DAMAGE, damage.damage},
@@ -114,7 +107,7 @@ std::optional<std::vector<IceDamage>> readIceDamages(const Value& actions) {
 }
 
 TypedObject heroScoresDocument(const std::vector<HeroScore>& scores) {
-    return {{KEY_HERO_SCORE_ACTIONS, listDocument(scores, heroScoreDocument)}};
+    return {{KEY_HERO_SCORE_ACTIONS, fieldsOfEach(scores, heroScoreDocument)}};
 }
 
 std::optional<std::vector<HeroScore>> readHeroScores(const Value& actions) {
