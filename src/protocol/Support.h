@@ -1,15 +1,18 @@
 #pragma once
 
-// The support desk's one request and its answer. The request carries a JSON document under `KEY_SUPPORT_PAYLOAD`,
-// and the answer one under the same name, which repeats the request's id.
+// The support desk's one request and its answer, with the tickets and messages that the answer holds. The request
+// carries a JSON document under `KEY_SUPPORT_PAYLOAD`, and the answer one under the same name, which repeats the
+// request's id.
 
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brannoc {
 
@@ -72,6 +75,65 @@ Value supportDocument(const SupportRequest& request);
 /// Nothing for a document of another schema, or of an action that the desk does not know. A field that is absent or of
 /// another type reads as empty or 0.
 std::optional<SupportRequest> readSupportRequest(const Value& document);
+/// The id of any document, also of one that is no request, so that the refusal of it can repeat the id.
+std::string readSupportRequestId(const Value& document);
+
+/// A ticket as the desk describes it. A list's tickets are read for their preview and unread mark; a thread's, a read's
+/// and a write's for the rest too.
+struct SupportTicket {
+    bool isResolved() const { return status == SupportTicketStatus::Resolved; }
+    bool awaitsPlayer() const { return status == SupportTicketStatus::WaitingPlayer; }
+    bool operator==(const SupportTicket&) const = default;
+
+    std::int64_t id = 0;
+    std::string reference;
+    /// A word outside the set is kept as it came: the status's text has the key "support_" and the word.
+    WireWord<SupportTicketStatus> status;
+    std::string preview;
+    bool unread = false;
+    std::int64_t version = 0;
+    int readSequence = 0;
+    bool canReopen = false;
+};
+
+struct SupportMessage {
+    bool operator==(const SupportMessage&) const = default;
+
+    int sequence = 0;
+    /// Anyone but the staff reads as the player.
+    SupportSender sender = SupportSender::Player;
+    std::string body;
+    /// In milliseconds; 0 when it cannot be read.
+    std::int64_t createdAt = 0;
+};
+
+/// The desk's answer to a request, with the request's id. What the request's action does not bring is empty.
+struct SupportAnswer {
+    std::string requestId;
+    bool success = false;
+    /// Of a refusal: its reason, and whether the write was not made.
+    std::string reasonCode;
+    bool notApplied = false;
+    /// Of a sync.
+    int unreadCount = 0;
+    /// Of a thread, a read and a write.
+    SupportTicket ticket;
+    /// Of a list: a page, newest first, and the id below which the next starts (0 for none).
+    std::vector<SupportTicket> tickets;
+    std::int64_t nextBeforeId = 0;
+    /// Of a thread: a page of messages, oldest first, whether older ones remain and where they end, and whether newer
+    /// ones remain after a page of those after a sequence.
+    std::vector<SupportMessage> messages;
+    bool hasMore = false;
+    int nextBeforeSequence = 0;
+    bool hasMoreNew = false;
+};
+
+/// The answer's document: a refusal's reason, or the fields that the action brings, then whether it succeeded and the
+/// request's id.
+Value supportAnswerDocument(const SupportAnswer& answer, SupportAction action);
+/// A field that is absent or of another type reads as empty or 0.
+SupportAnswer readSupportAnswer(const Value& document);
 
 inline constexpr char KEY_SUPPORT_PAYLOAD[] = "payload";
 

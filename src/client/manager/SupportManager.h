@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/server/model/SupportRecords.h"
 #include "platform/core/EventDispatcher.h"
+#include "protocol/Support.h"
 
 #include <map>
 

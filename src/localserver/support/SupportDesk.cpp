@@ -20,6 +20,8 @@ constexpr Millis CONFIRMATION_DELAY = 4000;
 using enum SupportTicketStatus;
 
 constexpr std::string_view RESOLVED = wireName(Resolved);
+/// What the first serving of a write keeps for its repeats: the ticket that it wrote.
+constexpr char WRITTEN_TICKET[] = "id";
 
 const std::string& bodyOf(const SupportRequest& asked) {
     require(!trim(asked.body).empty() && cutToLength(asked.body, MAX_BODY_LENGTH) == asked.body,
@@ -42,70 +44,70 @@ SupportDesk::SupportDesk(Server& server) : Feature(server) {
 
 TypedObject SupportDesk::serveRequest(const Request& request) {
     const Value document = tryParseJson(request.params.getString(KEY_SUPPORT_PAYLOAD));
-    const std::string requestId = document[SUPPORT_REQUEST_ID].asText();
-    Value result;
+    const std::string requestId = readSupportRequestId(document);
+    SupportAction action = SupportAction::Sync;
+    SupportAnswer answered;
     // Every check precedes the first change, so a refusal can travel inside the payload.
     try {
         const std::optional<SupportRequest> asked = readSupportRequest(document);
         require(asked && !requestId.empty(), SUPPORT_INVALID_REQUEST);
-        if (!isSupportWrite(asked->action)) {
-            result = read(request.user, *asked);
+        action = asked->action;
+        if (!isSupportWrite(action)) {
+            answered = read(request.user, *asked);
         } else {
             const int id = once(request, requestId, {KEY_SUPPORT_PAYLOAD}, [&] {
-                               return TypedObject{{SUPPORT_TICKET_ID, write(request.user, *asked)}};
-                           }).getInt(SUPPORT_TICKET_ID);
-            result = Value::object({{SUPPORT_TICKET, describe(ticketOf(request.user, id))}});
+                               return TypedObject{{WRITTEN_TICKET, write(request.user, *asked)}};
+                           }).getInt(WRITTEN_TICKET);
+            answered.ticket = describe(ticketOf(request.user, id));
         }
-        result.set(SUPPORT_SUCCESS, true);
+        answered.success = true;
     } catch (const Refusal& refusal) {
-        result = Value::object(
-            {{SUPPORT_SUCCESS, false}, {SUPPORT_REASON_CODE, refusal.what()}, {SUPPORT_NOT_APPLIED, true}});
+        answered = {.reasonCode = refusal.what(), .notApplied = true};
     }
-    return {{KEY_SUPPORT_PAYLOAD, toJson(result.set(SUPPORT_REQUEST_ID, requestId))}};
+    answered.requestId = requestId;
+    return {{KEY_SUPPORT_PAYLOAD, toJson(supportAnswerDocument(answered, action))}};
 }
 
-Value SupportDesk::read(UserId user, const SupportRequest& asked) {
+SupportAnswer SupportDesk::read(UserId user, const SupportRequest& asked) {
     if (asked.action == SupportAction::Sync)
-        return Value::object(
-            {{SUPPORT_UNREAD_COUNT, static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))}});
+        return {.unreadCount = static_cast<int>(std::ranges::count_if(_tickets.get(user), &Ticket::isUnread))};
     if (asked.action == SupportAction::List)
         return list(user, asked.beforeId);
     Ticket& ticket = ticketOf(user, asked.ticketId);
     if (asked.action == SupportAction::Thread)
         return thread(ticket, asked);
     ticket.readSequence = std::clamp(asked.sequence, ticket.readSequence, static_cast<int>(ticket.messages.size()));
-    return Value::object({{SUPPORT_TICKET, describe(ticket)}});
+    return {.ticket = describe(ticket)};
 }
 
-Value SupportDesk::list(UserId user, std::int64_t beforeId) {
+SupportAnswer SupportDesk::list(UserId user, std::int64_t beforeId) {
     Tickets older = _tickets.get(user);
     std::erase_if(older, [&](const Ticket& ticket) { return beforeId > 0 && ticket.id >= beforeId; });
-    std::vector<Value> page;
-    for (; !older.empty() && page.size() < TICKETS_PER_PAGE; older.pop_back())
-        page.push_back(describe(older.back()));
-    return Value::object({{SUPPORT_TICKETS, page}, {SUPPORT_NEXT_BEFORE_ID, older.empty() ? 0 : older.back().id + 1}});
+    SupportAnswer page;
+    for (; !older.empty() && page.tickets.size() < TICKETS_PER_PAGE; older.pop_back())
+        page.tickets.push_back(describe(older.back()));
+    page.nextBeforeId = older.empty() ? 0 : older.back().id + 1;
+    return page;
 }
 
-Value SupportDesk::thread(const Ticket& ticket, const SupportRequest& asked) const {
+SupportAnswer SupportDesk::thread(const Ticket& ticket, const SupportRequest& asked) const {
     const auto count = static_cast<int>(ticket.messages.size());
     const int after = std::clamp(asked.afterSequence, 0, count);
     const int before = std::clamp(asked.beforeSequence, 0, count + 1);
     const int last = after > 0 ? std::min(count, after + MESSAGES_PER_PAGE) : before > 0 ? before - 1 : count;
     const int first = after > 0 ? after + 1 : std::max(1, last - MESSAGES_PER_PAGE + 1);
-    std::vector<Value> page;
+    SupportAnswer page{.ticket = describe(ticket),
+                       .hasMore = first > 1,
+                       .nextBeforeSequence = first > 1 ? first : 0,
+                       .hasMoreNew = after > 0 && last < count};
     for (int sequence = first; sequence <= last; ++sequence) {
         const Message& message = ticket.messages[static_cast<std::size_t>(sequence - 1)];
-        const SupportSender sender = message.fromStaff ? SupportSender::Staff : SupportSender::Player;
-        page.push_back(Value::object({{SUPPORT_MESSAGE_SEQUENCE, sequence},
-                                      {SUPPORT_MESSAGE_SENDER, wireName(sender)},
-                                      {SUPPORT_MESSAGE_BODY, message.body},
-                                      {SUPPORT_MESSAGE_CREATED_AT, message.createdAt}}));
+        page.messages.push_back({.sequence = sequence,
+                                 .sender = message.fromStaff ? SupportSender::Staff : SupportSender::Player,
+                                 .body = message.body,
+                                 .createdAt = message.createdAt});
     }
-    return Value::object({{SUPPORT_TICKET, describe(ticket)},
-                          {SUPPORT_MESSAGES, page},
-                          {SUPPORT_HAS_MORE, first > 1},
-                          {SUPPORT_NEXT_BEFORE_SEQUENCE, first > 1 ? first : 0},
-                          {SUPPORT_HAS_MORE_NEW, after > 0 && last < count}});
+    return page;
 }
 
 int SupportDesk::write(UserId user, const SupportRequest& asked) {
@@ -167,15 +169,15 @@ bool SupportDesk::canReopen(const Ticket& ticket) const {
     return ticket.status == RESOLVED && now() < ticket.changedAt + REOPEN_WINDOW;
 }
 
-Value SupportDesk::describe(const Ticket& ticket) const {
-    return Value::object({{SUPPORT_TICKET_ID, ticket.id},
-                          {SUPPORT_TICKET_REFERENCE, concat("BR-", 1000 + ticket.id)},
-                          {SUPPORT_TICKET_STATUS, ticket.status},
-                          {SUPPORT_TICKET_PREVIEW, cutToLength(ticket.messages.back().body, PREVIEW_LENGTH)},
-                          {SUPPORT_TICKET_UNREAD, ticket.isUnread()},
-                          {SUPPORT_TICKET_VERSION, ticket.version},
-                          {SUPPORT_TICKET_READ_SEQUENCE, ticket.readSequence},
-                          {SUPPORT_TICKET_CAN_REOPEN, canReopen(ticket)}});
+SupportTicket SupportDesk::describe(const Ticket& ticket) const {
+    return {.id = ticket.id,
+            .reference = concat("BR-", 1000 + ticket.id),
+            .status = WireWord<SupportTicketStatus>::read(ticket.status),
+            .preview = cutToLength(ticket.messages.back().body, PREVIEW_LENGTH),
+            .unread = ticket.isUnread(),
+            .version = ticket.version,
+            .readSequence = ticket.readSequence,
+            .canReopen = canReopen(ticket)};
 }
 
 std::string SupportDesk::listForOperator(const Arguments& arguments) {

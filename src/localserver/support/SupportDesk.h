@@ -38,9 +38,9 @@ private:
     using Tickets = std::vector<Ticket>;
 
     TypedObject serveRequest(const Request& request);
-    Value read(UserId user, const SupportRequest& asked);
-    Value list(UserId user, std::int64_t beforeId);
-    Value thread(const Ticket& ticket, const SupportRequest& asked) const;
+    SupportAnswer read(UserId user, const SupportRequest& asked);
+    SupportAnswer list(UserId user, std::int64_t beforeId);
+    SupportAnswer thread(const Ticket& ticket, const SupportRequest& asked) const;
     int write(UserId user, const SupportRequest& asked);
     int create(UserId user, const SupportRequest& asked);
 
@@ -48,7 +48,7 @@ private:
     void setStatus(Ticket& ticket, SupportTicketStatus status);
     void answerAsStaff(UserId user, int id, std::string body, SupportTicketStatus status);
     bool canReopen(const Ticket& ticket) const;
-    Value describe(const Ticket& ticket) const;
+    SupportTicket describe(const Ticket& ticket) const;
 
     std::string listForOperator(const Arguments& arguments);
     std::string answerForOperator(const Arguments& arguments);

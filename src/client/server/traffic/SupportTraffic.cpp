@@ -37,7 +37,7 @@ void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
 
 void SupportTraffic::onResult(const TypedObject& params) {
     if (const Value result = params.getJson(KEY_SUPPORT_PAYLOAD); !result.isAbsent())
-        publish(SUPPORT_RESULT, SupportAnswer::read(result));
+        publish(SUPPORT_RESULT, readSupportAnswer(result));
 }
 
 void SupportTraffic::onChanged(const TypedObject& /*params*/) {

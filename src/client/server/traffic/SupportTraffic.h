@@ -3,7 +3,7 @@
 // The channel to the support desk, which is open only while the server offers the schema that this build speaks.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/SupportRecords.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/server/model/SupportRecords.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 

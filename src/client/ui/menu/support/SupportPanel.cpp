@@ -52,7 +52,8 @@ Ref<Button> makeButton(std::string name, std::string label = {}) {
 
 std::string currentTitle() {
     if (const auto& ticket = desk().ticket())
-        return concat(ticket->reference, StringUtil::partSeparator(), getString("support_" + ticket->status));
+        return concat(ticket->reference, StringUtil::partSeparator(),
+                      getString(concat("support_", ticket->status.word())));
     return getString(desk().selectedId() == 0 ? "support_new" : "support_loading");
 }
 
@@ -196,10 +197,11 @@ void SupportPanel::fillList() {
         _list->addChild(make<TextBox>(rowWidth, 0, text, TextBoxFormat::body(20)))->autoSizeVertically();
     }
     for (const SupportMessage& message : _drawn->messages) {
-        const ChatLine line{.sender = getString(message.fromStaff ? "support_staff" : "support_you"),
-                            .body = message.body,
-                            .createdAt = message.createdAt,
-                            .isOwn = !message.fromStaff};
+        const ChatLine line{
+            .sender = getString(message.sender == SupportSender::Staff ? "support_staff" : "support_you"),
+            .body = message.body,
+            .createdAt = message.createdAt,
+            .isOwn = message.sender == SupportSender::Player};
         _list->addChild(make<ChatBubble>(line, rowWidth))->setTouchable(false);
     }
 }

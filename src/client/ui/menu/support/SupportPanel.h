@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/server/model/SupportRecords.h"
 #include "platform/controls/Panel.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 

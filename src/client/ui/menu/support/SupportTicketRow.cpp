@@ -1,11 +1,11 @@
 #include "client/ui/menu/support/SupportTicketRow.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/SupportRecords.h"
 #include "client/ui/general/Reading.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/core/Text.h"
+#include "protocol/Support.h"
 
 namespace brannoc {
 namespace {
@@ -39,7 +39,8 @@ SupportTicketRow::SupportTicketRow(const SupportTicket& ticket, double rowWidth)
     const double innerWidth = rowWidth - 2 * PADDING;
     const double badgeWidth = std::min(innerWidth * BADGE_SHARE, MAX_BADGE_WIDTH);
 
-    const auto badge = addChild(make<Button>(TextManager::getString("support_" + ticket.status), badgeStyle(ticket)));
+    const auto badge =
+        addChild(make<Button>(TextManager::getString(concat("support_", ticket.status.word())), badgeStyle(ticket)));
     badge->setTouchable(false);
     badge->setSize(badgeWidth, BADGE_HEIGHT);
     badge->setPosition(readingX(rowWidth - PADDING - badgeWidth, badgeWidth, rowWidth), (HEIGHT - BADGE_HEIGHT) / 2);
