@@ -343,7 +343,7 @@ TEST_F(LobbyTrafficTest, CardsAreStoredUnlessAModelRefusesThem) {
                                          {KEY_USER_CARTRIDGES, R"([{"key_cartridge_id":"shell","key_level":3}])"}});
     EXPECT_EQ(takeRequests(REQ_USER_STATS).size(), 1u);
 
-    hook::CARTRIDGES_ARRIVING.answer(watcher, hub, [](const hook::Arrival&) { return hook::Admission::Refuse; });
+    hook::CARTRIDGES_ARRIVING.answer(watcher, hub, [](const auto&) { return hook::Admission::Refuse; });
     respond(CMD_UPDATE_USER_CARTRIDGES, {{KEY_SUCCESS, true}, {KEY_USER_CARTRIDGES, "[]"}});
     EXPECT_EQ(UserData::instance().weaponCollectionData().front().level, 3);
     EXPECT_EQ(heard.size(), 2u);

@@ -288,13 +288,15 @@ TEST_F(HubTest, ARefusedResponseEndsOnlyItself) {
 TEST_F(HubTest, HooksMayRefuseAResponseOrARejection) {
     const auto& rejections = collect(REQUEST_REJECTED);
     const TypedObject conflict{{KEY_REQUEST, REQ_NEW_BATTLE}, {KEY_MATCHMAKING_CONFLICT, true}};
-    for (const auto* arrival : {&hook::RESPONSE_ARRIVING, &hook::REJECTION_ARRIVING}) {
-        // One refusal is enough, whoever listened before or after it.
+    // One refusal is enough, whoever listened before or after it.
+    const auto refusedOnce = [&](const auto& gate) {
         Owner refusing, admitting;
-        arrival->answer(refusing, hub, [](const hook::Arrival&) { return hook::Admission::Refuse; });
-        arrival->answer(admitting, hub, [](const hook::Arrival&) { return hook::Admission::Admit; });
+        gate.answer(refusing, hub, [](const auto&) { return hook::Admission::Refuse; });
+        gate.answer(admitting, hub, [](const auto&) { return hook::Admission::Admit; });
         respond(CMD_REQUEST_REJECTED, conflict);
-    }
+    };
+    refusedOnce(hook::RESPONSE_ARRIVING);
+    refusedOnce(hook::REJECTION_ARRIVING);
     respond(CMD_REQUEST_REJECTED, conflict);
     ASSERT_EQ(rejections.size(), 1u);
     EXPECT_EQ(rejections[0].battleAccess.surrenderBlockMinutes, 30);

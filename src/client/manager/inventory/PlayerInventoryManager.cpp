@@ -68,14 +68,14 @@ PlayerInventoryManager::PlayerInventoryManager()
     hook::RESPONSE_ARRIVING.answer(*this, hub(),
                                    [](const hook::Arrival& arrival) { return instance().onResponseArriving(arrival); });
     hook::CHESTS_ARRIVING.answer(*this, hub(),
-                                 [](const hook::Arrival& list) { return instance().onChestsArriving(list); });
-    hook::CHEST_REWARD_ARRIVING.answer(*this, hub(), [](const hook::Arrival& reward) {
-        WildCartridgeManager::instance().receiveState(reward.params);
-        return hook::refuseIf(!instance().acceptClaim(readChestReward(reward.params).userChestId));
+                                 [](const CarriedInventory& carried) { return instance().onChestsArriving(carried); });
+    hook::CHEST_REWARD_ARRIVING.answer(*this, hub(), [](const hook::ChestRewardArrival& arrival) {
+        WildCartridgeManager::instance().receiveState(arrival.wild);
+        return hook::refuseIf(!instance().acceptClaim(arrival.reward.userChestId));
     });
-    listen(hub(), hook::AFTER_CHEST_REWARD, [](const hook::ChestRewardAnswer& reward) {
+    listen(hub(), hook::AFTER_CHEST_REWARD, [](const CarriedInventory& carried) {
         PlayerInventoryManager& inventory = instance();
-        inventory.receiveEnvelope(readCarriedInventory(reward.params), [&inventory] { inventory.applyChests(); });
+        inventory.receiveEnvelope(carried, [&inventory] { inventory.applyChests(); });
     });
     listen(hub(), hook::INVENTORY_ANSWERED, [](const InventoryAnswer& answer) { instance().receiveResult(answer); });
     // The wild cards' journal first, as it always has been.
@@ -262,8 +262,8 @@ hook::Admission PlayerInventoryManager::onResponseArriving(const hook::Arrival& 
     return hook::Admission::Admit;
 }
 
-hook::Admission PlayerInventoryManager::onChestsArriving(const hook::Arrival& list) {
-    if (const CarriedInventory carried = readCarriedInventory(list.params); !carried.fromInventory) {
+hook::Admission PlayerInventoryManager::onChestsArriving(const CarriedInventory& carried) {
+    if (!carried.fromInventory) {
         legacyServer();
     } else if (receiveEnvelope(carried)) {
         retry();

@@ -93,7 +93,7 @@ private:
     /// Takes the snapshots that an answer carries; true if the last was accepted.
     bool receiveEnvelope(const CarriedInventory& carried, const std::function<void()>& chestsArrived = {});
     hook::Admission onResponseArriving(const hook::Arrival& arrival);
-    hook::Admission onChestsArriving(const hook::Arrival& list);
+    hook::Admission onChestsArriving(const CarriedInventory& carried);
     void receiveResult(const InventoryAnswer& answer);
     void legacyServer();
     void connectionLost();

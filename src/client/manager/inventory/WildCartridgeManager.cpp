@@ -3,6 +3,7 @@
 #include "client/manager/inventory/InventoryState.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
 #include "client/server/hub/AccountScope.h"
+#include "client/server/model/CarriedWildCards.h"
 #include "client/server/model/Collection.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/server/model/PlayerProgress.h"
@@ -64,13 +65,13 @@ WildCartridgeManager::WildCartridgeManager()
                setReason(WILD_RESULT_UNKNOWN);
            }}) {
     EventDispatcher& hub = Hub::events();
-    hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const hook::Arrival& cards) {
+    hook::CARTRIDGES_ARRIVING.answer(*this, hub, [](const CarriedWildCards& carried) {
         // Only stale balances make the list stale.
-        return hook::refuseIf(!instance().receiveBalances(cards.params) && hasAccount());
+        return hook::refuseIf(!instance().receiveBalances(carried) && hasAccount());
     });
     listen(hub, hook::AFTER_USER_CARTRIDGES, [] { instance().retry(); });
-    hook::WILD_CONVERSION_ARRIVING.answer(*this, hub, [](const hook::Arrival& answer) {
-        return hook::refuseIf(!instance().receiveConversion(answer.params));
+    hook::WILD_CONVERSION_ARRIVING.answer(*this, hub, [](const hook::WildConversionArrival& arrival) {
+        return hook::refuseIf(!instance().receiveConversion(arrival.answer, arrival.wild));
     });
     hook::CHALLENGE_CLAIM_ARRIVING.answer(*this, hub, [](const hook::ChallengeClaim& claim) {
         try {
@@ -118,19 +119,19 @@ void WildCartridgeManager::retry() {
     dispatch(CHANGE);
 }
 
-bool WildCartridgeManager::receiveState(const TypedObject& answer) {
-    // Read first, so that a card list that fails to read leaves the wild cards as they were too.
-    std::optional<std::vector<OwnedCard>> cards = carriedCards(answer);
-    if (!apply(readWildCardState(answer.toValue()), answer.has(KEY_USER_CARTRIDGES)))
+bool WildCartridgeManager::receiveState(const CarriedWildCards& carried) {
+    // First, so that a card list that fails to read leaves the wild cards as they were too.
+    const std::optional<std::vector<OwnedCard>>& cards = carried.cardList();
+    if (!apply(carried.state, carried.listsCards))
         return false;
     if (cards)
-        CartridgeTraffic::instance().applyCards(std::move(*cards));
+        CartridgeTraffic::instance().applyCards(*cards);
     dispatch(CHANGE);
     return true;
 }
 
-bool WildCartridgeManager::receiveBalances(const TypedObject& answer) {
-    return receiveWild(readWildCardState(answer.toValue()), answer.has(KEY_USER_CARTRIDGES));
+bool WildCartridgeManager::receiveBalances(const CarriedWildCards& carried) {
+    return receiveWild(carried.state, carried.listsCards);
 }
 
 void WildCartridgeManager::receiveUnified(const InventoryHoldings& inventory) {
@@ -192,8 +193,7 @@ bool WildCartridgeManager::apply(const WildCardState& wild, bool withCardList) {
     return true;
 }
 
-bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
-    const WildConversionAnswer read = readWildConversionAnswer(answer);
+bool WildCartridgeManager::receiveConversion(const WildConversionAnswer& read, const CarriedWildCards& carried) {
     if (!_journal.isPending(read.clientRequestId))
         return false;
     const bool success = read.success;
@@ -202,7 +202,7 @@ bool WildCartridgeManager::receiveConversion(const TypedObject& answer) {
     if (success) {
         // While it still counts as in flight, so that no view takes the new state for an unanswered conversion.
         try {
-            receiveState(answer);
+            receiveState(carried);
         } catch (const InvalidAnswer&) {
             // A state that cannot be read confirms nothing: the conversion waits to be sent again, as after a time-out.
             _journal.stopWaiting();

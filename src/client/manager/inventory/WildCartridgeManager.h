@@ -13,9 +13,9 @@
 
 namespace brannoc {
 
+struct CarriedWildCards;
 struct InventoryHoldings;
 struct PassClaimReceipt;
-class TypedObject;
 
 struct WildConversion {
     std::string cartridgeId;
@@ -62,16 +62,16 @@ public:
     // The feeds. Each throws InvalidInventory for a state that makes no sense.
 
     /// With the card list, if the answer has one. False when it is ignored, as one with older balances is.
-    bool receiveState(const TypedObject& answer);
+    bool receiveState(const CarriedWildCards& carried);
     /// The same for an answer whose card list the hub is about to store.
-    bool receiveBalances(const TypedObject& answer);
+    bool receiveBalances(const CarriedWildCards& carried);
     void receiveUnified(const InventoryHoldings& inventory);
     void receiveBattlePass(const PassClaimReceipt& receipt);
     /// What a challenge's claim carries.
     void receiveChallenge(const WildCardState& wild);
 
     /// True for a success of the pending conversion.
-    bool receiveConversion(const TypedObject& answer);
+    bool receiveConversion(const WildConversionAnswer& answer, const CarriedWildCards& carried);
     void connectionLost();
 
 private:

@@ -65,12 +65,12 @@ BattleEntryTraffic::BattleEntryTraffic() {
     listen(hub(), hook::ATTEMPTS_ENDING, [this] { configure(0); });
     listen(hub(), hook::AFTER_ROOM_JOIN, [this](const std::string& room) { _coordinator.joined(room); });
     // A matchmaking conflict during the attempt is the attempt's: its own reports tell how the conflict ends.
-    hook::REJECTION_ARRIVING.answer(*this, hub(), [this](const hook::Arrival& rejection) {
-        return hook::refuseIf(_coordinator.owns() && readRequestRefusal(rejection.params).matchmakingConflict);
+    hook::REJECTION_ARRIVING.answer(*this, hub(), [this](const RequestRefusal& rejection) {
+        return hook::refuseIf(_coordinator.owns() && rejection.matchmakingConflict);
     });
     listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
         if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
-            UserData::instance().applyBattleAccess(readBattleAccessRefusal(rejection.params));
+            UserData::instance().applyBattleAccess(rejection.battleAccess);
     });
 }
 

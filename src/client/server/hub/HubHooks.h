@@ -11,6 +11,8 @@
 namespace brannoc {
 
 class TypedObject;
+struct BattleAccess;
+struct RequestRefusal;
 struct SignInAnswer;
 struct UncaughtError;
 
@@ -73,22 +75,24 @@ private:
     EventType<Asked> _event;
 };
 
-/// An answer that a gate's listener may read before it is handled.
+/// Any answer, before it is handled. It comes as it came, since it may be of any feature: its listener reads what
+/// every answer may carry beside its own keys, such as the inventory's snapshot.
 struct Arrival {
     std::string_view name;
     const TypedObject& params;
 };
 /// Any response, before its route. A refused one is neither routed nor closed in telemetry.
 inline constexpr Gate<Arrival> RESPONSE_ARRIVING{"hook.responseArriving"};
-/// Any rejection, before anything is made of it. A refused one raises no REQUEST_REFUSED nor REQUEST_REJECTED.
-inline constexpr Gate<Arrival> REJECTION_ARRIVING{"hook.rejectionArriving"};
+/// Any rejection, as read, before anything is made of it. A refused one raises no REQUEST_REFUSED nor
+/// REQUEST_REJECTED.
+inline constexpr Gate<RequestRefusal> REJECTION_ARRIVING{"hook.rejectionArriving"};
 
 /// A request that the server refused, before REQUEST_REJECTED: for the traffic whose request that ends.
 struct Rejection {
     std::string_view request;
     std::string_view reason;
-    /// All that the rejection says.
-    const TypedObject& params;
+    /// The player's standing against the bar on surrenders, as the refusal gives it.
+    const BattleAccess& battleAccess;
 };
 inline constexpr EventType<Rejection> REQUEST_REFUSED{"hook.requestRefused"};
 

@@ -45,7 +45,7 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
         return TelemetryManager::instance().acknowledge(readTelemetryBatchAnswer(params->toValue()));
 
     diagnostics.beginResponse(name, *params);
-    if (!admit(hook::RESPONSE_ARRIVING, name, *params))
+    if (!hook::RESPONSE_ARRIVING.admits(hub(), {name, *params}))
         return;
     if (const auto found = _routes.find(name); found != _routes.end()) {
         try {
@@ -70,13 +70,13 @@ void ResponseRouter::closeTimedRequest(const TypedObject& params) const {
 
 void ResponseRouter::onRequestRejected(const TypedObject& params) {
     const RequestRefusal refusal = readRequestRefusal(params);
-    if (!admit(hook::REJECTION_ARRIVING, CMD_REQUEST_REJECTED, params))
+    if (!hook::REJECTION_ARRIVING.admits(hub(), refusal))
         return;
 
     const RequestRejection rejection{refusal.request, refusal.reason, refusal.roomName,
                                      readBattleAccessRefusal(params)};
     recordRequestRejection(rejection.request, rejection.reason);
-    publish(hook::REQUEST_REFUSED, {rejection.request, rejection.reason, params});
+    publish(hook::REQUEST_REFUSED, {rejection.request, rejection.reason, rejection.battleAccess});
     publish(REQUEST_REJECTED, rejection);
 }
 

@@ -43,10 +43,6 @@ protected:
     void publish(const EventType<Payload>& event, std::type_identity_t<Payload> payload = {}) const {
         _hub.dispatch(event, std::move(payload));
     }
-    /// Shows an answer to the listeners of a gate; false when one of them refuses it.
-    bool admit(const hook::Gate<hook::Arrival>& gate, std::string_view response, const TypedObject& params) const {
-        return gate.admits(_hub, {response, params});
-    }
     /// Reports the keys that a response lacks as an error; true when it has them all.
     bool requireKeys(std::string_view response, const TypedObject& params,
                      std::initializer_list<std::string_view> keys) const;

@@ -1,9 +1,6 @@
 #include "client/server/model/Collection.h"
 
 #include "battle/config/GameConfig.h"
-#include "client/server/model/InvalidAnswer.h"
-#include "platform/net/TypedObject.h"
-#include "protocol/PlayerCards.h"
 
 #include <algorithm>
 
@@ -32,16 +29,6 @@ CollectionEntry ownedEntryOf(const battle::CardDefinition& card, const OwnedCard
 }
 
 }  // namespace
-
-std::optional<std::vector<OwnedCard>> carriedCards(const TypedObject& answer) {
-    const std::optional<std::string> list = answer.optString(KEY_USER_CARTRIDGES);
-    if (!list)
-        return std::nullopt;
-    std::optional<std::vector<OwnedCard>> cards = readOwnedCards(*list);
-    if (!cards)
-        throw InvalidAnswer("Invalid card list");
-    return cards;
-}
 
 std::vector<CollectionEntry> buildCollection(CollectionKind kind, const std::vector<OwnedCard>& owned,
                                              const battle::GameConfig& config) {

@@ -15,11 +15,6 @@ namespace brannoc {
 namespace battle {
 class GameConfig;
 }
-class TypedObject;
-
-/// The card list that an answer carries beside its own fields, under `KEY_USER_CARTRIDGES`; nothing where it carries
-/// no text there. Throws InvalidAnswer when that text is no list.
-std::optional<std::vector<OwnedCard>> carriedCards(const TypedObject& answer);
 
 /// A configured card, with what the player has of it.
 struct CollectionEntry {

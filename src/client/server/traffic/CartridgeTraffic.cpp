@@ -1,6 +1,6 @@
 #include "client/server/traffic/CartridgeTraffic.h"
 
-#include "client/server/model/Collection.h"
+#include "client/server/model/CarriedWildCards.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
@@ -57,11 +57,12 @@ void CartridgeTraffic::onCartridges(const TypedObject& params) {
     if (params.getBool("webWheelRefresh"))
         StatsTraffic::instance().requestUserStats();
     // Read first, so that a card list that fails to read leaves the wild cards that came with it untaken too.
-    std::optional<std::vector<OwnedCard>> cards = carriedCards(params);
-    if (!admit(hook::CARTRIDGES_ARRIVING, CMD_UPDATE_USER_CARTRIDGES, params))
+    const CarriedWildCards carried = readCarriedWildCards(params);
+    const std::optional<std::vector<OwnedCard>>& cards = carried.cardList();
+    if (!hook::CARTRIDGES_ARRIVING.admits(hub(), carried))
         return;
     if (cards)
-        UserData::instance().applyCards(std::move(*cards));
+        UserData::instance().applyCards(*cards);
     publish(UPDATE_USER_CARTRIDGES, {.success = true});
     publish(hook::AFTER_USER_CARTRIDGES);
 }

@@ -8,6 +8,7 @@
 
 namespace brannoc {
 
+struct CarriedWildCards;
 struct OwnedCard;
 
 struct CartridgesUpdate {
@@ -30,8 +31,9 @@ struct SkinChange : Outcome {
 inline constexpr EventType<SkinChange> CARTRIDGE_CHANGE_SKIN{"CARTRIDGE_CHANGE_SKIN"};
 
 namespace hook {
-/// A successful card list, before it is stored. A refused one changes nothing and raises no event.
-inline constexpr Gate<Arrival> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
+/// A successful card list, before it is stored, with the wild cards that come with it. A refused one changes nothing
+/// and raises no event.
+inline constexpr Gate<CarriedWildCards> CARTRIDGES_ARRIVING{"hook.cartridgesArriving"};
 /// Once every listener of UPDATE_USER_CARTRIDGES has run, and only after a success.
 inline constexpr EventType<> AFTER_USER_CARTRIDGES{"hook.afterUserCartridges"};
 }  // namespace hook

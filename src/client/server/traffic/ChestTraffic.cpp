@@ -1,6 +1,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 
 #include "client/server/hub/HubDiagnostics.h"
+#include "client/server/model/CarriedWildCards.h"
 #include "client/server/model/ChestData.h"
 #include "client/server/model/PlayerStats.h"
 #include "client/server/model/UserData.h"
@@ -13,9 +14,9 @@
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
+#include "protocol/WildCards.h"
 
 namespace brannoc {
-namespace {}  // namespace
 
 ChestTraffic& ChestTraffic::instance() {
     return service<ChestTraffic>();
@@ -31,7 +32,9 @@ ChestTraffic::ChestTraffic() {
     // All that it carries is its snapshot, which the inventory takes from every response as it arrives.
     route(CMD_PLAYER_INVENTORY_CHANGED, [](const TypedObject&) {});
     route(CMD_WILD_CARTRIDGE_CONVERT, [this](const TypedObject& params) {
-        if (admit(hook::WILD_CONVERSION_ARRIVING, CMD_WILD_CARTRIDGE_CONVERT, params))
+        const WildConversionAnswer answer = readWildConversionAnswer(params);
+        const CarriedWildCards wild = readCarriedWildCards(params);
+        if (hook::WILD_CONVERSION_ARRIVING.admits(hub(), {answer, wild}))
             publish(UPDATE_USER_CARTRIDGES, {.success = true});
     });
 }
@@ -87,7 +90,7 @@ void ChestTraffic::onChests(const TypedObject& params) {
                                                                  record.isObject() ? &record.asObject() : &empty);
         }
     }
-    if (!admit(hook::CHESTS_ARRIVING, CMD_SET_USER_CHESTS, params))
+    if (!hook::CHESTS_ARRIVING.admits(hub(), readCarriedInventory(params)))
         return;
     ChestData::instance().setChests(chests);
     publish(UPDATE_USER_CHESTS, chests);
@@ -116,12 +119,12 @@ void ChestTraffic::onChestReward(const TypedObject& params) {
         StatsTraffic::instance().requestUserStats();
         return;
     }
-    if (admit(hook::CHEST_REWARD_ARRIVING, CMD_CHEST_REWARD, params)) {
-        const ChestReward reward = readChestReward(params);
+    const ChestReward reward = readChestReward(params);
+    if (hook::CHEST_REWARD_ARRIVING.admits(hub(), {reward, readCarriedWildCards(params)})) {
         ChestData::instance().setOpen(reward.slot, reward.userChestId);
         publish(RECEIVED_CHEST_REWARD, reward);
     }
-    publish(hook::AFTER_CHEST_REWARD, {params});
+    publish(hook::AFTER_CHEST_REWARD, readCarriedInventory(params));
 }
 
 }  // namespace brannoc

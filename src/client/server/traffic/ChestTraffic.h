@@ -11,7 +11,9 @@
 
 namespace brannoc {
 
+struct CarriedWildCards;
 struct InventoryRequest;
+struct WildConversionAnswer;
 struct WildConversionRequest;
 
 /// The whole list, which `ChestData` holds by then. The traffic is the one writer of that list.
@@ -33,19 +35,25 @@ inline constexpr char INVENTORY_TEMPORARY_FAILURE[] = "inventory_temporary_failu
 namespace hook {
 /// Every inventory answer, for the journal of the operation that it ends.
 inline constexpr EventType<InventoryAnswer> INVENTORY_ANSWERED{"hook.inventoryAnswered"};
-/// A chest list, before it is stored. A refused one, whose snapshot is stale, changes nothing and raises nothing.
-inline constexpr Gate<Arrival> CHESTS_ARRIVING{"hook.chestsArriving"};
+/// A chest list's snapshot, before the list is stored. A refused one, whose snapshot is stale, changes nothing and
+/// raises nothing.
+inline constexpr Gate<CarriedInventory> CHESTS_ARRIVING{"hook.chestsArriving"};
+struct ChestRewardArrival {
+    const ChestReward& reward;
+    const CarriedWildCards& wild;
+};
 /// A successful chest reward, before it is raised: its listener takes the card list that it carries, and refuses a
 /// reward presented before.
-inline constexpr Gate<Arrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
-struct ChestRewardAnswer {
-    const TypedObject& params;
+inline constexpr Gate<ChestRewardArrival> CHEST_REWARD_ARRIVING{"hook.chestRewardArriving"};
+/// Once every listener of RECEIVED_CHEST_REWARD has run, or after a refused reward: the snapshot that it carries.
+inline constexpr EventType<CarriedInventory> AFTER_CHEST_REWARD{"hook.afterChestReward"};
+struct WildConversionArrival {
+    const WildConversionAnswer& answer;
+    const CarriedWildCards& wild;
 };
-/// Once every listener of RECEIVED_CHEST_REWARD has run, or after a refused reward: for the snapshot that it carries.
-inline constexpr EventType<ChestRewardAnswer> AFTER_CHEST_REWARD{"hook.afterChestReward"};
 /// A wild-card conversion's answer. Its listener refuses all but the success of the pending conversion, and the
 /// card list follows only a success.
-inline constexpr Gate<Arrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
+inline constexpr Gate<WildConversionArrival> WILD_CONVERSION_ARRIVING{"hook.wildConversionArriving"};
 }  // namespace hook
 
 class ChestTraffic final : public Traffic {
