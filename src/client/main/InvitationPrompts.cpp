@@ -67,8 +67,8 @@ bool InvitationPrompts::isBusyForIncomingBattleInvite() const {
 }
 
 void InvitationPrompts::onFriendlyInvitation(const BattleInvitation& received) {
-    const auto reply = [invitation = received.invitation](bool accept) {
-        BuddyManager::instance().replyToFriendlyBattleInvitation(invitation, accept);
+    const auto reply = [received](bool accept) {
+        BuddyManager::instance().replyToFriendlyBattleInvitation(received, accept);
     };
     if (isBusyForIncomingBattleInvite())
         return reply(false);
@@ -87,9 +87,9 @@ void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std:
     InvitationTraffic& traffic = InvitationTraffic::instance();
     if (isInGameplay() || ChallengeManager::instance().isEngaged() ||
         Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
-        return traffic.replyToInvitation(received.invitation, false, PARTY_TARGET_BUSY);
+        return traffic.replyToInvitation(received, false, PARTY_TARGET_BUSY);
     ask(describeParty(received), untilMs,
-        [&traffic, invitation = received.invitation](bool accept) { traffic.replyToInvitation(invitation, accept); });
+        [&traffic, received](bool accept) { traffic.replyToInvitation(received, accept); });
 }
 
 void InvitationPrompts::presentPendingRankedInvite() {

@@ -110,7 +110,7 @@ void BuddyManager::loadSocialState() {
     traffic().requestFriendRequestList();
 }
 
-void BuddyManager::replyToFriendlyBattleInvitation(const notice::Invitation& invitation, bool accept) {
+void BuddyManager::replyToFriendlyBattleInvitation(const BattleInvitation& invitation, bool accept) {
     // Declining a second invitation must not keep the player out of the battle that they have agreed to.
     _state.friendlyBattlePending |= accept;
     InvitationTraffic::instance().replyToInvitation(invitation, accept);

@@ -9,9 +9,7 @@
 
 namespace brannoc {
 
-namespace notice {
-struct Invitation;
-}
+struct BattleInvitation;
 
 struct BuddyData {
     /// A record that is older than the last one changes only the block and the battalion.
@@ -71,7 +69,7 @@ public:
     /// Battle data that reaches the lobby now is that of a friendly battle.
     bool isFriendlyBattlePending() const { return _state.friendlyBattlePending; }
     void clearFriendlyBattlePending() { _state.friendlyBattlePending = false; }
-    void replyToFriendlyBattleInvitation(const notice::Invitation& invitation, bool accept);
+    void replyToFriendlyBattleInvitation(const BattleInvitation& invitation, bool accept);
 
 private:
     enum class Load { NotBegun, AwaitingPush, Requested, Done, Failed };

@@ -81,9 +81,9 @@ void GameServerClient::setUserVariables(const TypedObject& variables) {
     send(Kind::SetVariables, {{wire::VARIABLES, variables}});
 }
 
-void GameServerClient::replyToInvitation(const notice::Invitation& invitation, bool accept, const TypedObject& params) {
+void GameServerClient::replyToInvitation(int invitationId, bool accept, const TypedObject& params) {
     const int code = accept ? wire::INVITATION_ACCEPTED : wire::INVITATION_REFUSED;
-    send(Kind::AnswerInvitation, {{wire::ID, invitation.id}, {wire::CODE, code}, {wire::PARAMS, params}});
+    send(Kind::AnswerInvitation, {{wire::ID, invitationId}, {wire::CODE, code}, {wire::PARAMS, params}});
 }
 
 void GameServerClient::enableLagMonitor(bool enabled, int intervalSeconds, int sampleCount) {

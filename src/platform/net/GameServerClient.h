@@ -44,7 +44,7 @@ public:
     void joinRoom(std::string_view name);
     void setUserVariables(const TypedObject& variables);
     /// May be repeated.
-    void replyToInvitation(const notice::Invitation& invitation, bool accept, const TypedObject& params = {});
+    void replyToInvitation(int invitationId, bool accept, const TypedObject& params = {});
     /// Pings the server. While it does, a link that brings nothing back for 20 s after a ping is lost, with the reason
     /// "silent".
     void enableLagMonitor(bool enabled, int intervalSeconds = 1, int sampleCount = 3);

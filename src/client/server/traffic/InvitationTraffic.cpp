@@ -33,8 +33,9 @@ InvitationTraffic& InvitationTraffic::instance() {
 
 InvitationTraffic::InvitationTraffic() {
     listenToClient(notice::INVITATION, &InvitationTraffic::onInvitation);
-    listenToClient(notice::INVITATION_REPLY,
-                   [this](const notice::InvitationReply& reply) { publish(BUDDY_INVITATION_REPLY, reply); });
+    listenToClient(notice::INVITATION_REPLY, [this](const notice::InvitationReply& reply) {
+        publish(BUDDY_INVITATION_REPLY, {reply.invitee.name, reply.accepted});
+    });
     route(CMD_BUDDY_BATTLE_INVITE, [this](const TypedObject& params) {
         const BattleInviteResult result = readInviteResult(params);
         if (result.battleAccess)
@@ -60,29 +61,28 @@ void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, cons
                                      .inviteTimeout = inviteTimeout}));
 }
 
-void InvitationTraffic::replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason) {
+void InvitationTraffic::replyToInvitation(const BattleInvitation& invitation, bool accept, std::string_view reason) {
     if (!connection())
         return;
     InvitationAnswer answer{.reason = std::string(reason)};
     if (BattleEntryCoordinator& entry = entryCoordinator(); accept && entry.enabled()) {
-        const BattleOffer offer = readBattleOffer(invitation.params);
-        if (offer.type == InvitationType::RankedParty) {
-            const std::string attemptId = entry.accept(offer.gameMode, offer.partyToken);
+        if (invitation.type == InvitationType::RankedParty) {
+            const std::string attemptId = entry.accept(invitation.gameMode, invitation.partyToken);
             if (attemptId.empty())
                 return;
-            _rankedAcceptance = {invitation, attemptId};
+            _rankedAcceptance = {invitation.invitationId, attemptId};
             answer.attemptId = attemptId;
         } else if (entry.owns()) {
             return;
         }
     }
-    connection()->replyToInvitation(invitation, accept, invitationAnswerFields(answer));
+    connection()->replyToInvitation(invitation.invitationId, accept, invitationAnswerFields(answer));
 }
 
 // Only the acceptance of the attempt under way is sent again.
 void InvitationTraffic::retryRankedAcceptance() {
     if (_rankedAcceptance && _rankedAcceptance->attemptId == entryCoordinator().attemptId() && Hub::isConnected()) {
-        connection()->replyToInvitation(_rankedAcceptance->invitation, true,
+        connection()->replyToInvitation(_rankedAcceptance->invitationId, true,
                                         invitationAnswerFields({.attemptId = _rankedAcceptance->attemptId}));
     }
 }
@@ -101,7 +101,7 @@ void InvitationTraffic::onPartyUpdate(const TypedObject& params) {
 
 void InvitationTraffic::onInvitation(const notice::Invitation& invitation) {
     BattleOffer offer = readBattleOffer(invitation.params);
-    const BattleInvitation received{.invitation = invitation,
+    const BattleInvitation received{.invitationId = invitation.id,
                                     .type = offer.type,
                                     .inviterName = offer.inviterName.value_or(invitation.inviter.name),
                                     .inviteTimeout = offer.inviteTimeout.value_or(invitation.secondsForAnswer),

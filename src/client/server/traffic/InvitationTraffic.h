@@ -12,8 +12,8 @@ namespace brannoc {
 
 /// Texts that were not sent are empty.
 struct BattleInvitation {
-    /// To be handed back with the reply.
-    notice::Invitation invitation;
+    /// The connection's own number for it, to be handed back with the reply.
+    int invitationId = 0;
     InvitationType type = InvitationType::FriendlyBattle;
     std::string inviterName;
     /// Seconds to answer in.
@@ -26,8 +26,12 @@ struct BattleInvitation {
 /// To a friendly battle.
 inline constexpr EventType<BattleInvitation> BUDDY_INVITATION{"BUDDY_INVITATION"};
 inline constexpr EventType<BattleInvitation> RANKED_PARTY_INVITATION_RECEIVED{"RANKED_PARTY_INVITATION_RECEIVED"};
+struct InvitationReplied {
+    std::string inviteeName;
+    bool accepted = false;
+};
 /// Somebody has answered the player's invitation.
-inline constexpr EventType<notice::InvitationReply> BUDDY_INVITATION_REPLY{"BUDDY_INVITATION_REPLY"};
+inline constexpr EventType<InvitationReplied> BUDDY_INVITATION_REPLY{"BUDDY_INVITATION_REPLY"};
 
 /// The player's friendly battle is being arranged, or has come to nothing.
 struct BattleInviteResult : Outcome {
@@ -68,7 +72,7 @@ public:
     void requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,
                                   int inviteTimeout = 0);
     /// An acceptance is dropped when another attempt is in its way. `reason` is a locale key.
-    void replyToInvitation(const notice::Invitation& invitation, bool accept, std::string_view reason = {});
+    void replyToInvitation(const BattleInvitation& invitation, bool accept, std::string_view reason = {});
 
 private:
     void onInvitation(const notice::Invitation& invitation);
@@ -76,7 +80,7 @@ private:
     void retryRankedAcceptance();
 
     struct Acceptance {
-        notice::Invitation invitation;
+        int invitationId = 0;
         std::string attemptId;
     };
     std::optional<Acceptance> _rankedAcceptance;
