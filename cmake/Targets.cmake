@@ -10,16 +10,18 @@ function(brannoc_glob variable folder)
     set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
-# brannoc_library(<name> <folders> [HOT] [USES <our libraries>] [HEADERS <third-party libraries>]
+# brannoc_library(<name> <folders> [HOT | SMALL] [USES <our libraries>] [HEADERS <third-party libraries>]
 #                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>...])
 #
 # Builds every source below each of src/<folders>, save those below a folder that an earlier library has already
 # taken. The build fails if one includes a folder that USES does not lead to, or if a file below a ONE_WAY pair's
 # lower folder includes one of its higher folder: two folders of the library that include each other one way only.
-# HOT libraries are optimised in every preset, since tests spend their time there. Of a HEADERS library only the
+# HOT libraries are optimised in every preset, since tests spend their time there. SMALL ones are optimised for size in
+# the release: their code runs for a tap or a request rather than for every frame, and what it weighs stays in the
+# game's memory, all of it from the first frame on, as the system maps a program's code. Of a HEADERS library only the
 # headers are used: it is opened while the game runs.
 function(brannoc_library name folders)
-    cmake_parse_arguments(ARG "HOT" "" "USES;HEADERS;LINKS;ONE_WAY" ${ARGN})
+    cmake_parse_arguments(ARG "HOT;SMALL" "" "USES;HEADERS;LINKS;ONE_WAY" ${ARGN})
     set(files)
     foreach(folder IN LISTS folders)
         brannoc_glob(found ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
@@ -80,5 +82,7 @@ function(brannoc_library name folders)
     target_precompile_headers(${name} PRIVATE ${BRANNOC_STANDARD_HEADERS})
     if(ARG_HOT)
         target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-O1>)
+    elseif(ARG_SMALL)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Os>)
     endif()
 endfunction()
