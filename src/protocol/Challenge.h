@@ -75,41 +75,12 @@ inline constexpr char KEY_CHALLENGE_OFFSET[] = "offset";
 /// The answer's document, beside the token.
 inline constexpr char CHALLENGE_DATA[] = "data";
 
-// The summary, and the push that carries the same. Without "enabled", none of the rest.
-inline constexpr char CHALLENGE_ENABLED[] = "enabled";
+// What the summary and the other answers share; the rest of the summary's are its own (ChallengeSummary.h).
 inline constexpr char CHALLENGE_SERVER_TIME[] = "serverTime";
 inline constexpr char CHALLENGE_OCCURRENCE_ID[] = "occurrenceId";
-inline constexpr char CHALLENGE_STARTS_AT[] = "startsAt";
 inline constexpr char CHALLENGE_ENDS_AT[] = "endsAt";
-inline constexpr char CHALLENGE_RESULTS_ENDS_AT[] = "resultsEndsAt";
-inline constexpr char CHALLENGE_NEXT_STARTS_AT[] = "nextStartsAt";
 inline constexpr char CHALLENGE_FINALIZED[] = "finalized";
-inline constexpr char CHALLENGE_RULES[] = "rules";
-inline constexpr char CHALLENGE_AVAILABILITY[] = "availability";
-inline constexpr char CHALLENGE_PRESENTATION[] = "presentation";
-/// With "enabled", "startsAt" and "endsAt" of its own.
-inline constexpr char CHALLENGE_HOT_HOUR[] = "hotHour";
 inline constexpr char CHALLENGE_PARTICIPATION[] = "participation";
-// The state, beside the summary's
-inline constexpr char CHALLENGE_STATE_RUNS[] = "runs";
-inline constexpr char CHALLENGE_STATE_MATCH_UNRESOLVED[] = "matchUnresolved";
-// The rules, as the game data has them
-inline constexpr char CHALLENGE_RULE_MINIMUM_LEVEL[] = "minimumLevel";
-inline constexpr char CHALLENGE_RULE_RETRY_GEMS[] = "retryGems";
-inline constexpr char CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES[] = "entryCutoffMinutes";
-inline constexpr char CHALLENGE_RULE_CHEST_ROAD[] = "chestRoad";
-// The availability
-inline constexpr char CHALLENGE_ENTRY_ENABLED[] = "entry_enabled";
-inline constexpr char CHALLENGE_MATCHMAKING_ENABLED[] = "matchmaking_enabled";
-// The presentation: the event's name in each language, and its banner
-inline constexpr char CHALLENGE_BANNER[] = "banner";
-// The banner's picture, beside "enabled": kept only if its size and MD5 are as said
-inline constexpr char CHALLENGE_BANNER_REVISION[] = "revision";
-inline constexpr char CHALLENGE_BANNER_URL[] = "url";
-inline constexpr char CHALLENGE_BANNER_CONTENT_LENGTH[] = "contentLength";
-inline constexpr char CHALLENGE_BANNER_CHECKSUM_MD5[] = "checksumMd5";
-inline constexpr char CHALLENGE_BANNER_WIDTH[] = "width";
-inline constexpr char CHALLENGE_BANNER_HEIGHT[] = "height";
 // The participation
 inline constexpr char CHALLENGE_ACTIVE_RUN_ID[] = "active_run_id";
 inline constexpr char CHALLENGE_ATTEMPTS[] = "attempts";

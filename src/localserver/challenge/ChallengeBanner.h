@@ -3,6 +3,7 @@
 // The picture over the challenge screen, which clients download once and keep.
 
 #include "localserver/Feature.h"
+#include "protocol/BannerManifest.h"
 
 namespace brannoc::localserver {
 
@@ -10,14 +11,15 @@ class ChallengeBanner final : public Feature {
 public:
     explicit ChallengeBanner(Server& server);
 
-    /// Absent when the package has no picture.
-    Value manifest(const Session& session) const;
+    /// Nothing when the package has no picture.
+    std::optional<BannerManifest> manifest(const Session& session) const;
 
 private:
     WebResponse download();
 
     std::string _picture;
-    std::string _checksum;
+    /// All but the address, which is the session's.
+    BannerManifest _manifest;
     int _downloads = 0;
 };
 

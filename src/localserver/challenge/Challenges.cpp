@@ -48,7 +48,7 @@ TypedObject Challenges::answerWith(const Value& data) {
 Challenges::Challenges(Server& server) : Feature(server), _players(feature<Players>()) {
     db().define(TABLES);
     answer(REQ_CHALLENGE_SUMMARY, CMD_CHALLENGE_SUMMARY, [this](const Request& request) {
-        return answerWith(summary(request.session, request.user));
+        return answerWith(challengeSummaryDocument(summary(request.session, request.user)));
     }).echo({KEY_CHALLENGE_TOKEN});
     answer(REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE, &Challenges::state).echo({KEY_CHALLENGE_TOKEN});
     answer(REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER, &Challenges::enter).echo({KEY_CHALLENGE_TOKEN});
@@ -70,45 +70,42 @@ Challenges::Challenges(Server& server) : Feature(server), _players(feature<Playe
 
 // State
 
-Value Challenges::summary(const Session& session, UserId user) {
+ChallengeSummary Challenges::summary(const Session& session, UserId user) {
     _watchers.insert(user);
     const Switches& switches = _switches.get(SWITCHES);
-    Value record = Value::object({{CHALLENGE_ENABLED, switches.enabled}, {CHALLENGE_SERVER_TIME, now()}});
     if (!switches.enabled)
-        return record;
+        return {.enabled = false, .serverTime = now()};
 
     const ChallengeOccurrence current = occurrence();
     const Value& names = data("challenge")[PRESENTATION_NAMES];
     Presentation presentation =
         readPresentation(Value::object({{PRESENTATION_NAMES, names[current.id % names.size()]}}));
     presentation.defaultLanguage = "en";
-    if (const std::optional<Millis> hot = current.hotHourFrom(now())) {
-        const Millis end = *hot + ChallengeOccurrence::HOT_DURATION;
-        record.set(CHALLENGE_HOT_HOUR,
-                   Value::object({{CHALLENGE_ENABLED, true}, {CHALLENGE_STARTS_AT, *hot}, {CHALLENGE_ENDS_AT, end}}));
-    }
-    return record.merge(Value::object(
-        {{CHALLENGE_OCCURRENCE_ID, current.id},
-         {CHALLENGE_STARTS_AT, current.startsAt},
-         {CHALLENGE_ENDS_AT, current.endsAt},
-         {CHALLENGE_RESULTS_ENDS_AT, current.nextStartsAt},
-         {CHALLENGE_NEXT_STARTS_AT, current.nextStartsAt},
-         {CHALLENGE_FINALIZED, now() >= current.finalAt},
-         {CHALLENGE_RULES, rules()},
-         {CHALLENGE_AVAILABILITY, Value::object({{CHALLENGE_ENTRY_ENABLED, switches.entry},
-                                                 {CHALLENGE_MATCHMAKING_ENABLED, switches.matchmaking}})},
-         {CHALLENGE_PRESENTATION,
-          presentationDocument(presentation).set(CHALLENGE_BANNER, feature<ChallengeBanner>().manifest(session))},
-         {CHALLENGE_PARTICIPATION, challengeParticipationDocument(participation(user))}}));
+    const std::optional<Millis> hot = current.hotHourFrom(now());
+    return {
+        .enabled = true,
+        .serverTime = now(),
+        .occurrenceId = current.id,
+        .startsAt = current.startsAt,
+        .endsAt = current.endsAt,
+        .resultsEndsAt = current.nextStartsAt,
+        .nextStartsAt = current.nextStartsAt,
+        .finalized = now() >= current.finalAt,
+        .rules = rules(),
+        .entryEnabled = switches.entry,
+        .matchmakingEnabled = switches.matchmaking,
+        .presentation = std::move(presentation),
+        .banner = feature<ChallengeBanner>().manifest(session),
+        .announcedHotHour = hot ? std::optional(HotHour{*hot, *hot + ChallengeOccurrence::HOT_DURATION}) : std::nullopt,
+        .participation = participation(user)};
 }
 
 TypedObject Challenges::state(const Request& request) {
-    Value runs = Value::array();
+    ChallengeState state{summary(request.session, request.user)};
     for (const StoredRun& each : runsOf(request.user))
-        runs.push(challengeRunDocument(describe(each)));
-    return answerWith(summary(request.session, request.user)
-                          .set(CHALLENGE_STATE_RUNS, runs)
-                          .set(CHALLENGE_STATE_MATCH_UNRESOLVED, isFighting(request.user)));
+        state.runs.push_back(describe(each));
+    state.matchUnresolved = isFighting(request.user);
+    return answerWith(challengeStateDocument(state));
 }
 
 void Challenges::announce(bool always) {
@@ -118,7 +115,7 @@ void Challenges::announce(bool always) {
         return;
     for (const UserId user : _watchers) {
         if (const Session* session = sessions().of(user))
-            send(user, CMD_CHALLENGE_CHANGED, answerWith(summary(*session, user)));
+            send(user, CMD_CHALLENGE_CHANGED, answerWith(challengeSummaryDocument(summary(*session, user))));
     }
 }
 
@@ -139,19 +136,18 @@ void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
     require(_switches.get(SWITCHES).enabled, CHALLENGE_DISABLED);
     require(occurrenceId == occurrence().id, CHALLENGE_EVENT_CHANGED);
     require(now() >= occurrence().startsAt && now() < occurrence().endsAt, CHALLENGE_CLOSED);
-    require(_players.level(user) >= rules()[CHALLENGE_RULE_MINIMUM_LEVEL].asInt(), CHALLENGE_LEVEL_REQUIRED);
+    require(_players.level(user) >= rules().minimumLevel, CHALLENGE_LEVEL_REQUIRED);
     require(!isFighting(user), CHALLENGE_MATCH_UNRESOLVED);
 }
 
 std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
     require(_switches.get(SWITCHES).entry, CHALLENGE_ENTRY_PAUSED);
-    require(now() < occurrence().endsAt - rules()[CHALLENGE_RULE_ENTRY_CUTOFF_MINUTES].asInt() * MINUTE_MS,
-            CHALLENGE_ENTRY_CLOSED);
+    require(now() < occurrence().endsAt - rules().entryCutoffMinutes * MINUTE_MS, CHALLENGE_ENTRY_CLOSED);
     require(!activeRun(user), CHALLENGE_RUN_IN_PROGRESS);
     const std::size_t attempts = runsOf(user).size();
     if (attempts > 0) {
-        const int price = rules()[CHALLENGE_RULE_RETRY_GEMS].asInt();
+        const int price = rules().retryGems;
         require(_players.get(user).gems >= price, CHALLENGE_NOT_ENOUGH_GEMS);
         _players.spendGems(user, price);
     }
@@ -185,9 +181,8 @@ void Challenges::record(StoredRun& run, bool won, Millis playedAt) {
                  now(), run.id);
     }
     if (won) {
-        const Value& road = rules()[CHALLENGE_RULE_CHEST_ROAD];
         db().run("INSERT INTO challenge_rewards (user, win, chest, doubled) VALUES (?, ?, ?, ?)", run.user, run.wins,
-                 road[std::min<std::size_t>(run.wins, road.size()) - 1].asInt(), played.isHot(playedAt));
+                 rules().chestForWin(run.wins), played.isHot(playedAt));
     }
 }
 

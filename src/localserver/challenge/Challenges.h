@@ -5,6 +5,7 @@
 #include "localserver/Feature.h"
 #include "localserver/challenge/ChallengeSchedule.h"
 #include "protocol/Challenge.h"
+#include "protocol/ChallengeSummary.h"
 
 #include <set>
 
@@ -47,7 +48,7 @@ private:
         STORED_FIELDS(enabled, entry, matchmaking)
     };
 
-    Value summary(const Session& session, UserId user);
+    ChallengeSummary summary(const Session& session, UserId user);
     TypedObject state(const Request& request);
     TypedObject enter(const Request& request);
     TypedObject rewards(const Request& request);
@@ -68,7 +69,7 @@ private:
     ChallengeRun describe(const StoredRun& run) const;
     ChallengeParticipation participation(UserId user);
     ChallengeBalances balances(UserId user);
-    const Value& rules() const { return data("challenge")[CHALLENGE_RULES]; }
+    ChallengeRules rules() const { return readChallengeRules(data("challenge")[CHALLENGE_RULES]); }
 
     /// Tells those who have looked at the challenge, if it has entered another phase or `always`.
     void announce(bool always);

@@ -19,11 +19,60 @@ constexpr int BACK_OFF_MS = 30'000;
 constexpr char IMAGE_SUFFIX[] = ".img";
 constexpr char DOWNLOAD_SUFFIX[] = ".download";
 
+/// The signature, and the length and type of the first chunk.
+constexpr std::string_view PNG_START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr std::string_view JPEG_START = "\xFF\xD8";
+
+/// Big-endian; -1 past the end.
+std::int64_t numberAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    if (offset + length > bytes.size())
+        return -1;
+    std::int64_t number = 0;
+    for (const unsigned char byte : bytes.substr(offset, length))
+        number = number << 8 | byte;
+    return number;
+}
+
+bool jpegDimensionsMatch(std::string_view bytes, int width, int height) {
+    constexpr int FILL = 0xFF;
+    constexpr int START_OF_SCAN = 0xDA;
+    constexpr int END_OF_IMAGE = 0xD9;
+    constexpr int SHORTEST_FRAME_HEADER = 8;
+
+    std::size_t at = JPEG_START.size();
+    while (numberAt(bytes, at, 1) == FILL) {
+        while (numberAt(bytes, at, 1) == FILL)
+            ++at;
+        const std::int64_t marker = numberAt(bytes, at++, 1);
+        if (marker == START_OF_SCAN || marker == END_OF_IMAGE)
+            return false;
+        const bool standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (standsAlone)
+            continue;
+        const std::int64_t length = numberAt(bytes, at, 2);
+        if (length < 2 || at + length > bytes.size())
+            return false;
+        const bool isFrameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrameHeader)
+            return length >= SHORTEST_FRAME_HEADER && numberAt(bytes, at + 3, 2) == height &&
+                   numberAt(bytes, at + 5, 2) == width;
+        at += length;
+    }
+    return false;
+}
+
+/// Length, digest and the size that the header states.
+bool describes(const BannerManifest& manifest, std::string_view bytes) {
+    return std::ssize(bytes) == manifest.contentLength && md5Hex(bytes) == manifest.checksumMd5 &&
+           imageDimensionsMatch(bytes, manifest.width, manifest.height);
+}
+
 /// Throws the reason why these bytes are not the banner. The picture keeps the file's bytes and decodes them again when
 /// it is first drawn, so that a banner that is not shown holds none of its pixels, and one that is shown only the GPU's
 /// copy of them.
 Texture decodeBanner(const BannerManifest& manifest, std::string bytes) {
-    if (!manifest.describes(bytes))
+    if (!describes(manifest, bytes))
         throw std::runtime_error("download_invalid");
     const std::optional<Bitmap> bitmap = Bitmap::decode(bytes);
     if (!bitmap || bitmap->width != manifest.width || bitmap->height != manifest.height)
@@ -49,6 +98,12 @@ const char* reasonOf(HttpError error) {
 }
 
 }  // namespace
+
+bool imageDimensionsMatch(std::string_view bytes, int width, int height) {
+    if (bytes.starts_with(PNG_START))
+        return numberAt(bytes, PNG_START.size(), 4) == width && numberAt(bytes, PNG_START.size() + 4, 4) == height;
+    return bytes.starts_with(JPEG_START) && jpegDimensionsMatch(bytes, width, height);
+}
 
 std::string storeBanner(const std::string& folder, const std::string& key, std::string_view bytes) {
     const std::string temporary = joinPath(folder, key + DOWNLOAD_SUFFIX);

@@ -3,13 +3,16 @@
 // Turns a banner's manifest into a picture, from the cache or else by download. Only the selected banner stays cached,
 // and no failure reaches the player.
 
-#include "client/server/model/BannerManifest.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Texture.h"
+#include "protocol/BannerManifest.h"
 
 namespace brannoc {
 
 struct HttpResult;
+
+/// Whether these are a PNG or a JPEG whose header states this size.
+bool imageDimensionsMatch(std::string_view bytes, int width, int height);
 
 /// Writes the bytes beside the banner's file in `folder` and moves them over it, then removes every other banner's
 /// files. Throws when the bytes cannot be written; says why the move failed, or gives "".

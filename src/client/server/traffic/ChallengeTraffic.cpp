@@ -22,14 +22,14 @@ ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, co
     ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
                            action};
     if (action == Changed) {
-        answer.push = ChallengePush::read(data);
+        answer.push = readChallengePush(data);
         return answer;
     }
     if (!answer.success)
         return answer;
     switch (action) {
-        case Summary: answer.summary = ChallengeSummary::read(data); break;
-        case State: answer.state = ChallengeState::read(data); break;
+        case Summary: answer.summary = readChallengeSummary(data); break;
+        case State: answer.state = readChallengeState(data); break;
         case Enter: answer.entry = readChallengeEntry(data); break;
         case Rewards: answer.rewards = readChallengeRewards(data); break;
         case Claim: answer.claim = ChallengeClaimReceipt::read(data); break;

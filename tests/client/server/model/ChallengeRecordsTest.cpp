@@ -1,7 +1,6 @@
 #include "client/server/model/ChallengeRecords.h"
 
 #include "client/manager/challenge/ChallengeBannerManager.h"
-#include "client/server/model/BannerManifest.h"
 #include "client/util/PresentationName.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
@@ -31,28 +30,28 @@ constexpr char STATE[] = R"({"enabled": true, "serverTime": 10, "occurrenceId": 
     "hotHour": {"enabled": true, "startsAt": 40, "endsAt": 50}})";
 
 TEST(ChallengeRecordsTest, AStateNeedsItsScheduleRoadAndRuns) {
-    EXPECT_TRUE(ChallengeState::read(parseJson(STATE)));
-    EXPECT_TRUE(ChallengeState::read(parseJson(R"({"enabled": false, "serverTime": 1})")));
+    EXPECT_TRUE(readChallengeState(parseJson(STATE)));
+    EXPECT_TRUE(readChallengeState(parseJson(R"({"enabled": false, "serverTime": 1})")));
     for (const char* fault : {R"({"serverTime": "soon"})", R"({"endsAt": {}})", R"({"rules": {"chestRoad": []}})",
                               R"({"availability": null})", R"({"runs": 1})"})
-        EXPECT_FALSE(ChallengeState::read(changed(STATE, fault))) << fault;
+        EXPECT_FALSE(readChallengeState(changed(STATE, fault))) << fault;
 }
 
 TEST(ChallengeRecordsTest, OnlyASoundHotHourIsABoundary) {
-    const ChallengeSummary summary = ChallengeSummary::read(parseJson(STATE)).value();
+    const ChallengeSummary summary = readChallengeSummary(parseJson(STATE)).value();
     for (const auto& [now, next] : {std::pair{10, 40}, {40, 50}, {50, 100}, {100, 200}, {200, 0}})
         EXPECT_EQ(summary.nextBoundary(now), next) << now;
     for (const char* fault :
          {R"({"hotHour": {"enabled": "true", "startsAt": 40, "endsAt": 50}})",
           R"({"hotHour": {"enabled": true, "startsAt": 40, "endsAt": 101}})", R"({"availability": {}})"})
-        EXPECT_EQ(ChallengeSummary::read(changed(STATE, fault))->nextBoundary(10), 100) << fault;
+        EXPECT_EQ(readChallengeSummary(changed(STATE, fault))->nextBoundary(10), 100) << fault;
 }
 
 TEST(ChallengeRecordsTest, APushChangesOnlyWhatItSays) {
-    ChallengeState state = ChallengeState::read(changed(STATE, R"({"finalized": true, "nextStartsAt": 300})")).value();
+    ChallengeState state = readChallengeState(changed(STATE, R"({"finalized": true, "nextStartsAt": 300})")).value();
     const Value push = parseJson(R"({"enabled": true, "serverTime": 20, "occurrenceId": 7, "startsAt": 0,
         "endsAt": 90, "resultsEndsAt": 200, "rules": {"retryGems": 5}, "availability": {"entry_enabled": true}})");
-    state.amend(ChallengePush::read(push).value());
+    state.amend(readChallengePush(push).value());
     EXPECT_EQ(state.endsAt, 90);
     EXPECT_EQ(state.rules, (ChallengeRules{.retryGems = 5, .chestRoad = {2}}));
     EXPECT_TRUE(state.entryEnabled);
@@ -98,7 +97,7 @@ TEST(ChallengeBannerTest, AManifestMustBeSoundInEveryField) {
     constexpr char MANIFEST[] = R"({"enabled": true, "revision": 1, "url": "HTTPS://host/a@b.png", "contentLength": 9,
         "checksumMd5": "0123456789ABCDEF0123456789abcdef", "width": 2400, "height": 600})";
     const auto fits = [](const Value& manifest, bool background) {
-        const std::optional<BannerManifest> read = BannerManifest::read(manifest);
+        const std::optional<BannerManifest> read = readBannerManifest(manifest);
         return read && read->fits(background);
     };
     EXPECT_TRUE(fits(parseJson(MANIFEST), false));
@@ -157,7 +156,7 @@ TEST(ChallengeBannerTest, ACachedBannerIsDecodedAgainWhenDrawn) {
     writeFile(joinPath(Runtime::current().cachePath("liveops/challenge-banners"), key + ".img"), bytes);
 
     ChallengeBannerManager banners;
-    banners.select("server", 7, BannerManifest::read(manifest));
+    banners.select("server", 7, readBannerManifest(manifest));
     for (int turn = 0; turn < 1000 && !banners.picture(); ++turn) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         runtime.tick();
