@@ -3,6 +3,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
 #include "protocol/Loyalty.h"
+#include "protocol/LoyaltyAnswer.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
 #include "protocol/Shop.h"
@@ -94,19 +95,14 @@ ShopPageListing Loyalty::shopPage(UserId user) {
 TypedObject Loyalty::respond(const Request& request) {
     const LoyaltyRequest asked = readLoyaltyRequest(request.params);
     const std::string& month = asked.rewardMonth;
-    TypedObject answer;
-    if (asked.action == LoyaltyAction::Claim) {
-        if (const auto refusal = claim(request.user, month, asked.expectedRewardGems); !refusal.empty())
-            answer = failure(refusal);
-    }
-    const std::map<std::string, int>& claimed = _histories.get(request.user).claimedGems;
-    if (claimed.contains(month)) {
-        answer.put(LOYALTY_RECEIPT, TypedObject{{LOYALTY_CLAIM_ID, concat(request.user, ":", month)},
-                                                {LOYALTY_REWARD_MONTH, month},
-                                                {LOYALTY_REWARD_GEMS, claimed.at(month)}});
-    }
-    return answer.put(LOYALTY_DEFINITIVE, !month.empty())
-        .put(LOYALTY_STATE, TypedObject::fromValue(loyaltyStateDocument(state(request.user))));
+    std::string_view refusal;
+    if (asked.action == LoyaltyAction::Claim)
+        refusal = claim(request.user, month, asked.expectedRewardGems);
+    LoyaltyAnswer answer{.definitive = !month.empty(), .state = state(request.user)};
+    if (const std::map<std::string, int>& claimed = _histories.get(request.user).claimedGems; claimed.contains(month))
+        answer.receipt = {
+            .claimId = concat(request.user, ":", month), .rewardMonth = month, .rewardGems = claimed.at(month)};
+    return (refusal.empty() ? TypedObject() : failure(refusal)).merge(loyaltyAnswerFields(answer));
 }
 
 std::string_view Loyalty::claim(UserId user, const std::string& month, int expectedGems) {

@@ -32,11 +32,6 @@ bool isRewardAmount(const std::optional<double>& gems) {
     return gems && *gems >= 1 && *gems <= MAX_REWARD_GEMS;
 }
 
-/// Of a receipt, which is kept as it came.
-bool isRewardAmount(const Value& gems) {
-    return gems.isInteger() && isRewardAmount(gems.optionalNumber());
-}
-
 bool isHubReady() {
     return SessionTraffic::instance().purchaseSessionReady();
 }
@@ -179,8 +174,8 @@ void MonthlyLoyaltyManager::receive(const LoyaltyAnswer& answer) {
     const LoyaltyState& state = answer.state;
     accept(state);
 
-    if (answer.receipt.hasValue()) {
-        if (!takeReceipt(answer.receipt, month)) {
+    if (answer.receipt) {
+        if (!takeReceipt(*answer.receipt, month)) {
             setReason(LoyaltyTexts::CHECKING_CLAIM);
             _account.retryAt = uptimeMs() + FIRST_RETRY_MS;
             changed();
@@ -205,14 +200,13 @@ void MonthlyLoyaltyManager::receive(const LoyaltyAnswer& answer) {
     }
 }
 
-bool MonthlyLoyaltyManager::takeReceipt(const Value& receipt, const std::string& month) {
-    const std::string claimId = receipt[LOYALTY_CLAIM_ID].asText();
-    if (month.empty() || receipt[LOYALTY_REWARD_MONTH].asText() != month ||
-        !isRewardAmount(receipt[LOYALTY_REWARD_GEMS]) || claimId.empty()) {
+bool MonthlyLoyaltyManager::takeReceipt(const LoyaltyReceipt& receipt, const std::string& month) {
+    if (month.empty() || receipt.rewardMonth != month || !isRewardAmount(receipt.rewardGems) ||
+        receipt.claimId.empty()) {
         return false;
     }
     record().claimedMonths.insert(month);
-    record().receipts.set(claimId, receipt);
+    record().receipts.set(receipt.claimId, loyaltyReceiptDocument(receipt));
     if (record().accountExcluded) {
         record().markAllPresented();
     }
@@ -300,7 +294,7 @@ std::optional<int> MonthlyLoyaltyManager::takeNotification() {
             continue;
         }
         if (record().save(_scope)) {
-            return receipt[LOYALTY_REWARD_GEMS].asInt();
+            return static_cast<int>(readLoyaltyReceipt(receipt).rewardGems.value_or(0));
         }
         record().presented.erase(claimId);
         break;

@@ -4,9 +4,9 @@
 // claim is written down before it is sent, and asked about until the server has settled it.
 
 #include "client/manager/loyalty/LoyaltyRecord.h"
-#include "client/server/model/LoyaltyAnswer.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/Loyalty.h"
+#include "protocol/LoyaltyAnswer.h"
 
 #include <map>
 
@@ -74,7 +74,7 @@ private:
 
     void accept(const LoyaltyState& offered);
     bool isOutdated(const LoyaltyState& offered) const;
-    bool takeReceipt(const Value& receipt, const std::string& month);
+    bool takeReceipt(const LoyaltyReceipt& receipt, const std::string& month);
     void settle(const std::string& month);
     void noteRefusal(const LoyaltyAnswer& answer, const std::string& month);
     void setReason(std::string reason);

@@ -1,6 +1,5 @@
 #include "client/server/traffic/ShopTraffic.h"
 
-#include "client/server/model/LoyaltyAnswer.h"
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/model/Outcome.h"
 #include "client/server/traffic/CartridgeTraffic.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Text.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Loyalty.h"
+#include "protocol/LoyaltyAnswer.h"
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"
@@ -39,7 +39,7 @@ ShopTraffic& ShopTraffic::instance() {
 ShopTraffic::ShopTraffic() {
     relay(REQ_USER_SHOP, UPDATE_USER_SHOP, readShop);  // the one answer that keeps its request's name
     route(CMD_MONTHLY_LOYALTY, [this](const TypedObject& params) {
-        const LoyaltyAnswer answer = LoyaltyAnswer::read(params.toValue());
+        const LoyaltyAnswer answer = readLoyaltyAnswer(params);
         publish(hook::LOYALTY_ANSWERED, answer);
         publish(MONTHLY_LOYALTY_RESULT, answer);
     });
