@@ -31,4 +31,16 @@ TutorialStepState readTutorialStepState(const Value& message) {
             message[KEY_TUTORIAL_ALLOWED_WEAPON].optionalText()};
 }
 
+TypedObject tutorialOpeningFields(int configVersion, const std::optional<TutorialStepState>& step) {
+    TypedObject fields{{KEY_TUTORIAL_CONFIG_VERSION, configVersion}};
+    if (step)
+        fields.merge(tutorialStepStateDocument(*step));
+    return fields;
+}
+
+TutorialOpening readTutorialOpening(const Value& message) {
+    return {message[KEY_TUTORIAL_CONFIG_VERSION].optionalInt(),
+            message.has(KEY_TUTORIAL_STEP_ID) ? std::optional(readTutorialStepState(message)) : std::nullopt};
+}
+
 }  // namespace brannoc

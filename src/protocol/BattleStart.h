@@ -33,6 +33,13 @@ struct TutorialStepState {
     std::optional<std::string> allowedWeapon;
 };
 
+/// What a lesson's battle tells as it opens, and a client that comes back: the version of the lesson's words, and the
+/// step under way, if one is.
+struct TutorialOpening {
+    std::optional<int> configVersion;
+    std::optional<TutorialStepState> step;
+};
+
 TypedObject startCountdownDocument(const StartCountdown& countdown);
 /// Nothing unless the message holds both.
 std::optional<StartCountdown> readStartCountdown(const Value& message);
@@ -40,5 +47,9 @@ std::optional<StartCountdown> readStartCountdown(const Value& message);
 /// The card goes out only where the step names one.
 TypedObject tutorialStepStateDocument(const TutorialStepState& step);
 TutorialStepState readTutorialStepState(const Value& message);
+/// The version, then the step's state where a step is under way.
+TypedObject tutorialOpeningFields(int configVersion, const std::optional<TutorialStepState>& step);
+/// Nothing of a battle that is no lesson.
+TutorialOpening readTutorialOpening(const Value& message);
 
 }  // namespace brannoc

@@ -1,6 +1,7 @@
 #include "protocol/TutorialSteps.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -43,6 +44,15 @@ BattleStepControls readControls(const Value& record) {
             .onlyWeapon = record[TUTORIAL_STEP_ONLY_WEAPON].asText()};
 }
 
+// In the order of `TutorialStepPart`.
+constexpr const char* PARTS[] = {TUTORIAL_PASSED,       TUTORIAL_STEP_DONE,     TUTORIAL_STEP_TARGETS,
+                                 TUTORIAL_STEP_ANCHORS, TUTORIAL_STEP_ROTATION, TUTORIAL_STEP_XS,
+                                 TUTORIAL_STEP_YS,      TUTORIAL_STEP_DIALOGUE, TUTORIAL_STEP_DISABLE_REST};
+
+std::string_view keyOf(TutorialStepPart part) {
+    return PARTS[static_cast<std::size_t>(part)];
+}
+
 }  // namespace
 
 TutorialStepRecord readTutorialStep(const Value& record) {
@@ -77,6 +87,67 @@ TutorialStepRecord readTutorialStep(const Value& record) {
             .controls = readControls(record),
             .enemyWeapon = record[TUTORIAL_STEP_ENEMY_WEAPON].asText(),
             .enemyMisses = record[TUTORIAL_STEP_ENEMY_MISSES].asBool()};
+}
+
+std::string describeTutorialStep(const Value& record) {
+    const Value& done = record[TUTORIAL_STEP_DONE];
+    return concat("type=", record[TUTORIAL_STEP_TYPE].textOr("none"),
+                  " placement=", record[TUTORIAL_STEP_PLACEMENT].textOr("none"),
+                  " def=", done[TUTORIAL_DONE_TYPE].textOr("none"), ":", done[TUTORIAL_DONE_SUBJECT].textOr("none"));
+}
+
+TutorialSectionRecord readTutorialSection(const Value& document, std::string_view name) {
+    const Value& section = document[name];
+    return {.isPassed = isTutorialSectionPassed(document, name),
+            .gameMode = section[TUTORIAL_SECTION_GAME_MODE].asText(),
+            .steps = readAll(section[TUTORIAL_SECTION_STEPS], readTutorialStep)};
+}
+
+const std::vector<Value>& tutorialStepDocuments(const Value& document, std::string_view section) {
+    return document[section][TUTORIAL_SECTION_STEPS].items();
+}
+
+std::vector<Value>& editTutorialStepDocuments(Value& document, std::string_view section) {
+    return document.edit(section).edit(TUTORIAL_SECTION_STEPS).editItems();
+}
+
+bool isTutorialSectionPassed(const Value& document, std::string_view section) {
+    return document[section][TUTORIAL_PASSED].isTrue();
+}
+
+Value& passTutorialSection(Value& document, std::string_view section) {
+    return document.edit(section).set(TUTORIAL_PASSED, true);
+}
+
+Value withTutorialStepPassed(Value record, bool passed) {
+    record.set(TUTORIAL_PASSED, passed);
+    return record;
+}
+
+Value withTutorialStepBlock(Value record, const std::optional<TutorialStepBlock>& block) {
+    if (block) {
+        record.set(TUTORIAL_STEP_BLOCKED, true)
+            .set(TUTORIAL_STEP_BLOCK_REASON, block->reason)
+            .set(TUTORIAL_STEP_BLOCK_DETAIL, block->detail);
+        return record;
+    }
+    if (record.has(TUTORIAL_STEP_BLOCKED))
+        record.set(TUTORIAL_STEP_BLOCKED, false);
+    record.erase(TUTORIAL_STEP_BLOCK_REASON);
+    record.erase(TUTORIAL_STEP_BLOCK_DETAIL);
+    return record;
+}
+
+const Value& tutorialStepPart(const Value& record, TutorialStepPart part) {
+    return record[keyOf(part)];
+}
+
+void setTutorialStepPart(Value& record, TutorialStepPart part, Value value) {
+    record.set(keyOf(part), std::move(value));
+}
+
+const Value& tutorialRemarkText(const Value& record) {
+    return record[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT];
 }
 
 }  // namespace brannoc

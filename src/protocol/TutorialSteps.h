@@ -2,6 +2,10 @@
 
 // The tutorial document: its sections, and in each the steps that both ends read. The client shows them and marks in
 // the account's copy what is passed; the server plays the battle sections' steps.
+//
+// The account's copy stays a document: the client writes each step back whole, with the members that this version does
+// not read, for a later one that does, and brings a copy of an earlier version up to date part by part. What the game
+// reads of it goes through the records below, and what it writes through the writers of a section's and a step's parts.
 
 #include "platform/core/Value.h"
 #include "protocol/WireNames.h"
@@ -240,5 +244,50 @@ struct TutorialStepRecord {
 
 /// Reads loosely, as a document's fields read.
 TutorialStepRecord readTutorialStep(const Value& record);
+/// For the log: the step's type, placement and what completes it, as the record words them, "none" for each that is
+/// absent.
+std::string describeTutorialStep(const Value& record);
+
+/// A section of the document, as both ends read it.
+struct TutorialSectionRecord {
+    bool isPassed = false;
+    /// Of a battle section.
+    std::string gameMode;
+    std::vector<TutorialStepRecord> steps;
+};
+
+/// Reads the section of that name, empty where the document has none.
+TutorialSectionRecord readTutorialSection(const Value& document, std::string_view name);
+/// The records of a section's steps as the document holds them, in order; none where it has no such section.
+const std::vector<Value>& tutorialStepDocuments(const Value& document, std::string_view section);
+/// The same, to change in place: valid until the document next changes. The section must be there.
+std::vector<Value>& editTutorialStepDocuments(Value& document, std::string_view section);
+/// Only the boolean true passes a section, as it does a step: a damaged copy's "false" or "no" must not.
+bool isTutorialSectionPassed(const Value& document, std::string_view section);
+/// Marks the section passed, the rest kept as it came.
+Value& passTutorialSection(Value& document, std::string_view section);
+
+/// Why a step of the account's copy cannot be shown yet.
+struct TutorialStepBlock {
+    std::string reason;
+    std::optional<std::string> detail = {};
+};
+
+/// The step's record, passed or not, the rest kept as it came.
+Value withTutorialStepPassed(Value record, bool passed);
+/// The step's record blocked for a reason, or with any block lifted, the rest kept as it came.
+Value withTutorialStepBlock(Value record, const std::optional<TutorialStepBlock>& block);
+
+/// The parts of a step's record that a copy made by an earlier version takes over from the packaged document, where the
+/// game has since moved or reworded them: what completes the step, its targets, where its pointers stand and turn,
+/// its remark, and whether it disables the rest of the screen.
+enum class TutorialStepPart { Passed, Done, Targets, Anchors, Rotation, Xs, Ys, Remark, DisableRest };
+
+/// As the record holds it: absent where it holds none.
+const Value& tutorialStepPart(const Value& record, TutorialStepPart part);
+/// Absent erases the part.
+void setTutorialStepPart(Value& record, TutorialStepPart part, Value value);
+/// The words of the step's remark, as the record holds them.
+const Value& tutorialRemarkText(const Value& record);
 
 }  // namespace brannoc

@@ -34,4 +34,25 @@ TEST(BattleStartTest, TheCountdownAndALessonsStepAreWrittenAsTheWireHoldsThemAnd
         EXPECT_EQ(readTutorialStepState(tutorialStepStateDocument(step).toValue()), step);
 }
 
+// A lesson's battle opens with the version of its words, and with the step under way where one is, which only that
+// step's id tells the reader; a battle that is no lesson says neither.
+TEST(BattleStartTest, ALessonsOpeningCarriesItsVersionAndAnyStepUnderWay) {
+    const TutorialStepState talk{.configVersion = 2, .stepId = "talk", .activationId = "a1", .interaction = "dialogue"};
+    EXPECT_EQ(tutorialOpeningFields(2, talk), (TypedObject{{KEY_TUTORIAL_CONFIG_VERSION, 2},
+                                                           {KEY_TUTORIAL_STEP_ID, "talk"},
+                                                           {KEY_TUTORIAL_ACTIVATION_ID, "a1"},
+                                                           {KEY_TUTORIAL_INTERACTION, "dialogue"}}));
+    EXPECT_EQ(tutorialOpeningFields(2, std::nullopt), (TypedObject{{KEY_TUTORIAL_CONFIG_VERSION, 2}}));
+
+    const TutorialOpening opened = readTutorialOpening(tutorialOpeningFields(2, talk).toValue());
+    EXPECT_EQ(opened.configVersion, 2);
+    EXPECT_EQ(opened.step, talk);
+    const TutorialOpening between = readTutorialOpening(tutorialOpeningFields(2, std::nullopt).toValue());
+    EXPECT_EQ(between.configVersion, 2);
+    EXPECT_EQ(between.step, std::nullopt);
+    const TutorialOpening none = readTutorialOpening(Value::object({{KEY_BATTLE_READY_TIMEOUT, 20}}));
+    EXPECT_EQ(none.configVersion, std::nullopt);
+    EXPECT_EQ(none.step, std::nullopt);
+}
+
 }  // namespace brannoc

@@ -13,7 +13,6 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleStart.h"
-#include "protocol/Reading.h"
 #include "protocol/Tutorial.h"
 #include "protocol/TutorialSteps.h"
 
@@ -57,7 +56,7 @@ void arrange(Seat& seat, const Value& stage) {
 
 }  // namespace
 
-void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const Value& section,
+void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const TutorialSectionRecord& section,
                    const Value& terrains) {
     plan.kind = "tutorial";
     plan.tutorial = name;
@@ -66,7 +65,7 @@ void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage
     plan.shuffleDecks = false;
     plan.timeLimit = 0;
     plan.hasDeadlines = stage["timed"].asBool();
-    plan.script = std::make_shared<Lesson>(name, section[TUTORIAL_SECTION_STEPS]);
+    plan.script = std::make_shared<Lesson>(name, section.steps);
 
     Seat& enemy = plan.teams.back().front();
     enemy.name = ENEMY_NAME;
@@ -75,8 +74,8 @@ void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage
     arrange(plan.teams.front().front(), stage["pupil"]);
 }
 
-Lesson::Lesson(std::string name, const Value& steps) : _name(std::move(name)) {
-    for (const TutorialStepRecord& record : readAll(steps, readTutorialStep)) {
+Lesson::Lesson(std::string name, const std::vector<TutorialStepRecord>& steps) : _name(std::move(name)) {
+    for (const TutorialStepRecord& record : steps) {
         Step step = readStep(record);
         if (step.enemyWeapon.empty() && !_steps.empty()) {
             step.enemyWeapon = _steps.back().enemyWeapon;
@@ -102,14 +101,12 @@ Lesson::Step Lesson::readStep(const TutorialStepRecord& record) {
 }
 
 void Lesson::describe(Match&, TypedObject& data) {
-    data.put(KEY_TUTORIAL_CONFIG_VERSION, TUTORIAL_PROTOCOL_VERSION);
-    if (_active)
-        data.merge(stepState());
+    data.merge(tutorialOpeningFields(TUTORIAL_PROTOCOL_VERSION, _active ? std::optional(stepState()) : std::nullopt));
 }
 
 void Lesson::onArrived(Match& match, Fighter& pupil) {
     if (_active)
-        match.send(pupil, CMD_TUTORIAL_STEP_STATE, stepState());
+        match.send(pupil, CMD_TUTORIAL_STEP_STATE, tutorialStepStateDocument(stepState()));
 }
 
 bool Lesson::holdsState(Match&) {
@@ -213,7 +210,7 @@ void Lesson::activate(Match& match, std::size_t index) {
     _active = index;
     ++_activations;
     _startX = match.tank(pupilOf(match)).x();
-    match.broadcast(CMD_TUTORIAL_STEP_STATE, stepState());
+    match.broadcast(CMD_TUTORIAL_STEP_STATE, tutorialStepStateDocument(stepState()));
 }
 
 void Lesson::close(Match& match, const std::optional<std::string>& request) {
@@ -236,17 +233,16 @@ std::string Lesson::activationId() const {
 }
 
 TypedObject Lesson::activation() const {
-    return {{KEY_TUTORIAL_STEP_ID, stepId()}, {KEY_TUTORIAL_ACTIVATION_ID, activationId()}};
+    return tutorialStepCompletionRequest({.stepId = stepId(), .activationId = activationId()});
 }
 
-TypedObject Lesson::stepState() const {
+TutorialStepState Lesson::stepState() const {
     const Step& step = _steps[_active.value()];
-    return tutorialStepStateDocument(
-        {.configVersion = TUTORIAL_PROTOCOL_VERSION,
-         .stepId = stepId(),
-         .activationId = activationId(),
-         .interaction = std::string(INTERACTIONS[static_cast<std::size_t>(step.interaction)]),
-         .allowedWeapon = step.allowedWeapon.empty() ? std::nullopt : std::optional(step.allowedWeapon)});
+    return {.configVersion = TUTORIAL_PROTOCOL_VERSION,
+            .stepId = stepId(),
+            .activationId = activationId(),
+            .interaction = std::string(INTERACTIONS[static_cast<std::size_t>(step.interaction)]),
+            .allowedWeapon = step.allowedWeapon.empty() ? std::nullopt : std::optional(step.allowedWeapon)};
 }
 
 }  // namespace brannoc::localserver

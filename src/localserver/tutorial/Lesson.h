@@ -7,6 +7,7 @@
 
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/BattleStart.h"
 #include "protocol/TurnState.h"
 #include "protocol/TutorialSteps.h"
 
@@ -18,7 +19,7 @@ namespace brannoc::localserver {
 /// Makes a battle of the mode that a section names into that section's lesson: `stage` is its entry of
 /// data/tutorial.json (terrain, the enemy's and the pupil's places, health and cards), `section` its part of the
 /// tutorial document, and `terrains` those of data/arenas.json.
-void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const Value& section,
+void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage, const TutorialSectionRecord& section,
                    const Value& terrains);
 
 /// A step is activated in the turn and state that it names, and holds that state until it is done. One that asks for
@@ -26,7 +27,7 @@ void arrangeLesson(BattlePlan& plan, const std::string& name, const Value& stage
 /// back always learns which controls to show.
 class Lesson final : public BattleScript {
 public:
-    Lesson(std::string name, const Value& steps);
+    Lesson(std::string name, const std::vector<TutorialStepRecord>& steps);
 
     /// The client says that a dialogue was read or an aim reached. Saying so again changes nothing.
     void takeCompletion(Match& match, Fighter& pupil, const TypedObject& params);
@@ -69,7 +70,7 @@ private:
     std::string stepId() const;
     std::string activationId() const;
     TypedObject activation() const;
-    TypedObject stepState() const;
+    TutorialStepState stepState() const;
 
     std::string _name;
     std::vector<Step> _steps;

@@ -34,9 +34,9 @@ void Tutorials::start(const Request& request) {
     require(stage.isObject(), "battle_mode_unavailable");
     if (faults().isOn(TUTORIALS_FULL_FAULT))
         return send(request.user, CMD_MATCHMAKING_FAILED, matchmakingFailureDocument({"No room for a battle"}));
-    const Value& section = data(DOCUMENT)[name];
+    const TutorialSectionRecord section = readTutorialSection(data(DOCUMENT), name);
 
-    BattlePlan plan = _battles.plan(section[TUTORIAL_SECTION_GAME_MODE].asText(), {{_battles.seat(request.user)}});
+    BattlePlan plan = _battles.plan(section.gameMode, {{_battles.seat(request.user)}});
     arrangeLesson(plan, name, stage, section, data("arenas")["terrains"]);
     _battles.start(std::move(plan));
 }

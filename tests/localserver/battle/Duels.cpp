@@ -239,8 +239,8 @@ BattlePlan Duels::newcomerDuel(int medals) {
 }
 
 BattlePlan Duels::lesson(std::string_view name) {
-    const Value section = data(TUTORIAL_DOCUMENT)[name];
-    BattlePlan plan = against(newcomer(), section["gameMode"].asText());
+    const TutorialSectionRecord section = readTutorialSection(data(TUTORIAL_DOCUMENT), name);
+    BattlePlan plan = against(newcomer(), section.gameMode);
     arrangeLesson(plan, std::string(name), data("tutorial")[name], section, data("arenas")["terrains"]);
     return plan;
 }

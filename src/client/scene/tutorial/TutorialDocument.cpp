@@ -12,13 +12,14 @@ namespace brannoc {
 namespace {
 
 using Records = std::vector<Value>;
+using enum TutorialStepPart;
 
 auto defines(TutorialDone kind, std::string_view subject) {
     return [=](const Value& step) { return readTutorialStep(step).is(kind, subject); };
 }
 
-auto flagged(std::string_view flag) {
-    return [=](const Value& step) { return step[flag].isTrue(); };
+auto flagged(bool TutorialStepRecord::*flag) {
+    return [=](const Value& step) { return readTutorialStep(step).*flag; };
 }
 
 using StepTest = std::function<bool(const Value&)>;
@@ -31,15 +32,14 @@ void addStepAfter(Records& steps, const Records& packaged, const StepTest& ancho
     const auto current = std::ranges::find_if(packaged, wanted);
     if (after == steps.end() || current == packaged.end() || std::ranges::any_of(steps, present))
         return;
-    Value added = *current;
-    if (std::any_of(after + 1, steps.end(), flagged(TUTORIAL_PASSED)))
-        added.set(TUTORIAL_PASSED, true);
-    steps.insert(after + 1, std::move(added));
+    const bool passed = std::any_of(after + 1, steps.end(), flagged(&TutorialStepRecord::isPassed));
+    steps.insert(after + 1, passed ? withTutorialStepPassed(*current, true) : *current);
 }
 
 void addInventoryWait(Records& steps, const Records& packaged) {
     addStepAfter(steps, packaged, defines(TutorialDone::ClosePanel, "chest_rewards"),
-                 defines(TutorialDone::MenuEvent, "cartridge_result"), flagged(TUTORIAL_STEP_CHEST_INVENTORY_WAIT));
+                 defines(TutorialDone::MenuEvent, "cartridge_result"),
+                 flagged(&TutorialStepRecord::isChestInventoryWait));
 }
 
 /// The mentor tells where the medal path's gift went once its screen has closed.
@@ -49,18 +49,18 @@ void addGiftRemark(Records& steps, const Records& packaged) {
 }
 
 void addChestIntro(Records& steps, const Records& packaged) {
-    if (std::ranges::none_of(steps, flagged(TUTORIAL_STEP_CHEST_INTRO)) &&
-        std::ranges::none_of(steps, flagged(TUTORIAL_PASSED)))
-        std::ranges::copy_if(packaged, std::inserter(steps, steps.begin()), flagged(TUTORIAL_STEP_CHEST_INTRO));
+    const auto isIntro = flagged(&TutorialStepRecord::isChestIntro);
+    if (std::ranges::none_of(steps, isIntro) && std::ranges::none_of(steps, flagged(&TutorialStepRecord::isPassed)))
+        std::ranges::copy_if(packaged, std::inserter(steps, steps.begin()), isIntro);
 }
 
 void freeRewardWait(Records& steps, const Records& packaged) {
     const auto isWait = defines(TutorialDone::MenuEvent, "medal_path_reward_result");
     const auto stored = std::ranges::find_if(steps, isWait);
     const auto current = std::ranges::find_if(packaged, isWait);
-    if (stored != steps.end() && current != packaged.end() && (*stored)[TUTORIAL_STEP_DISABLE_REST].isTrue() &&
-        !(*current)[TUTORIAL_STEP_DISABLE_REST].isTrue())
-        stored->set(TUTORIAL_STEP_DISABLE_REST, false);
+    if (stored != steps.end() && current != packaged.end() && tutorialStepPart(*stored, DisableRest).isTrue() &&
+        !tutorialStepPart(*current, DisableRest).isTrue())
+        setTutorialStepPart(*stored, DisableRest, false);
 }
 
 /// A hand rests where the game now has it rest, beside the word that it points at: where it stood, it hid the word, or
@@ -68,17 +68,13 @@ void freeRewardWait(Records& steps, const Records& packaged) {
 void refreshPointerPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
         const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each[TUTORIAL_STEP_DONE] == step[TUTORIAL_STEP_DONE] &&
-                   each[TUTORIAL_STEP_TARGETS] == step[TUTORIAL_STEP_TARGETS];
+            return tutorialStepPart(each, Done) == tutorialStepPart(step, Done) &&
+                   tutorialStepPart(each, Targets) == tutorialStepPart(step, Targets);
         });
-        if (!step[TUTORIAL_STEP_TARGETS].isArray() || current == packaged.end())
+        if (!tutorialStepPart(step, Targets).isArray() || current == packaged.end())
             continue;
-        for (const std::string_view field : {TUTORIAL_STEP_ANCHORS, TUTORIAL_STEP_ROTATION}) {
-            if (current->has(field))
-                step.set(field, (*current)[field]);
-            else
-                step.erase(field);
-        }
+        for (const TutorialStepPart part : {Anchors, Rotation})
+            setTutorialStepPart(step, part, tutorialStepPart(*current, part));
     }
 }
 
@@ -87,32 +83,30 @@ void refreshPointerPlaces(Records& steps, const Records& packaged) {
 void refreshHandPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
         const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each[TUTORIAL_STEP_DONE] == step[TUTORIAL_STEP_DONE] &&
-                   each[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT] ==
-                       step[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT];
+            return tutorialStepPart(each, Done) == tutorialStepPart(step, Done) &&
+                   tutorialRemarkText(each) == tutorialRemarkText(step);
         });
         if (readTutorialStep(step).location != TutorialLocation::Coordinates || current == packaged.end())
             continue;
-        for (const std::string_view field : {TUTORIAL_STEP_XS, TUTORIAL_STEP_YS})
-            step.set(field, (*current)[field]);
+        for (const TutorialStepPart part : {Xs, Ys})
+            setTutorialStepPart(step, part, tutorialStepPart(*current, part));
     }
 }
 
 /// A remark keeps the place that the game now gives it: where it stood, it hid what the player was to tap next.
 void refreshRemarkPlaces(Records& steps, const Records& packaged) {
     for (Value& step : steps) {
-        const Value& remark = step[TUTORIAL_STEP_DIALOGUE];
-        const auto current = std::ranges::find_if(packaged, [&](const Value& each) {
-            return each[TUTORIAL_STEP_DIALOGUE][TUTORIAL_SPEECH_TEXT].asText() == remark[TUTORIAL_SPEECH_TEXT].asText();
-        });
-        if (remark.isObject() && current != packaged.end())
-            step.set(TUTORIAL_STEP_DIALOGUE, (*current)[TUTORIAL_STEP_DIALOGUE]);
+        const std::string text = tutorialRemarkText(step).asText();
+        const auto current = std::ranges::find_if(
+            packaged, [&](const Value& each) { return tutorialRemarkText(each).asText() == text; });
+        if (tutorialStepPart(step, Remark).isObject() && current != packaged.end())
+            setTutorialStepPart(step, Remark, tutorialStepPart(*current, Remark));
     }
 }
 
 void refreshAimDialogue(Records& steps, const Records& packaged) {
-    if (steps.size() > 1 && packaged.size() > 1 && packaged[1].has(TUTORIAL_STEP_DIALOGUE))
-        steps[1].set(TUTORIAL_STEP_DIALOGUE, packaged[1][TUTORIAL_STEP_DIALOGUE]);
+    if (steps.size() > 1 && packaged.size() > 1 && !tutorialStepPart(packaged[1], Remark).isAbsent())
+        setTutorialStepPart(steps[1], Remark, tutorialStepPart(packaged[1], Remark));
 }
 
 constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[] = {
@@ -129,10 +123,8 @@ constexpr std::pair<const char*, void (*)(Records&, const Records&)> MIGRATIONS[
 
 Value migrateTutorialSteps(Value stored, const Value& packaged) {
     for (const auto& [section, migrate] : MIGRATIONS) {
-        const std::string_view name = section;
-        if (!stored[name][TUTORIAL_PASSED].isTrue() && !stored[name][TUTORIAL_SECTION_STEPS].items().empty())
-            migrate(stored.edit(name).edit(TUTORIAL_SECTION_STEPS).editItems(),
-                    packaged[name][TUTORIAL_SECTION_STEPS].items());
+        if (!isTutorialSectionPassed(stored, section) && !tutorialStepDocuments(stored, section).empty())
+            migrate(editTutorialStepDocuments(stored, section), tutorialStepDocuments(packaged, section));
     }
     return stored;
 }

@@ -9,21 +9,10 @@
 #include "platform/core/Text.h"
 
 namespace brannoc {
-namespace {
-
-Value withoutBlock(Value record) {
-    if (record.has(TUTORIAL_STEP_BLOCKED))
-        record.set(TUTORIAL_STEP_BLOCKED, false);
-    record.erase(TUTORIAL_STEP_BLOCK_REASON);
-    record.erase(TUTORIAL_STEP_BLOCK_DETAIL);
-    return record;
-}
-
-}  // namespace
 
 TutorialSection::TutorialSection(std::string name) : _name(std::move(name)) {
     const Value document = Save::readTutorialSteps();
-    for (const Value& record : document[_name][TUTORIAL_SECTION_STEPS].items())
+    for (const Value& record : tutorialStepDocuments(document, _name))
         _steps.push_back(TutorialStep::read(record, static_cast<int>(_steps.size())));
 }
 
@@ -35,7 +24,7 @@ void TutorialSection::pass(bool completed) {
     if (!isPending())
         return;
     Value document = Save::readTutorialSteps();
-    document.edit(_name).set(TUTORIAL_PASSED, true);
+    passTutorialSection(document, _name);
     Save::saveTutorialSteps(std::move(document), true);
 
     AnalyticsManager::instance().logTutorialSectionComplete(_name);
@@ -54,7 +43,7 @@ const TutorialStep* TutorialSection::firstUnpassed() const {
 }
 
 void TutorialSection::setPassed(const TutorialStep& step, bool passed) {
-    store(step, withoutBlock(step.source).set(TUTORIAL_PASSED, passed));
+    store(step, withTutorialStepPassed(withTutorialStepBlock(step.source, std::nullopt), passed));
 }
 
 void TutorialSection::passStepsBefore(const TutorialStep& end) {
@@ -63,26 +52,23 @@ void TutorialSection::passStepsBefore(const TutorialStep& end) {
 }
 
 void TutorialSection::setBlock(const TutorialStep& step, const StepBlock& block) {
-    store(step, Value(step.source)
-                    .set(TUTORIAL_STEP_BLOCKED, true)
-                    .set(TUTORIAL_STEP_BLOCK_REASON, block.reason)
-                    .set(TUTORIAL_STEP_BLOCK_DETAIL, block.detail));
+    store(step, withTutorialStepBlock(step.source, block));
 }
 
 void TutorialSection::clearBlock(const TutorialStep& step) {
-    store(step, withoutBlock(step.source));
+    store(step, withTutorialStepBlock(step.source, std::nullopt));
 }
 
 void TutorialSection::store(const TutorialStep& step, Value record) {
     if (record == step.source)
         return;
     const auto index = static_cast<std::size_t>(step.index);
-    _steps[index].isPassed = record[TUTORIAL_PASSED].isTrue();
+    _steps[index].isPassed = readTutorialStep(record).isPassed;
     _steps[index].source = record;
 
     Value document = Save::readTutorialSteps();
-    if (index < document[_name][TUTORIAL_SECTION_STEPS].size()) {
-        document.edit(_name).edit(TUTORIAL_SECTION_STEPS).editItems()[index] = std::move(record);
+    if (index < tutorialStepDocuments(document, _name).size()) {
+        editTutorialStepDocuments(document, _name)[index] = std::move(record);
         Save::saveTutorialSteps(std::move(document));
     }
 }

@@ -6,11 +6,7 @@
 
 namespace brannoc {
 
-/// Why a step cannot be shown yet.
-struct StepBlock {
-    std::string reason;
-    std::optional<std::string> detail = {};
-};
+using StepBlock = TutorialStepBlock;
 
 /// Each change is made to the stored document as it then stands, so that what others wrote meanwhile is kept. Steps
 /// stay where they are for as long as the section lives.

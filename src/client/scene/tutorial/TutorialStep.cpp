@@ -1,7 +1,5 @@
 #include "client/scene/tutorial/TutorialStep.h"
 
-#include "platform/core/Text.h"
-
 namespace brannoc {
 
 TutorialStep TutorialStep::read(const Value& record, int index) {
@@ -13,11 +11,7 @@ bool TutorialStep::guides() const {
 }
 
 std::string TutorialStep::describe() const {
-    const Value& definition = source[TUTORIAL_STEP_DONE];
-    return concat("type=", source[TUTORIAL_STEP_TYPE].textOr("none"),
-                  " placement=", source[TUTORIAL_STEP_PLACEMENT].textOr("none"),
-                  " def=", definition[TUTORIAL_DONE_TYPE].textOr("none"), ":",
-                  definition[TUTORIAL_DONE_SUBJECT].textOr("none"));
+    return describeTutorialStep(source);
 }
 
 }  // namespace brannoc

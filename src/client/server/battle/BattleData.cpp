@@ -61,9 +61,9 @@ BattleData BattleData::read(Value message) {
     }
 
     data.tutorialBattleName = std::move(opening.tutorialName);
-    data.tutorialConfigVersion = message[KEY_TUTORIAL_CONFIG_VERSION].optionalInt();
-    if (message.has(KEY_TUTORIAL_STEP_ID))
-        data.tutorialStep = readTutorialStepState(message);
+    TutorialOpening lesson = readTutorialOpening(message);
+    data.tutorialConfigVersion = lesson.configVersion;
+    data.tutorialStep = std::move(lesson.step);
 
     data.entryAttemptId = message[KEY_MATCHMAKING_ATTEMPT_ID].asText();
     if (!data.entryAttemptId.empty())
