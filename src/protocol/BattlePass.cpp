@@ -41,6 +41,14 @@ public:
         require(_document[key].isBool());
         return _document[key].isTrue();
     }
+    /// What a claim gave, each key's amount a count.
+    std::vector<RewardAmount> amounts(std::string_view key) {
+        const Value& field = _document[key];
+        require(field.isObject() && std::ranges::all_of(field.members(), [](const Value::Member& amount) {
+                    return readCount(amount.value).has_value();
+                }));
+        return readRewardAmounts(field);
+    }
     /// A record within, whose fields are of their kinds too.
     template <class Read>
     auto record(const Value& document, Read read) {
@@ -228,24 +236,32 @@ std::optional<PassEarningRules> readPassEarningRules(const Value& rules) {
                             })};
 }
 
-PassClaimReceipt readPassReceipt(const Value& receipt) {
+std::optional<PassClaimReceipt> readPassReceipt(const Value& receipt) {
+    FieldReader fields(receipt);
     const Value& wild = receipt[PASS_RECEIPT_WILD_CARDS];
-    return {.rewardId = receipt[KEY_PASS_REWARD_ID].asInt64(),
-            .replayed = receipt[PASS_RECEIPT_REPLAYED].isTrue(),
-            .granted = readRewardAmounts(receipt[PASS_RECEIPT_GRANTED]),
-            .selectedOption = receipt[PASS_RECEIPT_SELECTED_OPTION].asText(),
-            .wildCards = wild.isAbsent() ? std::nullopt : std::optional(readWildBalances(wild)),
-            .wildRevision = receipt[PASS_RECEIPT_WILD_REVISION].asInt64(),
-            .wildUnlockLevel = receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL].asInt64(),
-            .wildEnabled = receipt[PASS_RECEIPT_WILD_ENABLED].isTrue()};
+    const Value& selected = receipt[PASS_RECEIPT_SELECTED_OPTION];
+    fields.require((wild.isAbsent() || wild.isObject()) && (selected.isAbsent() || selected.isText()));
+    PassClaimReceipt read{.rewardId = fields.number(KEY_PASS_REWARD_ID),
+                          .replayed = fields.flag(PASS_RECEIPT_REPLAYED),
+                          .granted = fields.amounts(PASS_RECEIPT_GRANTED),
+                          .selectedOption = selected.asText(),
+                          .wildCards = wild.isAbsent() ? std::nullopt : std::optional(readWildBalances(wild)),
+                          .wildRevision = wild.isAbsent() ? receipt[PASS_RECEIPT_WILD_REVISION].asInt64()
+                                                          : fields.number(PASS_RECEIPT_WILD_REVISION),
+                          .wildUnlockLevel = fields.number(PASS_RECEIPT_WILD_UNLOCK_LEVEL),
+                          .wildEnabled = fields.flag(PASS_RECEIPT_WILD_ENABLED)};
+    return fields.whole() ? std::optional(std::move(read)) : std::nullopt;
 }
 
-ClanGiftReceipt readClanGiftReceipt(const Value& receipt) {
-    return {.purchaseId = receipt[KEY_PASS_PURCHASE_ID].asInt64(),
-            .coins = receipt[PASS_GIFT_COINS].asInt(),
-            .replayed = receipt[PASS_RECEIPT_REPLAYED].isTrue(),
-            .granted = receipt[PASS_RECEIPT_GRANTED].asInt(),
-            .balance = receipt[PASS_GIFT_BALANCE].asInt()};
+std::optional<ClanGiftReceipt> readClanGiftReceipt(const Value& receipt) {
+    FieldReader fields(receipt);
+    fields.require(receipt[PASS_GIFT_CLAIMED].isTrue());
+    const ClanGiftReceipt read{.purchaseId = fields.number(KEY_PASS_PURCHASE_ID),
+                               .coins = fields.count(PASS_GIFT_COINS),
+                               .replayed = fields.flag(PASS_RECEIPT_REPLAYED),
+                               .granted = fields.count(PASS_RECEIPT_GRANTED),
+                               .balance = fields.count(PASS_GIFT_BALANCE)};
+    return fields.whole() ? std::optional(read) : std::nullopt;
 }
 
 Value passEarningRulesDocument(const PassEarningRules& rules) {

@@ -241,7 +241,7 @@ inline constexpr char PASS_GIFT_CLAIMED[] = "claimed";
 inline constexpr char PASS_GIFT_BALANCE[] = "balance";
 
 /// What a claim of a reward of the road gives. The server writes it with `passReceiptDocument`; the client reads it
-/// through the pass's checks.
+/// with `readPassReceipt`, then holds it to the pass's checks.
 struct PassClaimReceipt {
     bool operator==(const PassClaimReceipt&) const = default;
 
@@ -272,11 +272,15 @@ struct ClanGiftReceipt {
     int balance = 0;
 };
 
-// Each reads loosely, as a document's fields read; the client checks a receipt before it reads it.
-/// Nothing where it is no object.
+/// Reads loosely, as a document's fields read; nothing where it is no object.
 std::optional<PassEarningRules> readPassEarningRules(const Value& rules);
-PassClaimReceipt readPassReceipt(const Value& receipt);
-ClanGiftReceipt readClanGiftReceipt(const Value& receipt);
+// Each receipt reads as the state does: nothing where a field is absent or of another kind than the server writes it,
+// a number that is no whole number from 0 to `MAX_FEATURE_ID` or that a count cannot hold, or a flag that is none.
+/// Also where what it gave is no map of counts, or where it has an option that is no text or wild cards that are no
+/// object; the wild cards' revision is held to its kind only beside them.
+std::optional<PassClaimReceipt> readPassReceipt(const Value& receipt);
+/// Also where its gift is not said to be claimed.
+std::optional<ClanGiftReceipt> readClanGiftReceipt(const Value& receipt);
 
 PassSeason readPassSeason(const Value& season);
 PassRoadTier readPassRoadTier(const Value& tier);

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int MAX_GIFT = 1'000'000;
 
-bool isAmount(const Value& value) {
-    return integer(value, 0, INT32_MAX);
-}
-
 bool validSeason(const PassSeason& season) {
     return season.seasonId >= 1 && season.startsAt >= 1 && season.endsAt > season.startsAt;
 }
@@ -67,6 +63,20 @@ bool validParts(const PassStateRecord& state) {
     });
 }
 
+/// Wild cards come with their revision and a balance for each rarity that is collected.
+bool validReceipt(const PassClaimReceipt& receipt) {
+    const auto held = [&](battle::Rarity rarity) { return receipt.wildCards->contains(battle::nameOf(rarity)); };
+    const bool validWildCards =
+        !receipt.wildCards || (receipt.wildRevision >= 1 && std::ranges::all_of(battle::COLLECTIBLE_RARITIES, held));
+    return receipt.rewardId >= 1 && validWildCards && receipt.wildUnlockLevel >= 1;
+}
+
+/// It grants the gift's coins the first time, and nothing after.
+bool validClanGiftReceipt(const ClanGiftReceipt& receipt) {
+    return receipt.purchaseId >= 1 && receipt.coins >= 1 && receipt.coins <= MAX_GIFT &&
+           receipt.granted == (receipt.replayed ? 0 : receipt.coins);
+}
+
 bool validState(const PassStateRecord& state) {
     if (state.serverTime < 1 || state.archive.size() > PASS_MAX_ARCHIVE ||
         !std::ranges::all_of(state.archive, validSeason))
@@ -92,35 +102,22 @@ bool validState(const Value& document) {
     return state(document).has_value();
 }
 
-bool validReceipt(const Value& receipt) {
-    const Value& wild = receipt[PASS_RECEIPT_WILD_CARDS];
-    const bool validWildCards =
-        wild.isAbsent() || (integer(receipt[PASS_RECEIPT_WILD_REVISION], 1) &&
-                            std::ranges::all_of(battle::COLLECTIBLE_RARITIES, [&](battle::Rarity rarity) {
-                                return isAmount(wild[battle::nameOf(rarity)]);
-                            }));
-    const Value& selected = receipt[PASS_RECEIPT_SELECTED_OPTION];
-    return integer(receipt[KEY_PASS_REWARD_ID], 1) && receipt[PASS_RECEIPT_REPLAYED].isBool() &&
-           receipt[PASS_RECEIPT_GRANTED].isObject() && (selected.isAbsent() || selected.isText()) &&
-           std::ranges::all_of(receipt[PASS_RECEIPT_GRANTED].members(), isAmount, &Value::Member::value) &&
-           validWildCards && integer(receipt[PASS_RECEIPT_WILD_UNLOCK_LEVEL], 1) &&
-           receipt[PASS_RECEIPT_WILD_ENABLED].isBool();
+bool validReceipt(const Value& document) {
+    return receipt(document).has_value();
 }
 
-bool validClanGiftReceipt(const Value& receipt) {
-    return integer(receipt[KEY_PASS_PURCHASE_ID], 1) && integer(receipt[PASS_GIFT_COINS], 1, MAX_GIFT) &&
-           receipt[PASS_GIFT_CLAIMED].isTrue() && receipt[PASS_RECEIPT_REPLAYED].isBool() &&
-           receipt[PASS_RECEIPT_GRANTED] ==
-               (receipt[PASS_RECEIPT_REPLAYED].isTrue() ? Value(0) : receipt[PASS_GIFT_COINS]) &&
-           isAmount(receipt[PASS_GIFT_BALANCE]);
+bool validClanGiftReceipt(const Value& document) {
+    return clanGiftReceipt(document).has_value();
 }
 
-std::optional<PassClaimReceipt> receipt(const Value& receipt) {
-    return validReceipt(receipt) ? std::optional(readPassReceipt(receipt)) : std::nullopt;
+std::optional<PassClaimReceipt> receipt(const Value& document) {
+    std::optional<PassClaimReceipt> read = readPassReceipt(document);
+    return read && validReceipt(*read) ? read : std::nullopt;
 }
 
-std::optional<ClanGiftReceipt> clanGiftReceipt(const Value& receipt) {
-    return validClanGiftReceipt(receipt) ? std::optional(readClanGiftReceipt(receipt)) : std::nullopt;
+std::optional<ClanGiftReceipt> clanGiftReceipt(const Value& document) {
+    const std::optional<ClanGiftReceipt> read = readClanGiftReceipt(document);
+    return read && validClanGiftReceipt(*read) ? read : std::nullopt;
 }
 
 const RewardOption* option(const RewardItem& reward, std::string_view optionId) {

@@ -82,7 +82,8 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
         BattlePassRules::validReceipt,
         R"({"rewardId": 7, "replayed": false, "granted": {"coin": 5}, "wildRevision": 2, "wildConversionUnlockLevel": 4,
             "wildCartridges": {"common": 1, "rare": 0, "epic": 0, "legendary": 0}, "wildConversionEnabled": true})",
-        {{R"({"coin": 5})", "[]"},
+        {{R"("rewardId": 7)", R"("rewardId": "7")"},
+         {R"({"coin": 5})", "[]"},
          {"5", "-5"},
          {"5", "5.5"},
          {"wildRevision", "revision"},
@@ -91,7 +92,10 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
     expectEachEditRefused(
         BattlePassRules::validClanGiftReceipt,
         R"({"purchaseId": 1, "coins": 50, "claimed": true, "replayed": false, "granted": 50, "balance": 70})",
-        {{"false", "true"}, {R"("claimed": true)", R"("claimed": 1)"}, {R"("granted": 50)", R"("granted": 0)"}});
+        {{"false", "true"},
+         {R"("claimed": true)", R"("claimed": 1)"},
+         {R"("granted": 50)", R"("granted": 0)"},
+         {R"("balance": 70)", R"("balance": 70.5)"}});
 }
 
 TEST(BattlePassRules, TheReceiptsThatTheServerWritesReadBackWhole) {
