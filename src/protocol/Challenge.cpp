@@ -146,6 +146,23 @@ std::optional<ChallengeBalances> readChallengeBalances(const Value& balances) {
     return ChallengeBalances{balances[REWARD_GEM].asInt(), balances[REWARD_COIN].asInt(), balances[REWARD_XP].asInt()};
 }
 
+Value challengeClaimDocument(const ChallengeClaimReceipt& claim) {
+    return Value::object({{CHALLENGE_CLAIM_REWARD_ID, claim.rewardId},
+                          {CHALLENGE_CLAIM_CHEST_ID, claim.chestId},
+                          {CHALLENGE_CLAIM_REWARD, rewardAmountsDocument(claim.reward)},
+                          {CHALLENGE_BALANCES, challengeBalancesDocument(claim.balances)}});
+}
+
+std::optional<ChallengeClaimReceipt> readChallengeClaim(const Value& data) {
+    const std::optional<ChallengeBalances> balances = readChallengeBalances(data[CHALLENGE_BALANCES]);
+    if (!data[CHALLENGE_CLAIM_REWARD].hasValue() || data[CHALLENGE_CLAIM_CHEST_ID].asInt() <= 0 || !balances)
+        return {};
+    return ChallengeClaimReceipt{.rewardId = data[CHALLENGE_CLAIM_REWARD_ID].asInt64(),
+                                 .chestId = data[CHALLENGE_CLAIM_CHEST_ID].asInt(),
+                                 .reward = readRewardAmounts(data[CHALLENGE_CLAIM_REWARD]),
+                                 .balances = *balances};
+}
+
 Value challengeTicketDocument(const ChallengeTicket& ticket) {
     Value written = Value::object({{CHALLENGE_TICKET_ID, ticket.id}});
     if (ticket.matched)

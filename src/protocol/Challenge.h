@@ -3,6 +3,7 @@
 // The challenge's requests and answers, its actions and the reasons for its refusals. Each reason is also the key of
 // its text. Every answer carries the request's token and, when it succeeds, its document as a JSON text under "data".
 
+#include "protocol/RewardAmount.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -172,6 +173,18 @@ struct ChallengeBalances {
 Value challengeBalancesDocument(const ChallengeBalances& balances);
 /// Nothing unless each is a finite number.
 std::optional<ChallengeBalances> readChallengeBalances(const Value& balances);
+
+/// A chest claimed. The server writes the wild cards' state beside it.
+struct ChallengeClaimReceipt {
+    std::int64_t rewardId = 0;
+    int chestId = 0;
+    /// What the chest held, which its opening shows.
+    std::vector<RewardAmount> reward;
+    ChallengeBalances balances;
+};
+Value challengeClaimDocument(const ChallengeClaimReceipt& claim);
+/// Nothing without its reward, a chest or balances that are each a finite number.
+std::optional<ChallengeClaimReceipt> readChallengeClaim(const Value& data);
 
 /// The answer to a search's start, end or heartbeat.
 struct ChallengeTicket {

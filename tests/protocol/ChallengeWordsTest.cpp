@@ -105,6 +105,22 @@ TEST(ChallengeWordsTest, TheAnswersRecordsReadBackAsWritten) {
         EXPECT_EQ(readChallengeRun(parseJson(text)).id, id) << text;
 }
 
+// A claim's receipt reads back as written, its reward in the order that the chest gave it; one without its reward, a
+// chest or sound balances is refused.
+TEST(ChallengeWordsTest, AClaimReadsBackAsWrittenAndNeedsItsRewardChestAndBalances) {
+    const ChallengeClaimReceipt claim{
+        .rewardId = 31, .chestId = 4, .reward = {{"coin", 50}, {"gem", 2}}, .balances = {.gem = 1, .coin = 2, .xp = 3}};
+    const Value written = challengeClaimDocument(claim);
+    EXPECT_EQ(toJson(written), R"({"rewardId":31,"chestId":4,"reward":{"coin":50,"gem":2},)"
+                               R"("balances":{"gem":1,"coin":2,"xp":3}})");
+    const std::optional<ChallengeClaimReceipt> read = readChallengeClaim(parseJson(toJson(written)));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(std::tuple(read->rewardId, read->chestId, read->reward, read->balances.xp),
+              std::tuple(31, 4, claim.reward, 3));
+    for (const char* fault : {R"({"reward": null})", R"({"chestId": 0})", R"({"balances": {"gem": 1}})"})
+        EXPECT_FALSE(readChallengeClaim(Value(written).merge(parseJson(fault))).has_value()) << fault;
+}
+
 // A search's answer says whether it matched and when it ends only where it knows.
 TEST(ChallengeWordsTest, ASearchsTicketWritesOnlyWhatItKnows) {
     EXPECT_EQ(toJson(challengeTicketDocument({.id = "k", .matched = false, .queueExpiresAt = 90})),

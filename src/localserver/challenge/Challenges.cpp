@@ -265,10 +265,10 @@ TypedObject Challenges::claim(const Request& request) {
     const std::string contents =
         reward->isNull(2) ? openChest(request.user, reward->integer(0), reward->flag(1)) : reward->text(2);
     db().run("UPDATE challenge_rewards SET contents = ? WHERE id = ?", contents, id);
-    return answerWith(Value::object({{CHALLENGE_CLAIM_REWARD_ID, id},
-                                     {CHALLENGE_CLAIM_CHEST_ID, reward->integer(0)},
-                                     {CHALLENGE_CLAIM_REWARD, parseJson(contents)},
-                                     {CHALLENGE_BALANCES, challengeBalancesDocument(balances(request.user))}})
+    return answerWith(challengeClaimDocument({.rewardId = id,
+                                              .chestId = reward->integer(0),
+                                              .reward = readRewardAmounts(parseJson(contents)),
+                                              .balances = balances(request.user)})
                           .merge(_players.wildCardState(request.user).toValue()));
 }
 

@@ -186,8 +186,8 @@ bool ChallengeManager::accept(const ChallengeAnswer& answer, const ChallengeRequ
         case State: return acceptState(answer.state);
         case Enter: return acceptEntry(answer.entry);
         case Rewards: return acceptRewards(answer.rewards);
-        case Claim: return acceptClaim(answer.claim, asked.rewardId);
-        case Leaderboard: return acceptLeaderboard(answer.leaderboard, answer.leaderboardDocument);
+        case Claim: return acceptClaim(answer.claim, answer.document, asked.rewardId);
+        case Leaderboard: return acceptLeaderboard(answer.leaderboard, answer.document);
         default: return acceptTicket(answer.kind, answer.ticket);
     }
 }

@@ -7,7 +7,7 @@
 // The search is in ChallengeSearch.cpp; entries, chests and the board are in ChallengeOperations.cpp.
 
 #include "client/manager/challenge/ChallengeChannel.h"
-#include "client/server/model/ChallengeRecords.h"
+#include "protocol/ChallengeSummary.h"
 
 #include <set>
 
@@ -158,7 +158,7 @@ private:
     bool acceptState(std::optional<ChallengeState> fresh);
     bool acceptEntry(const std::optional<ChallengeEntryReceipt>& entry);
     bool acceptRewards(const std::optional<std::vector<ChallengeReward>>& page);
-    bool acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, std::int64_t rewardId);
+    bool acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, const Value& document, std::int64_t rewardId);
     bool acceptLeaderboard(std::optional<ChallengeLeaderboard> board, const Value& document);
     bool acceptTicket(ChallengeAction action, const ChallengeTicket& ticket);
 

@@ -159,11 +159,12 @@ void ChallengeManager::claim(std::int64_t rewardId) {
     notify();
 }
 
-bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, std::int64_t rewardId) {
+bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& claim, const Value& document,
+                                   std::int64_t rewardId) {
     if (!claim || claim->rewardId != rewardId)
         return false;
     _account.claimed.insert(rewardId);
-    writeJournal({{PRESENTATION, claim->document}, {CLAIM_ID, {}}});
+    writeJournal({{PRESENTATION, document}, {CLAIM_ID, {}}});
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
     ChallengeTraffic::instance().applyChallengeBalances(claim->balances);
@@ -174,7 +175,7 @@ bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& c
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeManager::presentation() const {
-    return ChallengeClaimReceipt::read(journal()[PRESENTATION]);
+    return readChallengeClaim(journal()[PRESENTATION]);
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeManager::consumePresentation() {

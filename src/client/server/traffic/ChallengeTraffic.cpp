@@ -32,10 +32,13 @@ ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, co
         case State: answer.state = readChallengeState(data); break;
         case Enter: answer.entry = readChallengeEntry(data); break;
         case Rewards: answer.rewards = readChallengeRewards(data); break;
-        case Claim: answer.claim = ChallengeClaimReceipt::read(data); break;
+        case Claim:
+            answer.claim = readChallengeClaim(data);
+            answer.document = data;
+            break;
         case Leaderboard:
             answer.leaderboard = readChallengeLeaderboard(data);
-            answer.leaderboardDocument = data;
+            answer.document = data;
             break;
         default: answer.ticket = readChallengeTicket(data);
     }

@@ -3,9 +3,9 @@
 // The challenge's requests, whose answers all carry the request's token and a JSON text.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/ChallengeRecords.h"
 #include "client/server/model/FeatureAnswer.h"
 #include "protocol/Challenge.h"
+#include "protocol/ChallengeSummary.h"
 
 namespace brannoc {
 
@@ -22,8 +22,9 @@ struct ChallengeAnswer : FeatureAnswer {
     std::optional<std::vector<ChallengeReward>> rewards;
     std::optional<ChallengeClaimReceipt> claim;
     std::optional<ChallengeLeaderboard> leaderboard;
-    /// The board as it came, to be stored with its movement.
-    Value leaderboardDocument;
+    /// The claim or the board as it came: the claim for the journal that keeps it until the chest has been opened, the
+    /// board to be stored with its movement.
+    Value document;
     /// Of a search's start, end and heartbeat.
     ChallengeTicket ticket;
 };

@@ -1,4 +1,4 @@
-#include "client/server/model/ChallengeRecords.h"
+#include "protocol/ChallengeSummary.h"
 
 #include "client/manager/challenge/ChallengeBannerManager.h"
 #include "client/util/PresentationName.h"

@@ -7,7 +7,6 @@
 #include "battle/config/GameConfig.h"
 #include "client/config/LoginConfigs.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/ChallengeRecords.h"
 #include "client/server/model/UserData.h"
 #include "client/ui/general/ChatBubble.h"
 #include "client/ui/general/SmallBadge.h"
@@ -29,6 +28,7 @@
 #include "platform/core/Json.h"
 #include "platform/display/Stage.h"
 #include "platform/display/text/TextLayout.h"
+#include "protocol/Challenge.h"
 #include "protocol/Shop.h"
 
 namespace brannoc {

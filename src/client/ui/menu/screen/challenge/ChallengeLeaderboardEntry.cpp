@@ -1,6 +1,5 @@
 #include "client/ui/menu/screen/challenge/ChallengeLeaderboardEntry.h"
 
-#include "client/server/model/ChallengeRecords.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/screen/challenge/ChallengeTexts.h"
 #include "client/ui/menu/screen/leaderboard/LeaderboardRank.h"
@@ -9,6 +8,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
+#include "protocol/Challenge.h"
 
 namespace brannoc {
 namespace {

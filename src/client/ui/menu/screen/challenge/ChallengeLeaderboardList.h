@@ -3,8 +3,8 @@
 /// The challenge's board, with the player's own row after a gap if it is not among the best. Only the rows around the
 /// scroller's window exist, and they are built a few at a time.
 
-#include "client/server/model/ChallengeRecords.h"
 #include "platform/display/Sprite.h"
+#include "protocol/Challenge.h"
 
 #include <map>
 

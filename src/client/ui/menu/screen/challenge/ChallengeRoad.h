@@ -2,8 +2,8 @@
 
 /// The run's chests by wins, along a bar. A tap on one that has been earned claims it.
 
-#include "client/server/model/ChallengeRecords.h"
 #include "platform/controls/ScrollContainer.h"
+#include "protocol/Challenge.h"
 
 namespace brannoc {
 
