@@ -1,7 +1,9 @@
 #include "protocol/Support.h"
 
 #include "platform/core/Calendar.h"
+#include "platform/core/Json.h"
 #include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Reading.h"
 #include "protocol/Session.h"
 
@@ -159,6 +161,18 @@ SupportAnswer readSupportAnswer(const Value& document) {
             .hasMore = document[SUPPORT_HAS_MORE].asBool(),
             .nextBeforeSequence = document[SUPPORT_NEXT_BEFORE_SEQUENCE].asInt(),
             .hasMoreNew = document[SUPPORT_HAS_MORE_NEW].asBool()};
+}
+
+TypedObject supportRequestFields(const SupportRequest& request) {
+    return {{KEY_SUPPORT_PAYLOAD, toJson(supportDocument(request))}};
+}
+
+TypedObject supportAnswerFields(const SupportAnswer& answer, SupportAction action) {
+    return {{KEY_SUPPORT_PAYLOAD, toJson(supportAnswerDocument(answer, action))}};
+}
+
+Value readSupportPayload(const TypedObject& params) {
+    return params.getJson(KEY_SUPPORT_PAYLOAD);
 }
 
 }  // namespace brannoc

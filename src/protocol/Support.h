@@ -16,6 +16,7 @@
 
 namespace brannoc {
 
+class TypedObject;
 class Value;
 
 /// The topics of support tickets, in the order in which they are offered.
@@ -134,6 +135,13 @@ struct SupportAnswer {
 Value supportAnswerDocument(const SupportAnswer& answer, SupportAction action);
 /// A field that is absent or of another type reads as empty or 0.
 SupportAnswer readSupportAnswer(const Value& document);
+
+/// The request as it goes out: its document, as JSON, under `KEY_SUPPORT_PAYLOAD`.
+TypedObject supportRequestFields(const SupportRequest& request);
+/// The answer as it comes back, in the same way.
+TypedObject supportAnswerFields(const SupportAnswer& answer, SupportAction action);
+/// The document that a request or an answer carries; absent where it carries none that parses.
+Value readSupportPayload(const TypedObject& params);
 
 inline constexpr char KEY_SUPPORT_PAYLOAD[] = "payload";
 

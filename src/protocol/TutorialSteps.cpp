@@ -119,6 +119,15 @@ Value& passTutorialSection(Value& document, std::string_view section) {
     return document.edit(section).set(TUTORIAL_PASSED, true);
 }
 
+Value passEveryTutorialSection(Value document) {
+    const Value sections = document;
+    for (const auto& [name, section] : sections.members()) {
+        if (section.has(TUTORIAL_PASSED))
+            passTutorialSection(document, name);
+    }
+    return document;
+}
+
 Value withTutorialStepPassed(Value record, bool passed) {
     record.set(TUTORIAL_PASSED, passed);
     return record;

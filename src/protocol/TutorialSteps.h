@@ -266,6 +266,8 @@ std::vector<Value>& editTutorialStepDocuments(Value& document, std::string_view 
 bool isTutorialSectionPassed(const Value& document, std::string_view section);
 /// Marks the section passed, the rest kept as it came.
 Value& passTutorialSection(Value& document, std::string_view section);
+/// Marks passed every section that keeps a mark of whether it is, the rest kept as it came.
+Value passEveryTutorialSection(Value document);
 
 /// Why a step of the account's copy cannot be shown yet.
 struct TutorialStepBlock {

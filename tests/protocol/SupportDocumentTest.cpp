@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Support.h"
 #include "support/WireNameChecks.h"
 
@@ -158,6 +159,19 @@ TEST(SupportDocumentTest, ALooseAnswerStillReads) {
     EXPECT_EQ(read.messages[0].sender, SupportSender::Player);
     EXPECT_EQ(read.messages[0].createdAt, 2000);
     EXPECT_EQ(read.messages[1].createdAt, 0);
+}
+
+// Both travel as JSON text under the payload's key; a payload that does not parse carries nothing.
+TEST(SupportDocumentTest, TheRequestAndTheAnswerTravelAsJsonUnderThePayload) {
+    const SupportRequest request{.action = Read, .requestId = "r", .ticketId = 7, .sequence = 2};
+    const TypedObject sent = supportRequestFields(request);
+    EXPECT_EQ(sent, (TypedObject{{KEY_SUPPORT_PAYLOAD, toJson(supportDocument(request))}}));
+    EXPECT_EQ(readSupportRequest(readSupportPayload(sent))->ticketId, 7);
+
+    const SupportAnswer answer{.requestId = "r", .success = true, .unreadCount = 4};
+    EXPECT_EQ(readSupportAnswer(readSupportPayload(supportAnswerFields(answer, Sync))).unreadCount, 4);
+    for (const TypedObject& broken : {TypedObject{{KEY_SUPPORT_PAYLOAD, "{\"unreadTicketCount\":"}}, TypedObject{}})
+        EXPECT_TRUE(readSupportPayload(broken).isAbsent());
 }
 
 TEST(SupportDocumentTest, AnotherSchemaOrAnUnknownActionIsNoRequest) {

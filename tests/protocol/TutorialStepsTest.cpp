@@ -34,6 +34,13 @@ TEST(TutorialStepsTest, ASectionReadsItsModeStepsAndProgress) {
     passTutorialSection(passed, TUTORIAL_BATTLE_1);
     EXPECT_TRUE(isTutorialSectionPassed(passed, TUTORIAL_BATTLE_1));
     EXPECT_EQ(passed[TUTORIAL_BATTLE_1]["steps"], DOCUMENT[TUTORIAL_BATTLE_1]["steps"]);
+
+    Value every = DOCUMENT;
+    every.set("revision", 3).set(TUTORIAL_MENU_6, Value::object({{"isShowed", true}}));
+    every = passEveryTutorialSection(every);
+    EXPECT_TRUE(isTutorialSectionPassed(every, TUTORIAL_BATTLE_1) && isTutorialSectionPassed(every, TUTORIAL_MENU_1));
+    EXPECT_EQ(every["revision"], 3) << "no section";
+    EXPECT_EQ(toJson(every[TUTORIAL_MENU_6]), R"({"isShowed":true})") << "a hint keeps no such mark";
 }
 
 // A step's progress is written into its record, the members that this version does not read kept as they came: a block

@@ -3,12 +3,12 @@
 #include "client/util/Save.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "protocol/TutorialSteps.h"
 
 namespace brannoc::Save {
 namespace {
 
 constexpr char STEPS[] = "tutorialSteps";
-constexpr char IS_PASSED[] = "isPassed";
 constexpr char SECTION_ANALYTICS[] = "tutorialSectionAnalytics";
 constexpr double URGENT_FLUSH_MS = 250;
 
@@ -55,26 +55,20 @@ void saveTutorialSteps(Value tutorialSteps, bool flushImmediately) {
     saveMember(STEPS, std::move(tutorialSteps), flushImmediately ? URGENT_FLUSH_MS : TUTORIAL_FLUSH_MS);
 }
 
-// Only the boolean true passes a section, as for its steps: a damaged file's "false" or "no" must not.
 bool isTutorialPassed(std::string_view section) {
-    return readTutorialSteps()[section][IS_PASSED].isTrue();
+    return isTutorialSectionPassed(readTutorialSteps(), section);
 }
 
 bool isTutorialPending(std::string_view section) {
     const Value steps = readTutorialSteps();
-    return steps[section].hasValue() && !steps[section][IS_PASSED].isTrue();
+    return steps[section].hasValue() && !isTutorialSectionPassed(steps, section);
 }
 
 void markAllTutorialsPassed() {
     const Value steps = readTutorialSteps();
     if (!steps.isObject())
         return;
-    Value passed = steps;
-    for (const auto& [name, section] : steps.members()) {
-        if (section.has(IS_PASSED))
-            passed.edit(name).set(IS_PASSED, true);
-    }
-    saveTutorialSteps(std::move(passed), true);
+    saveTutorialSteps(passEveryTutorialSection(steps), true);
 }
 
 Value readTutorialSectionAnalytics() {

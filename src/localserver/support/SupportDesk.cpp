@@ -1,7 +1,6 @@
 #include "localserver/support/SupportDesk.h"
 
 #include "localserver/accounts/Accounts.h"
-#include "platform/core/Json.h"
 #include "protocol/Support.h"
 
 #include <algorithm>
@@ -43,7 +42,7 @@ SupportDesk::SupportDesk(Server& server) : Feature(server) {
 }
 
 TypedObject SupportDesk::serveRequest(const Request& request) {
-    const Value document = tryParseJson(request.params.getString(KEY_SUPPORT_PAYLOAD));
+    const Value document = readSupportPayload(request.params);
     const std::string requestId = readSupportRequestId(document);
     SupportAction action = SupportAction::Sync;
     SupportAnswer answered;
@@ -65,7 +64,7 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
         answered = {.reasonCode = refusal.what(), .notApplied = true};
     }
     answered.requestId = requestId;
-    return {{KEY_SUPPORT_PAYLOAD, toJson(supportAnswerDocument(answered, action))}};
+    return supportAnswerFields(answered, action);
 }
 
 SupportAnswer SupportDesk::read(UserId user, const SupportRequest& asked) {

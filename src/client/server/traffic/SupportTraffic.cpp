@@ -1,7 +1,7 @@
 #include "client/server/traffic/SupportTraffic.h"
 
-#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Value.h"
 #include "protocol/Account.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
@@ -22,7 +22,7 @@ SupportTraffic::SupportTraffic() {
 
 void SupportTraffic::requestSupport(const SupportRequest& request) {
     if (_schema == SUPPORT_SCHEMA)
-        sendToZone(REQ_SUPPORT, TypedObject{{KEY_SUPPORT_PAYLOAD, toJson(supportDocument(request))}});
+        sendToZone(REQ_SUPPORT, supportRequestFields(request));
 }
 
 void SupportTraffic::onAuthStarting() {
@@ -36,7 +36,7 @@ void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
 }
 
 void SupportTraffic::onResult(const TypedObject& params) {
-    if (const Value result = params.getJson(KEY_SUPPORT_PAYLOAD); !result.isAbsent())
+    if (const Value result = readSupportPayload(params); !result.isAbsent())
         publish(SUPPORT_RESULT, readSupportAnswer(result));
 }
 
