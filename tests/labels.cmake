@@ -45,7 +45,8 @@ set(BRANNOC_TEST_LABELS
     client/server/model/ClanData=clans
     client/server/model/KeshMapData=clans
     client/server/model/BattlePassRules=events
-    client/server/model/ChallengeRecords=events
+    client/util/PresentationNameTest=events
+    protocol/ChallengeSummaryTest=events
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community
@@ -91,6 +92,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/InventorySnapshotTest=inherit
     protocol/WildCardsTest=inherit
     protocol/BattlePassTest=inherit
+    protocol/ChallengeSummaryTest=inherit
     protocol/ChestCatalogTest=inherit
     protocol/ChestMessagesTest=inherit
     protocol/MissionRewardTest=inherit
@@ -113,7 +115,9 @@ set(BRANNOC_CROSS_LABELS
     client/battle/view/console/BattleMemoryOverlayTest=whole
     client/ui/menu/screen/shop/ShopReferralsTest=whole
     journeys/progression/chest-offer=play
-    client/server/model/ChallengeRecordsTest=whole
+    protocol/ChallengeSummaryTest=whole
+    client/manager/challenge/ChallengeBannerManagerTest=whole
+    client/util/PresentationNameTest=whole
     localserver/battle/MatchmakingTest=whole
     client/ui/menu/screen/battle/BattleTabTest=play
     journeys/clans/battalion-persian=play

@@ -7,6 +7,14 @@
 namespace brannoc {
 namespace {
 
+Value changed(const char* base, const char* changes) {
+    return parseJson(base).merge(parseJson(changes));
+}
+
+constexpr char STATE[] = R"({"enabled": true, "serverTime": 10, "occurrenceId": 7, "startsAt": 0, "endsAt": 100,
+    "resultsEndsAt": 200, "rules": {"chestRoad": [2]}, "availability": {"matchmaking_enabled": true}, "runs": [],
+    "hotHour": {"enabled": true, "startsAt": 40, "endsAt": 50}})";
+
 ChallengeSummary open() {
     return {.enabled = true,
             .serverTime = 10,
@@ -91,6 +99,67 @@ TEST(ChallengeSummaryTest, AWinEarnsItsChestOnTheRoad) {
     for (const auto& [win, chest] : {std::pair{1, 2}, {3, 5}, {9, 5}, {0, 0}})
         EXPECT_EQ(rules.chestForWin(win), chest) << win;
     EXPECT_EQ(ChallengeRules{}.chestForWin(1), 0);
+}
+
+TEST(ChallengeSummaryTest, AStateNeedsItsScheduleRoadAndRuns) {
+    EXPECT_TRUE(readChallengeState(parseJson(STATE)));
+    EXPECT_TRUE(readChallengeState(parseJson(R"({"enabled": false, "serverTime": 1})")));
+    for (const char* fault : {R"({"serverTime": "soon"})", R"({"endsAt": {}})", R"({"rules": {"chestRoad": []}})",
+                              R"({"availability": null})", R"({"runs": 1})"})
+        EXPECT_FALSE(readChallengeState(changed(STATE, fault))) << fault;
+}
+
+TEST(ChallengeSummaryTest, OnlyASoundHotHourIsABoundary) {
+    const ChallengeSummary summary = readChallengeSummary(parseJson(STATE)).value();
+    for (const auto& [now, next] : {std::pair{10, 40}, {40, 50}, {50, 100}, {100, 200}, {200, 0}})
+        EXPECT_EQ(summary.nextBoundary(now), next) << now;
+    for (const char* fault :
+         {R"({"hotHour": {"enabled": "true", "startsAt": 40, "endsAt": 50}})",
+          R"({"hotHour": {"enabled": true, "startsAt": 40, "endsAt": 101}})", R"({"availability": {}})"})
+        EXPECT_EQ(readChallengeSummary(changed(STATE, fault))->nextBoundary(10), 100) << fault;
+}
+
+TEST(ChallengeSummaryTest, APushChangesOnlyWhatItSays) {
+    ChallengeState state = readChallengeState(changed(STATE, R"({"finalized": true, "nextStartsAt": 300})")).value();
+    const Value push = parseJson(R"({"enabled": true, "serverTime": 20, "occurrenceId": 7, "startsAt": 0,
+        "endsAt": 90, "resultsEndsAt": 200, "rules": {"retryGems": 5}, "availability": {"entry_enabled": true}})");
+    state.amend(readChallengePush(push).value());
+    EXPECT_EQ(state.endsAt, 90);
+    EXPECT_EQ(state.rules, (ChallengeRules{.retryGems = 5, .chestRoad = {2}}));
+    EXPECT_TRUE(state.entryEnabled);
+    EXPECT_FALSE(state.matchmakingEnabled);
+    EXPECT_TRUE(state.finalized);
+    EXPECT_EQ(state.nextStartsAt, 300);
+    EXPECT_EQ(state.serverTime, 10);
+}
+
+// The server writes the names as the client reads them.
+TEST(ChallengeSummaryTest, APresentationReadsBackAsItIsWritten) {
+    const Presentation written{.names = {{"de", "Pokal"}, {"pt-br", "Copa"}}, .defaultLanguage = "en"};
+    const Presentation read = readPresentation(presentationDocument(written));
+    EXPECT_EQ(read.names, written.names);
+    EXPECT_EQ(read.defaultLanguage, "en");
+}
+
+TEST(ChallengeSummaryTest, AManifestMustBeSoundInEveryField) {
+    constexpr char MANIFEST[] = R"({"enabled": true, "revision": 1, "url": "HTTPS://host/a@b.png", "contentLength": 9,
+        "checksumMd5": "0123456789ABCDEF0123456789abcdef", "width": 2400, "height": 600})";
+    const auto fits = [](const Value& manifest, bool background) {
+        const std::optional<BannerManifest> read = readBannerManifest(manifest);
+        return read && read->fits(background);
+    };
+    EXPECT_TRUE(fits(parseJson(MANIFEST), false));
+    for (const char* fault : {R"({"height": 599})", R"({"width": 2404, "height": 601})", R"({"url": "http://host/a"})",
+                              R"({"url": "https://me@host/a"})", R"({"url": "https://host/a b"})",
+                              R"({"contentLength": 2097153})", R"({"revision": 1.5})", R"({"checksumMd5": "../x"})"})
+        EXPECT_FALSE(fits(changed(MANIFEST, fault), false)) << fault;
+
+    // A background has any shape that fits 2400 pixels each way.
+    for (const auto& [size, isBackground] :
+         {std::pair{R"({"width": 1000, "height": 2400})", true}, {R"({"width": 2400, "height": 2401})", false}}) {
+        EXPECT_EQ(fits(changed(MANIFEST, size), true), isBackground) << size;
+        EXPECT_FALSE(fits(changed(MANIFEST, size), false)) << size;
+    }
 }
 
 }  // namespace brannoc

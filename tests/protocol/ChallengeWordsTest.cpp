@@ -169,4 +169,11 @@ TEST(ChallengeWordsTest, AnEntryAndABoardReadBackAsWritten) {
     EXPECT_FALSE(readChallengeLeaderboard(challengeLeaderboardDocument(board)).has_value());
 }
 
+TEST(ChallengeWordsTest, RanksMoveAgainstTheEarlierBoard) {
+    ChallengeLeaderboard board{.entries = {{.userId = 1, .rank = 9}, {.userId = 2, .rank = 10}}};
+    board.measureAgainst({.ownEntry = ChallengeStanding{.userId = 1, .rank = 12}});
+    EXPECT_EQ(board.entries[0].rankDelta, 3);
+    EXPECT_EQ(board.entries[1].rankDelta, 0);
+}
+
 }  // namespace brannoc
