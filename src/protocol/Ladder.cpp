@@ -20,6 +20,36 @@ std::pair<std::string, std::string> readWindow(const Value& window) {
     return {window[WINDOW_START].asText(), window[WINDOW_END].asText()};
 }
 
+Value flagIfSet(bool set) {
+    return set ? Value(true) : Value();
+}
+
+Value impactDocument(const KeshMapImpact& impact) {
+    const Value phase = impact.phase ? Value(wireName(*impact.phase)) : Value();
+    const Value resolution = impact.resolution ? Value(wireName(*impact.resolution)) : Value();
+    Value document = Value::object();
+    if (!impact.success)
+        document.set(LADDER_SUCCESS, false);
+    document.set(LADDER_REASON_CODE, textUnlessEmpty(impact.reasonCode))
+        .set(IMPACT_PENDING, flagIfSet(impact.pending))
+        .set(IMPACT_EARNED_SCORE, impact.success || impact.scoreAdded != 0 ? Value(impact.scoreAdded) : Value())
+        .set(IMPACT_ADMITTED_TARGET, textUnlessEmpty(impact.admittedTargetCode));
+    if (impact.resolvedTargetCode.empty()) {
+        document.set(IMPACT_RESOLUTION, resolution)
+            .set(IMPACT_PHASE, phase)
+            .set(IMPACT_CAPTURED, flagIfSet(impact.captured));
+    } else {
+        document.set(IMPACT_RESOLVED_TARGET, impact.resolvedTargetCode)
+            .set(IMPACT_PHASE, phase)
+            .set(IMPACT_CAPTURED, impact.captured)
+            .set(IMPACT_RESOLUTION, resolution);
+    }
+    document.set(IMPACT_DUPLICATE, flagIfSet(impact.duplicate))
+        .set(IMPACT_USER_ID, impact.playerId)
+        .set(IMPACT_TOKEN, impact.reservationToken);
+    return document;
+}
+
 }  // namespace
 
 Value ladderIdValue(const std::string& id) {
@@ -81,6 +111,35 @@ Value readLadderPayload(const Value& answer) {
     if (answer.has(KEY_REASON_CODE))
         document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
     return document;
+}
+
+TypedObject keshMapImpactsFields(const std::vector<KeshMapImpact>& impacts) {
+    TypedArray answers;
+    for (const KeshMapImpact& impact : impacts)
+        answers.emplace_back(ladderPayloadFields(impactDocument(impact)));
+    return {{KEY_KESH_MAP_BATTLE_RESULTS, std::move(answers)}};
+}
+
+std::vector<KeshMapImpact> readKeshMapImpacts(const Value& holder) {
+    std::vector<KeshMapImpact> impacts;
+    for (const Value& answer : holder[KEY_KESH_MAP_BATTLE_RESULTS].items()) {
+        const Value record = readLadderPayload(answer);
+        if (!record.has(IMPACT_USER_ID))
+            continue;
+        impacts.push_back({.playerId = record[IMPACT_USER_ID].asInt(),
+                           .scoreAdded = record[IMPACT_EARNED_SCORE].asInt(),
+                           .admittedTargetCode = record[IMPACT_ADMITTED_TARGET].asText(),
+                           .resolvedTargetCode = record[IMPACT_RESOLVED_TARGET].asText(),
+                           .reservationToken = record[IMPACT_TOKEN].asText(),
+                           .reasonCode = record[LADDER_REASON_CODE].asText(),
+                           .phase = readWireName<SeasonPhase>(record[IMPACT_PHASE]),
+                           .resolution = readWireName<ImpactResolution>(record[IMPACT_RESOLUTION]),
+                           .success = record[LADDER_SUCCESS].asBool(),
+                           .pending = record[IMPACT_PENDING].asBool(),
+                           .duplicate = record[IMPACT_DUPLICATE].asBool(),
+                           .captured = record[IMPACT_CAPTURED].asBool()});
+    }
+    return impacts;
 }
 
 Value mapSeasonDocument(const MapSeason& season) {

@@ -367,8 +367,8 @@ struct LadderStandings : LadderAnswer {
     std::optional<LadderStanding> ownClan = {};
 };
 
-// What a map battle earned one player's clan, read into a `KeshMapImpact`. Answers to a battle's result carry one
-// document for each player.
+// What a map battle earned one player's clan, a `KeshMapImpact`. Answers to a battle's result carry one document for
+// each player.
 inline constexpr char IMPACT_USER_ID[] = "userId";
 inline constexpr char IMPACT_EARNED_SCORE[] = "earnedScore";
 inline constexpr char IMPACT_ADMITTED_TARGET[] = "admittedTargetCode";

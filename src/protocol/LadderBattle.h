@@ -7,8 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
+
+class TypedObject;
+class Value;
 
 /// A season opens with training, when battles change nothing, and closes with settling, when none starts.
 enum class SeasonPhase { Training, War, Settling };
@@ -51,9 +55,18 @@ inline constexpr char KEY_KESH_MAP_BATTLE_RESERVATION[] = "key_kesh_map_battle_r
 
 /// What a map battle earned one player's clan, as the answer to the battle's result tells it.
 struct KeshMapImpact {
+    bool operator==(const KeshMapImpact&) const = default;
+    /// Where the score went: where the board took it, or else the sector that it was fought for.
+    const std::string& sectorCode() const {
+        return resolvedTargetCode.empty() ? admittedTargetCode : resolvedTargetCode;
+    }
+
     int playerId = 0;
     int scoreAdded = 0;
-    std::string sectorCode;
+    /// The sector that the battle was fought for, and the one that the board took its score for once it did; each is
+    /// empty where the answer names none.
+    std::string admittedTargetCode;
+    std::string resolvedTargetCode;
     std::string reservationToken;
     std::string reasonCode;
     /// Absent where the server names none that is known.
@@ -64,5 +77,16 @@ struct KeshMapImpact {
     bool duplicate = false;
     bool captured = false;
 };
+
+/// The impacts under `KEY_KESH_MAP_BATTLE_RESULTS`, each as one answer of the map. An impact's document holds what is
+/// not its default, in the order that the server has always written it: a refusal's success and reason, then whether
+/// it waits, its score, unless it is a refusal that scored none, and the sector fought for; then, of a battle whose
+/// score the board took, where it went, the phase, whether it captured and why it went elsewhere, and of any other,
+/// why, the phase and a capture; whether it was counted before, the player and the reservation.
+TypedObject keshMapImpactsFields(const std::vector<KeshMapImpact>& impacts);
+/// Of what holds them, a battle's actions or the answer to a battle's result. Those that name no player are left out;
+/// a document of another version reads as a refusal that asks for an update, and a success beside the document stands
+/// for the document's own.
+std::vector<KeshMapImpact> readKeshMapImpacts(const Value& holder);
 
 }  // namespace brannoc

@@ -2,6 +2,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Ladder.h"
+#include "protocol/LadderBattle.h"
 #include "protocol/MapContributions.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,44 @@ TEST(LadderWordsTest, ASeasonIsWrittenWithItsIdAsANumberAndReadBackWhole) {
                        season.timeZone));
     for (const char* id : {"s-3", "03", "1234567890123456789012"})
         EXPECT_EQ(readMapSeason(parseJson(toJson(mapSeasonDocument({.id = id})))).id, id);
+}
+
+// Each way that a battle can end for the map is pinned as the server has always worded it, and reads back whole.
+TEST(LadderWordsTest, EachImpactIsWordedAsTheServerAlwaysHasAndReadsBackWhole) {
+    using enum SeasonPhase;
+    const std::vector<std::pair<KeshMapImpact, std::string>> rows{
+        {{.phase = Training, .success = true}, R"("earnedScore":0,"phase":"training")"},
+        {{.reasonCode = LADDER_WAR_CLOSED}, R"("success":false,"reasonCode":"kesh_map_war_closed")"},
+        {{.admittedTargetCode = "S012", .phase = Settling, .success = true, .pending = true},
+         R"("pending":true,"earnedScore":0,"admittedTargetCode":"S012","phase":"settling")"},
+        {{.phase = War, .resolution = ImpactResolution::ClanDisbanded, .success = true},
+         R"("earnedScore":0,"resolutionReason":"clan_disbanded","phase":"war")"},
+        {{.scoreAdded = 30,
+          .admittedTargetCode = "S012",
+          .resolvedTargetCode = "S001",
+          .phase = War,
+          .resolution = ImpactResolution::HomeRecovery,
+          .success = true,
+          .captured = true},
+         R"("earnedScore":30,"admittedTargetCode":"S012","resolvedTargetCode":"S001","phase":"war","captured":true,)"
+         R"("resolutionReason":"home_recovery")"},
+        {{.scoreAdded = 10, .admittedTargetCode = "S012", .resolvedTargetCode = "S012", .phase = War, .success = true},
+         R"("earnedScore":10,"admittedTargetCode":"S012","resolvedTargetCode":"S012","phase":"war","captured":false)"},
+        // What this server never says still travels, for a recording that keeps another's words.
+        {{.scoreAdded = 5, .reasonCode = "late", .duplicate = true, .captured = true},
+         R"("success":false,"reasonCode":"late","earnedScore":5,"captured":true,"duplicate":true)"},
+    };
+    for (auto [impact, document] : rows) {
+        impact.playerId = 7;
+        impact.reservationToken = "b1";
+        const TypedObject fields = keshMapImpactsFields({impact});
+        const TypedArray& answers = fields.getArray(KEY_KESH_MAP_BATTLE_RESULTS);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(
+            answers[0].asObject().getString(KEY_KESH_MAP_LADDER_PAYLOAD),
+            "{" + document + R"(,"userId":7,"reservationToken":"b1","format":"clan_ladder_v1","protocolVersion":2})");
+        EXPECT_EQ(readKeshMapImpacts(fields.toValue()), std::vector{impact}) << document;
+    }
 }
 
 }  // namespace brannoc

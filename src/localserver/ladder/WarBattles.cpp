@@ -153,7 +153,7 @@ void WarBattles::settle(BattleReport& report) {
         return;
     const TypedObject& context = report.context;
     const bool training = context.getBool(TRAINING_CONTEXT);
-    TypedArray impacts;
+    std::vector<KeshMapImpact> impacts;
     for (const BattleParticipant& fighter : report.participants) {
         if (fighter.isBot())
             continue;
@@ -163,29 +163,28 @@ void WarBattles::settle(BattleReport& report) {
                             .sector = context.getInt(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, fighter.user)),
                             .points = pointsOf(fighter),
                             .token = concat(report.battleId)};
-        Value impact;
+        KeshMapImpact impact;
         if (training) {
-            impact = Value::object({{IMPACT_EARNED_SCORE, 0}, {IMPACT_PHASE, wireName(SeasonPhase::Training)}});
+            impact = {.phase = SeasonPhase::Training, .success = true};
         } else {
             _armouries.edit(fighter.user)
                 .decks.at(context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, fighter.user)) - 1)
                 .usedOnDay = now() / DAY_MS;
             if (strike.season != _ladder.season().number) {
-                impact = Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_WAR_CLOSED}});
+                impact = {.reasonCode = LADDER_WAR_CLOSED};
             } else if (_ladder.phase() == SeasonPhase::Settling || !_ladder.clock().window(now()).open) {
                 _held.edit(HELD).strikes.push_back(strike);
-                impact = Value::object({{IMPACT_PENDING, true},
-                                        {IMPACT_EARNED_SCORE, 0},
-                                        {IMPACT_ADMITTED_TARGET, sector::code(strike.sector)},
-                                        {IMPACT_PHASE, wireName(_ladder.phase())}});
+                impact = {.admittedTargetCode = sector::code(strike.sector),
+                          .phase = _ladder.phase(),
+                          .success = true,
+                          .pending = true};
             } else {
                 impact = resolve(strike);
             }
         }
-        impact.set(IMPACT_USER_ID, fighter.user).set(IMPACT_TOKEN, strike.token);
-        impacts.emplace_back(ladderPayloadFields(std::move(impact)));
+        impacts.push_back(told(std::move(impact), strike));
     }
-    report.actions.put(KEY_KESH_MAP_BATTLE_RESULTS, std::move(impacts));
+    report.actions.merge(keshMapImpactsFields(impacts));
 }
 
 int WarBattles::pointsOf(const BattleParticipant& fighter) {
@@ -195,13 +194,17 @@ int WarBattles::pointsOf(const BattleParticipant& fighter) {
                                            : rules["lossPoints"].asInt();
 }
 
-Value WarBattles::resolve(const Strike& strike) {
+KeshMapImpact WarBattles::told(KeshMapImpact impact, const Strike& strike) {
+    impact.playerId = strike.user;
+    impact.reservationToken = strike.token;
+    return impact;
+}
+
+KeshMapImpact WarBattles::resolve(const Strike& strike) {
     if (_clans.find(strike.clan) == nullptr)
-        return Value::object({{IMPACT_EARNED_SCORE, 0},
-                              {IMPACT_RESOLUTION, wireName(ImpactResolution::ClanDisbanded)},
-                              {IMPACT_PHASE, wireName(SeasonPhase::War)}});
+        return {.phase = SeasonPhase::War, .resolution = ImpactResolution::ClanDisbanded, .success = true};
     if (_clans.membership(strike.user).clan != strike.clan)
-        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_NO_BATTALION}});
+        return {.reasonCode = LADDER_NO_BATTALION};
 
     // The front may have moved during the battle.
     WarBoard& board = _ladder.editBoardOf(strike.user);
@@ -217,14 +220,13 @@ Value WarBattles::resolve(const Strike& strike) {
     warrior.score += strike.points + bonus;
     ++warrior.battles;
     struck(strike.user, target);
-    Value impact = Value::object({{IMPACT_EARNED_SCORE, strike.points + bonus},
-                                  {IMPACT_ADMITTED_TARGET, sector::code(strike.sector)},
-                                  {IMPACT_RESOLVED_TARGET, sector::code(target)},
-                                  {IMPACT_PHASE, wireName(SeasonPhase::War)},
-                                  {IMPACT_CAPTURED, captured}});
-    if (recovering && captured)
-        impact.set(IMPACT_RESOLUTION, wireName(ImpactResolution::HomeRecovery));
-    return impact;
+    return {.scoreAdded = strike.points + bonus,
+            .admittedTargetCode = sector::code(strike.sector),
+            .resolvedTargetCode = sector::code(target),
+            .phase = SeasonPhase::War,
+            .resolution = recovering && captured ? std::optional(ImpactResolution::HomeRecovery) : std::nullopt,
+            .success = true,
+            .captured = captured};
 }
 
 void WarBattles::resolveHeldIfOpen() {
@@ -237,12 +239,8 @@ void WarBattles::resolveHeldIfOpen() {
 
 void WarBattles::resolveHeld() {
     const std::vector<Strike> strikes = std::exchange(_held.edit(HELD).strikes, {});
-    for (const Strike& strike : strikes) {
-        Value impact = resolve(strike);
-        impact.set(IMPACT_USER_ID, strike.user).set(IMPACT_TOKEN, strike.token);
-        send(strike.user, CMD_KESH_MAP_BATTLE_RESULT,
-             {{KEY_KESH_MAP_BATTLE_RESULTS, TypedArray{ladderPayloadFields(std::move(impact))}}});
-    }
+    for (const Strike& strike : strikes)
+        send(strike.user, CMD_KESH_MAP_BATTLE_RESULT, keshMapImpactsFields({told(resolve(strike), strike)}));
 }
 
 }  // namespace brannoc::localserver

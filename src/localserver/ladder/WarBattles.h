@@ -73,7 +73,9 @@ private:
     int targetOf(UserId user);
     void settle(BattleReport& report);
     int pointsOf(const BattleParticipant& fighter);
-    Value resolve(const Strike& strike);
+    /// What the strike earned its player, told to the player by the reservation.
+    static KeshMapImpact told(KeshMapImpact impact, const Strike& strike);
+    KeshMapImpact resolve(const Strike& strike);
     /// Counts the battles that ended while the war was closed, and tells their players.
     void resolveHeld();
     void resolveHeldIfOpen();

@@ -202,7 +202,7 @@ TEST_F(BattleResultScreenTest, WarPointsWaitForTheirOwnReservation) {
     impact.pending = false;
     impact.success = impact.captured = true;
     impact.scoreAdded = 12;
-    impact.sectorCode = "B4";
+    impact.resolvedTargetCode = "B4";
     KeshMapImpact other = impact;
     other.reservationToken = "other";
     other.scoreAdded = 99;

@@ -105,7 +105,7 @@ TEST_F(KeshMapTrafficTest, SettledImpactsAreRememberedByTheirToken) {
     ASSERT_TRUE(settled);
     EXPECT_FALSE(settled->pending);
     EXPECT_EQ(settled->scoreAdded, 100);
-    EXPECT_EQ(settled->sectorCode, "S061");
+    EXPECT_EQ(settled->sectorCode(), "S061");
 
     // Thirty-two are kept: the oldest goes first, and a token told again keeps its place.
     for (int battle = 2; battle <= 32; ++battle)

@@ -12,11 +12,9 @@
 #include "client/battle/replay/ClientBattleReplayRecorder.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEvents.h"
-#include "client/server/model/LadderPayload.h"
 #include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
-#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleRewards.h"
@@ -45,12 +43,6 @@ Value describeWeapon(const battle::WeaponChoice& weapon) {
     return Value::object({{KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}});
 }
 
-Value describeImpact(const KeshMapImpact& impact) {
-    const Value record = describeKeshMapImpact(impact);
-    return Value::object(
-        {{KEY_KESH_MAP_BATTLE_PLAYER_ID, impact.playerId}, {KEY_KESH_MAP_LADDER_PAYLOAD, toJson(record)}});
-}
-
 /// A player whom the result does not name gets zeros.
 Value describeResult(BattleResult result, const BattleTeams& teams) {
     BattleRewards rewards{.chests = std::move(result.userChestArray)};
@@ -64,13 +56,10 @@ Value describeResult(BattleResult result, const BattleTeams& teams) {
                                      .medals = result.addedMedals[id]});
         }
     }
-    std::vector<Value> impacts;
-    for (const KeshMapImpact& impact : result.keshMapBattleResults)
-        impacts.push_back(describeImpact(impact));
     return winnerDocument(result.winnerTeamIndex)
         .merge(battleRewardsDocument(rewards))
-        .toValue()
-        .set(KEY_KESH_MAP_BATTLE_RESULTS, impacts);
+        .merge(keshMapImpactsFields(result.keshMapBattleResults))
+        .toValue();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "client/server/battle/BattleResult.h"
 
-#include "client/server/model/LadderPayload.h"
 #include "protocol/LadderBattle.h"
 
 namespace brannoc {
@@ -20,7 +19,7 @@ std::optional<BattleResult> BattleResult::read(const Value& actions) {
         result.addedMedals[gain.playerID] = gain.medals;
     }
     result.userChestArray = std::move(rewards.chests);
-    result.keshMapBattleResults = parseKeshMapBattleResults(actions[KEY_KESH_MAP_BATTLE_RESULTS]);
+    result.keshMapBattleResults = readKeshMapImpacts(actions);
     return result;
 }
 

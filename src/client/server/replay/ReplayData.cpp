@@ -43,7 +43,7 @@ void addLooseMapResults(BattleResult& result, const Value& actions) {
         KeshMapImpact& impact = result.keshMapBattleResults.emplace_back();
         impact.playerId = entry[KEY_KESH_MAP_BATTLE_PLAYER_ID].asInt();
         impact.scoreAdded = entry[KEY_KESH_MAP_BATTLE_SCORE_ADDED].asInt();
-        impact.sectorCode = entry[KEY_KESH_MAP_BATTLE_SECTOR_CODE].asText();
+        impact.resolvedTargetCode = entry[KEY_KESH_MAP_BATTLE_SECTOR_CODE].asText();
         impact.reservationToken = entry[KEY_KESH_MAP_BATTLE_RESERVATION].asText();
         impact.reasonCode = entry[KEY_KESH_MAP_BATTLE_REASON_CODE].asText();
         impact.success = entry[KEY_KESH_MAP_BATTLE_SUCCESS].asBool();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/server/model/KeshMapData.h"
-#include "client/server/model/LadderPayload.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/AnswerKeys.h"
@@ -103,7 +102,7 @@ void KeshMapTraffic::onState(const TypedObject& params) {
 }
 
 void KeshMapTraffic::onBattleResult(const TypedObject& params) {
-    const std::vector<KeshMapImpact> impacts = parseKeshMapBattleResults(params.toValue()[KEY_KESH_MAP_BATTLE_RESULTS]);
+    const std::vector<KeshMapImpact> impacts = readKeshMapImpacts(params.toValue());
     for (const KeshMapImpact& impact : impacts) {
         if (!impact.success || impact.reservationToken.empty())
             continue;

@@ -153,7 +153,7 @@ TEST_F(BattleTrafficTest, AWholeChangeOfStateIsOneEvent) {
 
     const auto& impacts = payload.actions.result->keshMapBattleResults;
     ASSERT_EQ(impacts.size(), 1);
-    EXPECT_EQ(impacts[0].sectorCode, "B2");
+    EXPECT_EQ(impacts[0].sectorCode(), "B2");
     EXPECT_FALSE(impacts[0].success);
 }
 

@@ -22,7 +22,7 @@ std::string keshMapImpactMessage(const std::optional<KeshMapImpact>& impact) {
     if (impact->resolution == ImpactResolution::ClanDisbanded)
         return getString("kesh_map_ladder_disbanded_result");
 
-    const std::string sector = impact->sectorCode.empty() ? getString("kesh_map_sector") : impact->sectorCode;
+    const std::string sector = impact->sectorCode().empty() ? getString("kesh_map_sector") : impact->sectorCode();
     if (impact->resolution == ImpactResolution::HomeRecovery)
         return replaceFirst(getString("kesh_map_ladder_comeback_result"), "{sector}", sector);
     if (impact->captured) {
