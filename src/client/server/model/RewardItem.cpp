@@ -2,7 +2,6 @@
 
 #include "platform/core/Text.h"
 #include "protocol/Chests.h"
-#include "protocol/Reading.h"
 #include "protocol/RewardItems.h"
 #include "protocol/Rewards.h"
 
@@ -18,63 +17,56 @@ constexpr int MAX_AMOUNT = 1'000'000;
 constexpr std::size_t MAX_ENTRIES = 8;
 constexpr std::size_t MAX_OPTION_ID_LENGTH = 64;
 
-bool isCount(const Value& value, int most = MAX_AMOUNT) {
-    return value.isInteger() && value.asNumber() >= 1 && value.asNumber() <= most;
+bool isCount(const std::optional<std::int64_t>& number, int most = MAX_AMOUNT) {
+    return number && *number >= 1 && *number <= most;
 }
 
-bool isList(const Value& value, std::size_t fewest) {
-    return value.isArray() && value.size() >= fewest && value.size() <= MAX_ENTRIES;
+template <class Entry>
+bool isList(const std::optional<std::vector<Entry>>& list, std::size_t fewest) {
+    return list && list->size() >= fewest && list->size() <= MAX_ENTRIES;
 }
 
-bool isOptionId(const Value& id) {
-    const std::string text = id.asText();
+bool isOptionId(const std::optional<std::string>& id) {
     const auto isAllowed = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '-'; };
-    return id.isText() && !text.empty() && text.size() <= MAX_OPTION_ID_LENGTH && std::ranges::all_of(text, isAllowed);
+    return id && !id->empty() && id->size() <= MAX_OPTION_ID_LENGTH && std::ranges::all_of(*id, isAllowed);
 }
 
-RewardItem readChest(const Value& reward) {
-    const int id = reward[REWARD_ITEM_CHEST_ID].asInt();
-    const Value& grade = reward[REWARD_ITEM_GRADE];
-    if (!isCount(reward[REWARD_ITEM_CHEST_ID]) ||
-        !(grade.isAbsent() || (id == CHEST_ID_DAILY && isCount(grade, MAX_CHEST_GRADE))))
+RewardItem readChest(const PromisedReward& reward) {
+    if (!isCount(reward.chestId))
         return {};
-    return {.type = Type::Chest, .chestId = id, .rewardTier = grade.intOr(0)};
+    const int id = static_cast<int>(*reward.chestId);
+    if (reward.graded && !(id == CHEST_ID_DAILY && isCount(reward.grade, MAX_CHEST_GRADE)))
+        return {};
+    return {.type = Type::Chest, .chestId = id, .rewardTier = static_cast<int>(reward.grade.value_or(0))};
 }
 
-std::optional<RewardKind> kindOf(const Value& reward) {
-    return readWireName<RewardKind>(reward[REWARD_ITEM_TYPE]);
-}
-
-RewardItem readPlain(const Value& reward) {
-    const std::optional<RewardKind> kind = kindOf(reward);
+RewardItem readPlain(const PromisedReward& reward) {
+    const std::optional<RewardKind> kind = reward.kind;
     if (kind == RewardKind::Chest)
         return readChest(reward);
-    if (!isCount(reward[REWARD_ITEM_AMOUNT]))
+    if (!isCount(reward.amount))
         return {};
 
-    const int amount = reward[REWARD_ITEM_AMOUNT].asInt();
+    const int amount = static_cast<int>(*reward.amount);
     if (kind == RewardKind::Coin || kind == RewardKind::Gem)
         return {.type = kind == RewardKind::Coin ? Type::Coin : Type::Gem, .amount = amount};
-    if (const std::string id = reward[REWARD_ITEM_ID].asText();
-        kind == RewardKind::Boost && std::ranges::count(BOOST_IDS, id) > 0)
-        return {.type = Type::Boost, .amount = amount, .itemId = id};
-    if (const auto rarity = battle::parseRarity(reward[REWARD_ITEM_RARITY].asText());
-        kind == RewardKind::Wild && rarity != battle::Rarity::None)
-        return {.type = Type::Wild, .amount = amount, .rarity = rarity};
+    if (kind == RewardKind::Boost && std::ranges::count(BOOST_IDS, reward.itemId) > 0)
+        return {.type = Type::Boost, .amount = amount, .itemId = reward.itemId};
+    if (kind == RewardKind::Wild && reward.rarity != battle::Rarity::None)
+        return {.type = Type::Wild, .amount = amount, .rarity = reward.rarity};
     return {};
 }
 
-RewardItem readChoice(const Value& options) {
+RewardItem readChoice(const std::optional<std::vector<PromisedOption>>& options) {
     if (!isList(options, 2))
         return {};
     RewardItem choice{.type = Type::Choice};
-    for (const Value& entry : options.items()) {
-        RewardOption option{entry[REWARD_OPTION_ID].asText(), {}};
-        for (const Value& item : entry[REWARD_OPTION_ITEMS].items())
+    for (const PromisedOption& entry : *options) {
+        RewardOption option{entry.id.value_or(""), {}};
+        for (const PromisedReward& item : entry.items.value_or(std::vector<PromisedReward>()))
             option.items.push_back(readPlain(item));
-        if (!isOptionId(entry[REWARD_OPTION_ID]) ||
-            std::ranges::count(choice.options, option.id, &RewardOption::id) > 0 ||
-            !isList(entry[REWARD_OPTION_ITEMS], 1) || !std::ranges::all_of(option.items, &RewardItem::isValid))
+        if (!isOptionId(entry.id) || std::ranges::count(choice.options, option.id, &RewardOption::id) > 0 ||
+            !isList(entry.items, 1) || !std::ranges::all_of(option.items, &RewardItem::isValid))
             return {};
         choice.options.push_back(std::move(option));
     }
@@ -84,7 +76,8 @@ RewardItem readChoice(const Value& options) {
 }  // namespace
 
 RewardItem RewardItem::read(const Value& reward) {
-    return kindOf(reward) == RewardKind::Choice ? readChoice(reward[REWARD_ITEM_OPTIONS]) : readPlain(reward);
+    const PromisedReward promised = readPromisedReward(reward);
+    return promised.kind == RewardKind::Choice ? readChoice(promised.options) : readPlain(promised);
 }
 
 std::string RewardItem::key() const {

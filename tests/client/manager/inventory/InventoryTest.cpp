@@ -250,6 +250,12 @@ TEST(RewardItemTest, AnythingOutOfRangeIsInvalid) {
              {R"({"type": "boost", "itemId": "crowbar", "amount": 1})", false},
              {R"({"type": "chest", "chestId": 101, "rewardTier": 6})", true},
              {R"({"type": "chest", "chestId": 102, "rewardTier": 1})", false},
+             {R"({"type": "chest", "chestId": 102})", true},
+             {R"({"type": "chest", "chestId": 101, "rewardTier": null})", false},
+             {R"({"type": "choice", "options": {"a": [], "b": []}})", false},
+             {concat(R"({"type": "choice", "options": [{"id": 1, "items": [)", coin, R"(]}, {"id": "b", "items": [)",
+                     coin, "]}]}"),
+              false},
              {choice("b", coin), true},
              {choice("a", coin), false},
              {choice("b", choice("c", coin)), false}})
