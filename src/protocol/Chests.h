@@ -46,10 +46,6 @@ inline constexpr char CARD_CONVERSION_CARDS[] = "cardAmount";
 inline constexpr char CARD_CONVERSION_COINS[] = "coinAmount";
 
 inline constexpr int INVENTORY_VERSION = 1;
-inline constexpr char INVENTORY_ACTION_STATE[] = "state";
-inline constexpr char INVENTORY_ACTION_START[] = "start";
-inline constexpr char INVENTORY_ACTION_GEM_SKIP[] = "gem_skip";
-inline constexpr char INVENTORY_ACTION_END_NIGHT_SHIFT[] = "end_night_shift";
 
 inline constexpr char UNLOCK_LANE_NORMAL[] = "normal";
 inline constexpr char UNLOCK_LANE_CREW[] = "crew";

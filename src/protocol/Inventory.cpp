@@ -3,12 +3,17 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc {
 
+static_assert(wireName(InventoryAction::ExtraCrew) == BOOST_EXTRA_CREW &&
+              wireName(InventoryAction::NightShift) == BOOST_NIGHT_SHIFT &&
+              wireName(InventoryAction::MasterKey) == BOOST_MASTER_KEY);
+
 TypedObject inventoryRequest(const InventoryRequest& request) {
-    TypedObject params{{KEY_INVENTORY_ACTION, request.action}};
-    if (request.action != INVENTORY_ACTION_STATE) {
+    TypedObject params{{KEY_INVENTORY_ACTION, std::string(request.action ? wireName(*request.action) : "")}};
+    if (request.action != InventoryAction::State) {
         params.merge({{KEY_INVENTORY_VERSION, INVENTORY_VERSION},
                       {KEY_OPERATION_REQUEST_ID, request.clientRequestId},
                       {KEY_USER_CHEST_ID, request.userChestId},
@@ -19,7 +24,7 @@ TypedObject inventoryRequest(const InventoryRequest& request) {
 }
 
 InventoryRequest readInventoryRequest(const TypedObject& params) {
-    return {.action = params.getString(KEY_INVENTORY_ACTION),
+    return {.action = fromWireName<InventoryAction>(params.getString(KEY_INVENTORY_ACTION)),
             .clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
             .userChestId = params.getInt(KEY_USER_CHEST_ID),
             .slot = params.getInt(KEY_CHEST_SLOT, -1),

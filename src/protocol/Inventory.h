@@ -3,6 +3,9 @@
 // The inventory's exchange: what a player asks of the lobby's chests and boosts, the conversion of wild cards, and the
 // snapshot of the inventory that answers carry. The slots, kinds and boosts of chests are in Chests.h.
 
+#include "protocol/InventoryAction.h"
+
+#include <optional>
 #include <string>
 
 namespace brannoc {
@@ -12,12 +15,12 @@ class TypedObject;
 // Requests. Each is written by the client in one place, and read by the server in one place. Asked again under the
 // same request id, each is answered as it was the first time.
 
-/// An operation on a lobby chest, or with the action `INVENTORY_ACTION_STATE` a snapshot alone. The action is one of
-/// those of Chests.h, or the id of the boost that it spends.
+/// An operation on a lobby chest, or with the action `InventoryAction::State` a snapshot alone.
 struct InventoryRequest {
     bool operator==(const InventoryRequest&) const = default;
 
-    std::string action;
+    /// Nothing for an action that this build does not know.
+    std::optional<InventoryAction> action;
     std::string clientRequestId;
     int userChestId = 0;
     int slot = -1;

@@ -79,7 +79,7 @@ InventoryHoldings readInventoryHoldings(const Value& inventory) {
 }
 
 InventoryOperationDone readInventoryOperation(const Value& operation) {
-    return {.action = operation[OPERATION_ACTION].textOr(""),
+    return {.action = fromWireName<InventoryAction>(operation[OPERATION_ACTION].textOr("")),
             .itemSpent = operation[OPERATION_ITEM_SPENT].textOr(""),
             .reason = operation[OPERATION_REASON].textOr(""),
             .userChestId = operation[KEY_USER_CHEST_ID].asInt()};
@@ -132,7 +132,7 @@ Value inventoryHoldingsDocument(const InventoryHoldings& inventory) {
 
 Value inventoryOperationDocument(const InventoryOperationDone& operation) {
     return Value::object()
-        .set(OPERATION_ACTION, operation.action)
+        .set(OPERATION_ACTION, std::string(operation.action ? wireName(*operation.action) : ""))
         .set(KEY_USER_CHEST_ID, operation.userChestId)
         .set(OPERATION_ITEM_SPENT, textUnlessEmpty(operation.itemSpent))
         .set(OPERATION_REASON, textUnlessEmpty(operation.reason));

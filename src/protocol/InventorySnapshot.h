@@ -5,6 +5,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/InventoryAction.h"
 
 #include <cstdint>
 #include <optional>
@@ -75,7 +76,8 @@ struct InventoryBalances {
 struct InventoryOperationDone {
     bool operator==(const InventoryOperationDone&) const = default;
 
-    std::string action;
+    /// Nothing for an action that this build does not know.
+    std::optional<InventoryAction> action;
     /// Empty where nothing was spent.
     std::string itemSpent;
     /// Why nothing was spent, though the operation succeeded.

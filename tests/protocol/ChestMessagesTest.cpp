@@ -28,7 +28,7 @@ TEST(ChestMessagesTest, EachRequestIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     EXPECT_EQ(readChestSlotRequest({}).slot, -1) << "a request without a slot names none";
 
     const InventoryRequest skip{
-        .action = INVENTORY_ACTION_GEM_SKIP, .clientRequestId = "chest_4", .userChestId = 9, .slot = 1, .maxGems = 30};
+        .action = InventoryAction::GemSkip, .clientRequestId = "chest_4", .userChestId = 9, .slot = 1, .maxGems = 30};
     EXPECT_EQ(inventoryRequest(skip), (TypedObject{{KEY_INVENTORY_ACTION, std::string("gem_skip")},
                                                    {KEY_INVENTORY_VERSION, 1},
                                                    {KEY_OPERATION_REQUEST_ID, std::string("chest_4")},
@@ -36,7 +36,7 @@ TEST(ChestMessagesTest, EachRequestIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
                                                    {KEY_CHEST_SLOT, 1},
                                                    {KEY_MAX_GEMS, 30}}));
     EXPECT_EQ(readInventoryRequest(inventoryRequest(skip)), skip);
-    const InventoryRequest state{.action = INVENTORY_ACTION_STATE};
+    const InventoryRequest state{.action = InventoryAction::State};
     EXPECT_EQ(inventoryRequest(state), (TypedObject{{KEY_INVENTORY_ACTION, std::string("state")}}))
         << "a snapshot alone carries its action only";
     EXPECT_EQ(readInventoryRequest(inventoryRequest(state)), state);
@@ -112,9 +112,10 @@ TEST(ChestMessagesTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
 // conversion carry beside what the router adds: the request's id, the success and the reason of a failure. A reason
 // that is no text names none, for the client to take the failure as one that may be sent again.
 TEST(ChestMessagesTest, TheInventoryAndConversionAnswersReadWhatTheServerAndItsRouterWrite) {
-    const InventorySnapshot snapshot{.inventory = {.format = INVENTORY_VERSION, .revision = 4, .items = {{}}},
-                                     .serverTimeMs = 1'800'000'000'000,
-                                     .operation = InventoryOperationDone{.action = "master_key", .userChestId = 9}};
+    const InventorySnapshot snapshot{
+        .inventory = {.format = INVENTORY_VERSION, .revision = 4, .items = {{}}},
+        .serverTimeMs = 1'800'000'000'000,
+        .operation = InventoryOperationDone{.action = InventoryAction::MasterKey, .userChestId = 9}};
     TypedObject operated = carriedInventoryDocument(snapshot);
     EXPECT_EQ(operated.keys(), StringArray{INVENTORY_DATA});
     EXPECT_EQ(operated.getString(INVENTORY_DATA), R"({"inventory":{"version":1,"revision":4,"items":[],)"

@@ -92,7 +92,7 @@ TypedObject Inventory::envelope(UserId user) {
 
 TypedObject Inventory::onRequest(const Request& request) {
     const InventoryRequest operation = readInventoryRequest(request.params);
-    if (operation.action == INVENTORY_ACTION_STATE)
+    if (operation.action == InventoryAction::State)
         return envelope(request.user);
 
     const TypedObject receipt =
@@ -108,35 +108,35 @@ TypedObject Inventory::onRequest(const Request& request) {
 }
 
 InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& request) {
-    const std::string& action = request.action;
+    const std::optional<InventoryAction> action = request.action;
     Holdings& holdings = edit(user);
     const auto target = [&]() -> Chest& {
         Chest* chest = holdings.find(request.userChestId);
         require(chest && chest->slot == request.slot, INVENTORY_REFUSED_TARGET_CHANGED);
         return *chest;
     };
-    require(std::ranges::count(BOOST_IDS, action) == 0 || isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
+    require(!action || !usesBoost(*action) || isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
 
     InventoryOperationDone operation{.action = action, .userChestId = request.userChestId};
-    if (action == INVENTORY_ACTION_START) {
+    if (action == InventoryAction::Start) {
         holdings.start(target(), now());
-    } else if (action == INVENTORY_ACTION_GEM_SKIP) {
+    } else if (action == InventoryAction::GemSkip) {
         const int cost = target().gemCost(now());
         require(cost <= request.maxGems, INVENTORY_REFUSED_PRICE_CHANGED);
         _players.spendGems(user, cost);
         holdings.finish(target(), now());
-    } else if (action == BOOST_EXTRA_CREW) {
+    } else if (action == InventoryAction::ExtraCrew) {
         holdings.useExtraCrew(target(), now());
-        operation.itemSpent = action;
-    } else if (action == BOOST_MASTER_KEY) {
+        operation.itemSpent = BOOST_EXTRA_CREW;
+    } else if (action == InventoryAction::MasterKey) {
         if (holdings.useMasterKey(target(), now()))
-            operation.itemSpent = action;
+            operation.itemSpent = BOOST_MASTER_KEY;
         else
             operation.reason = INVENTORY_REFUSED_ALREADY_READY;
-    } else if (action == BOOST_NIGHT_SHIFT) {
+    } else if (action == InventoryAction::NightShift) {
         holdings.beginNightShift(now());
     } else {
-        require(action == INVENTORY_ACTION_END_NIGHT_SHIFT, INVENTORY_REFUSED_ITEM_UNKNOWN);
+        require(action == InventoryAction::EndNightShift, INVENTORY_REFUSED_ITEM_UNKNOWN);
         holdings.endNightShift();
     }
     return operation;

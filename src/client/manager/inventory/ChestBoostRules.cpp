@@ -67,7 +67,8 @@ std::string_view reason(const InventoryState* state, std::string_view id, int us
 const InventoryChest* masterKeyReadyChest(const InventoryState* state, const InventoryResult& result) {
     const InventoryOperation& intent = result.intent;
     const InventoryOperationDone& done = result.operation;
-    const bool keyTurned = result.success && intent.action == BOOST_MASTER_KEY && done.action == BOOST_MASTER_KEY &&
+    const bool keyTurned = result.success && intent.action == InventoryAction::MasterKey &&
+                           done.action == InventoryAction::MasterKey &&
                            (done.itemSpent == BOOST_MASTER_KEY || done.reason == INVENTORY_REFUSED_ALREADY_READY);
     if (!state || !keyTurned || intent.userChestId <= 0 || intent.userChestId != done.userChestId)
         return nullptr;

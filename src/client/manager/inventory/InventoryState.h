@@ -40,9 +40,10 @@ struct InventoryState {
 /// Throws InvalidInventory unless the list has each of the seven items once, and their counts add up.
 std::vector<InventoryItem> checkedItems(const std::vector<SnapshotItem>& items);
 
-/// What the player asks for. The action is one of protocol/Chests.h.
+/// What the player asks for.
 struct InventoryOperation {
-    std::string action = {};
+    /// Nothing for an attempt that got no answer.
+    std::optional<InventoryAction> action = {};
     int userChestId = 0;
     int slot = -1;
     int maxGems = 0;

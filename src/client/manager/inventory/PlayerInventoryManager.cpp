@@ -43,7 +43,7 @@ bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
 }
 
 InventoryRequest readStored(const Value& entry) {
-    return {.action = entry[KEY_INVENTORY_ACTION].asText(),
+    return {.action = fromWireName<InventoryAction>(entry[KEY_INVENTORY_ACTION].asText()),
             .clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
             .userChestId = entry[KEY_USER_CHEST_ID].asInt(),
             .slot = entry[STORED_SLOT].asInt(),
@@ -138,7 +138,7 @@ void PlayerInventoryManager::requestChestUnlock(int slot, int userChestId) {
     if (!goesThroughInventory(slot)) {
         ChestTraffic::instance().requestSlotUnlock(slot);
     } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
-        execute({INVENTORY_ACTION_START, chest->userChestId, slot});
+        execute({InventoryAction::Start, chest->userChestId, slot});
     }
 }
 
@@ -146,7 +146,7 @@ void PlayerInventoryManager::requestChestUnlockSkip(int slot, int userChestId, s
     if (!goesThroughInventory(slot)) {
         ChestTraffic::instance().requestSlotUnlockSkip(slot);
     } else if (const InventoryChest* chest = findOrRefresh(slot, userChestId)) {
-        execute({INVENTORY_ACTION_GEM_SKIP, chest->userChestId, slot, maxGems.value_or(chest->gemCost)});
+        execute({InventoryAction::GemSkip, chest->userChestId, slot, maxGems.value_or(chest->gemCost)});
     }
 }
 
@@ -160,7 +160,7 @@ void PlayerInventoryManager::requestChestReward(int slot, int userChestId) {
 
 void PlayerInventoryManager::refresh() {
     if (supported()) {
-        ChestTraffic::instance().requestPlayerInventory({.action = INVENTORY_ACTION_STATE});
+        ChestTraffic::instance().requestPlayerInventory({.action = InventoryAction::State});
     } else {
         ChestTraffic::instance().requestUserChests();
     }
@@ -169,7 +169,8 @@ void PlayerInventoryManager::refresh() {
 void PlayerInventoryManager::execute(const InventoryOperation& operation) {
     if (pending() || !supported())
         return;
-    if (!_journal.record(Value::object({{KEY_INVENTORY_ACTION, operation.action},
+    const std::string_view action = operation.action ? wireName(*operation.action) : "";
+    if (!_journal.record(Value::object({{KEY_INVENTORY_ACTION, std::string(action)},
                                         {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
                                         {KEY_USER_CHEST_ID, operation.userChestId},
                                         {STORED_SLOT, operation.slot},

@@ -110,7 +110,7 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
     const std::string reason = refusal(boost, userChestId);
     if (reason == SHIFT_IS_ACTIVE) {
         return confirm(
-            anchor, t("end_shift_confirm"), [] { inventory().execute({INVENTORY_ACTION_END_NIGHT_SHIFT}); },
+            anchor, t("end_shift_confirm"), [] { inventory().execute({InventoryAction::EndNightShift}); },
             t("end_shift"));
     }
     if (!reason.empty()) {
@@ -121,7 +121,7 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
         InventoryTargetDialog::open(boost);
         return nullptr;
     }
-    const InventoryOperation operation{boost, userChestId, slot};
+    const InventoryOperation operation{boostUse(boost), userChestId, slot};
     return confirm(anchor, question(boost, inventory().chest(userChestId)),
                    [operation] { inventory().execute(operation); });
 }
