@@ -34,6 +34,7 @@
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "platform/display/particles/ParticleSystem.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 namespace {
@@ -309,7 +310,7 @@ void BattleResultScreen::onTapContinue() {
     if (!_outcome.isTutorial && _outcome.tutorialName.empty() && !_outcome.isChallenge() && hasFinishedTraining())
         GooglePlayReviewManager::instance().afterBattle();
     if (!_outcome.tutorialName.empty()) {
-        RecordTraffic::instance().requestRecordEvent(concat("tut:", _outcome.tutorialName, ":resultPass"),
+        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_outcome.tutorialName, "resultPass"),
                                                      nameOf(_verdict));
     }
     if (_continueButton) {

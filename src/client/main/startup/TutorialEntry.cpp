@@ -18,6 +18,7 @@
 #include "client/ui/general/GateAlert.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 namespace {
@@ -114,7 +115,7 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
 
 void TutorialEntry::recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value) {
     if (!name.empty() && Hub::isConnected())
-        RecordTraffic::instance().requestRecordEvent(concat("tut:", name, ":", checkpoint), value);
+        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(name, checkpoint), value);
 }
 
 void TutorialEntry::recordTimeout(std::string_view phase, int timeoutMs) const {

@@ -7,6 +7,7 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 
@@ -74,12 +75,13 @@ void TutorialSection::store(const TutorialStep& step, Value record) {
 }
 
 void TutorialSection::record(std::string_view checkpoint, const Value& value) const {
-    RecordTraffic::instance().requestRecordEvent(concat("tut:", _name, ":", checkpoint), value);
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_name, checkpoint), value);
 }
 
 void TutorialSection::recordEnd(std::string_view outcome, int stepIndex) const {
     RecordTraffic::instance().requestRecordEvent(
-        "tut:tutorialEnd", Value::object({{"outcome", outcome}, {"section", _name}, {"step", stepIndex}}));
+        TUTORIAL_END_EVENT,
+        tutorialEndDocument({.outcome = std::string(outcome), .section = _name, .step = stepIndex}));
 }
 
 }  // namespace brannoc

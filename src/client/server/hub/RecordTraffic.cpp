@@ -8,20 +8,20 @@
 #include "protocol/Common.h"
 #include "protocol/Telemetry.h"
 #include "protocol/Tutorial.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 namespace {
 
 void mirrorTutorialCheckpoint(std::string_view property, const Value& value) {
     TelemetryManager& telemetry = TelemetryManager::instance();
-    if (property == "tut:tutorialEnd") {
-        const auto field = [&](std::string_view name) {
-            return value[name].asBool() ? value[name].asText() : "unknown";
-        };
-        telemetry.emit("tutorial_exit", Value::object({{"outcome", field("outcome")}, {"section", field("section")}}));
-    } else if (const auto parts = split(property, ":");
-               parts.size() >= 3 && parts[0] == "tut" && parts[2].starts_with("step")) {
-        telemetry.emit("tutorial_step_start", Value::object({{"section", parts[1]}, {"step_id", parts[2]}}));
+    if (property == TUTORIAL_END_EVENT) {
+        const TutorialEnd end = readTutorialEnd(value);
+        telemetry.emit("tutorial_exit", Value::object({{"outcome", end.outcome}, {"section", end.section}}));
+    } else if (const std::optional<TutorialCheckpoint> checkpoint = readTutorialCheckpointEvent(property);
+               checkpoint && checkpoint->startsStep()) {
+        telemetry.emit("tutorial_step_start",
+                       Value::object({{"section", checkpoint->section}, {"step_id", checkpoint->checkpoint}}));
     }
 }
 

@@ -33,6 +33,7 @@
 #include "platform/display/Tween.h"
 #include "protocol/GameModes.h"
 #include "protocol/Tutorial.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 namespace {
@@ -214,7 +215,7 @@ void BattleTutorial::onStepState(const TutorialStepState& state) {
     closeStep();
     _active = state;
     _stepIndex = step->index;
-    _section.record(concat("step", _stepIndex));
+    _section.record(tutorialStepCheckpoint(_stepIndex));
 
     const bool asksSomething = step->type == TutorialStep::Type::Dialogue || step->done.has_value();
     if (asksSomething && _section.name() == TUTORIAL_BATTLE_1)

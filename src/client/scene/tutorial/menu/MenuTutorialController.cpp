@@ -27,6 +27,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 namespace {
@@ -194,7 +195,7 @@ void MenuTutorialController::startNextStep() {
     refreshSkipButton();
     if (!step->isPassed) {
         _resumeCheckPending = false;
-        _section->record(concat("step", step->index));
+        _section->record(tutorialStepCheckpoint(step->index));
     }
     showTutorial(*step);
 }

@@ -5,6 +5,7 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "platform/core/Runtime.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 
@@ -42,7 +43,7 @@ void WeaponCardWait::clear() {
 }
 
 void WeaponCardWait::record(std::string_view phase, bool isTargetReady, const Value& responseSuccess) const {
-    RecordTraffic::instance().requestRecordEvent("tut:tutorialInventoryWait",
+    RecordTraffic::instance().requestRecordEvent(TUTORIAL_INVENTORY_WAIT_EVENT,
                                                  Value::object({{"phase", phase},
                                                                 {"section", _section},
                                                                 {"step", _step->index},

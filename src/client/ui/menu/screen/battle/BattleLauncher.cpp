@@ -11,6 +11,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
+#include "protocol/TutorialRecords.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {
@@ -70,7 +71,7 @@ void BattleLauncher::abandon() {
 }
 
 void BattleLauncher::record(std::string_view checkpoint, const Value& value) const {
-    RecordTraffic::instance().requestRecordEvent(concat("tut:", _tutorialBattle, ":", checkpoint), value);
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_tutorialBattle, checkpoint), value);
 }
 
 }  // namespace brannoc

@@ -1,0 +1,37 @@
+#include "platform/core/Json.h"
+#include "protocol/TutorialRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace brannoc {
+
+// A checkpoint's event reads back as its section and checkpoint; the tutorial's own events name no section.
+TEST(TutorialRecordsTest, ACheckpointIsNamedAfterItsSectionAndReadsBack) {
+    const std::string step = tutorialCheckpointEvent("tutorialBattle1", tutorialStepCheckpoint(3));
+    EXPECT_EQ(step, "tut:tutorialBattle1:step3");
+    const std::optional<TutorialCheckpoint> read = readTutorialCheckpointEvent(step);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->section, "tutorialBattle1");
+    EXPECT_EQ(read->checkpoint, "step3");
+    EXPECT_TRUE(read->startsStep());
+    EXPECT_FALSE(readTutorialCheckpointEvent(tutorialCheckpointEvent("tutorialMenu1", "lobbyReady"))->startsStep());
+    for (const std::string_view other :
+         {std::string_view(TUTORIAL_END_EVENT), std::string_view(TUTORIAL_INVENTORY_WAIT_EVENT),
+          std::string_view("error"), std::string_view("ads:a:step1")})
+        EXPECT_FALSE(readTutorialCheckpointEvent(other)) << other;
+}
+
+// The end is written as it has always been recorded, and what it lacks reads as unknown.
+TEST(TutorialRecordsTest, TheEndIsWrittenAsRecordedAndReadsWhatItLacksAsUnknown) {
+    const TutorialEnd end{.outcome = "skipped", .section = "tutorialMenu2", .step = 4};
+    EXPECT_EQ(toJson(tutorialEndDocument(end)), R"({"outcome":"skipped","section":"tutorialMenu2","step":4})");
+    const TutorialEnd read = readTutorialEnd(tutorialEndDocument(end));
+    EXPECT_EQ(read.outcome, "skipped");
+    EXPECT_EQ(read.section, "tutorialMenu2");
+    EXPECT_EQ(read.step, 4);
+    const TutorialEnd lacking = readTutorialEnd(parseJson(R"({"outcome":"","section":null})"));
+    EXPECT_EQ(lacking.outcome, "unknown");
+    EXPECT_EQ(lacking.section, "unknown");
+}
+
+}  // namespace brannoc
