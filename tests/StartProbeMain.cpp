@@ -2,8 +2,8 @@
 // none of the benchmark's or tests' libraries), so that loading it costs what loading the game costs. Run as
 // `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
 // finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
-// after MS each step was shown, as a probe does, and when it drew the open lobby's frames, for their CPU to be read
-// from outside.
+// after MS each step was shown (among them when the lobby first took a tap), as a probe does, and when it drew the open
+// lobby's frames, for their CPU to be read from outside.
 // It starts the game as the game's own program does, with the same function.
 #include <GLES3/gl3.h>
 
@@ -36,17 +36,21 @@ constexpr double GIVE_UP_MS = 60'000;
 constexpr int LOBBY_SETTLING_FRAMES = 60;
 constexpr int LOBBY_FRAMES = 240;
 
+/// The lobby takes a tap as soon as it is shown, wherever the cover's shutters, opening, no longer lie. A returning
+/// player taps first the battle panel's button: the battle's, or the challenge's that a promoted challenge puts in its
+/// place.
+bool lobbyTakesATap() {
+    return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
+           (drive::reachablePoint("start_battle_btn") || drive::reachablePoint("challenge_button"));
+}
+
 bool lobbyIsOpen() {
     return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu) &&
            drive::findAll("SceneTransition/Image").empty();
 }
 
 const SceneTransition* cover() {
-    for (DisplayObject* found : drive::findAll("SceneTransition")) {
-        if (const auto* transition = dynamic_cast<const SceneTransition*>(found))
-            return transition;
-    }
-    return nullptr;
+    return Root::instance() ? Root::instance()->scenes().cover() : nullptr;
 }
 
 bool stageHasContent() {
@@ -74,6 +78,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
     double coverMs = 0;
     double coverClosedMs = 0;
     double lobbySceneMs = 0;
+    double lobbyTapMs = 0;
     double lobbyOpenMs = 0;
     int lobbyFrames = 0;
     std::size_t heldCalls = 0;
@@ -96,6 +101,9 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
         if (lobbySceneMs == 0 && Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu)) {
             lobbySceneMs = shownMs;
         }
+        if (lobbyTapMs == 0 && lobbyTakesATap()) {
+            lobbyTapMs = shownMs;
+        }
         if (lobbyOpenMs == 0 && lobbyIsOpen()) {
             lobbyOpenMs = shownMs;
         }
@@ -113,13 +121,14 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
             Runtime::current().requestExit();
         }
     });
-    if (lobbyOpenMs == 0 || UserData::instance().username() != "Ann") {
+    if (lobbyOpenMs == 0 || lobbyTapMs == 0 || UserData::instance().username() != "Ann") {
         throw std::runtime_error("the returning player never reached the lobby");
     }
     return Value::object({{"firstFrameS", firstFrameMs / 1000},
                           {"coverS", coverMs / 1000},
                           {"coverClosedS", coverClosedMs / 1000},
                           {"lobbySceneS", lobbySceneMs / 1000},
+                          {"lobbyTapS", lobbyTapMs / 1000},
                           {"lobbyOpenS", lobbyOpenMs / 1000},
                           {"heldCallsPerFrame", static_cast<double>(heldCalls) / LOBBY_FRAMES},
                           {"frameSpans", Value::array({Value::array({lobbyFromMs, lobbyToMs, LOBBY_FRAMES})})}});

@@ -52,6 +52,8 @@ public:
     void replaceSceneData(std::shared_ptr<SceneData> data);
 
     const FriendlyBattleEntry& friendlyBattleEntry() const { return _friendlyBattleEntry; }
+    /// Null until a change first needs it.
+    const SceneTransition* cover() const { return _cover.get(); }
     const Change& lastChange() const { return _lastChange; }
     Value getErrorDiagnosticContext() const;
 

@@ -6,9 +6,12 @@
 #include "client/main/Root.h"
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/Battle.h"
+#include "client/scene/BattlePreloader.h"
+#include "client/scene/SceneTransition.h"
 #include "client/server/ServerManager.h"
 #include "client/server/battle/BattleEntryCoordinator.h"
 #include "drive/Journey.h"
+#include "drive/Screen.h"
 #include "platform/core/Loop.h"
 #include "platform/core/Owner.h"
 #include "support/ProcessCounts.h"
@@ -43,8 +46,15 @@ BattleEntryTimes enterBusyBattle(Journey& journey, const std::function<void()>& 
         if (tick == MOST_TICKS_TO_BATTLE)
             throw JourneyError("the 3v3 never began");
         journey.game().tick();
-        noteOnce(times.versusDoneS, times.searchS > 0 && scenes.reserved().sceneName == SceneName::Battle);
+        const bool found = times.searchS > 0;
+        const bool versus = dynamic_cast<const BattlePreloader*>(scenes.currentScene()) != nullptr;
+        noteOnce(times.versusShownS, found && versus && !findAll("TeamFrame").empty());
+        noteOnce(times.teamsInS, found && versus && !findAll("versus_mark").empty());
+        noteOnce(times.versusDoneS, found && scenes.reserved().sceneName == SceneName::Battle);
+        const SceneTransition* cover = scenes.cover();
+        noteOnce(times.coveredS, times.versusDoneS > 0 && cover && cover->isCovered());
         noteOnce(times.setUpS, dynamic_cast<const Battle*>(scenes.currentScene()) != nullptr);
+        noteOnce(times.openingS, times.coveredS > 0 && cover && !cover->isShowing());
         draw();
     }
     times.toBattleS = tick * TICK_SECONDS;
