@@ -1,10 +1,16 @@
 #include "platform/host/GlSurface.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/core/Text.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/ProcessMemory.h"
 
@@ -25,7 +31,53 @@ bool fellBackOffscreen() {
     return driver != nullptr && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+constexpr char SESSION_BUS[] = "DBUS_SESSION_BUS_ADDRESS";
+constexpr char BUS_LAUNCHER[] = "dbus-launch";
+/// Where the library looks for its launcher before it searches the path.
+constexpr char LAUNCHER_FOLDER[] = "/usr/bin";
+
+/// While the video library starts, and with no session bus within reach, it is told that there is none: else it would
+/// fork the whole game to look for the bus's launcher, which the game's first frame waits for, only to find none. The
+/// environment is left as it was found.
+class NoSessionBusWhileStarting {
+public:
+    NoSessionBusWhileStarting()
+        : _told(sessionBusIsOutOfReach([](const char* name) { return std::getenv(name); },
+                                       [](const std::string& path) { return access(path.c_str(), X_OK) == 0; })) {
+        if (_told)
+            setenv(SESSION_BUS, "disabled:", 1);
+    }
+    ~NoSessionBusWhileStarting() {
+        if (_told)
+            unsetenv(SESSION_BUS);
+    }
+    NoSessionBusWhileStarting(const NoSessionBusWhileStarting&) = delete;
+    NoSessionBusWhileStarting& operator=(const NoSessionBusWhileStarting&) = delete;
+
+private:
+    bool _told;
+};
+
 }  // namespace
+
+bool sessionBusIsOutOfReach(const std::function<const char*(const char*)>& variable,
+                            const std::function<bool(const std::string&)>& isProgram) {
+    const auto named = [&](const char* name) {
+        const char* const value = variable(name);
+        return std::string(value ? value : "");
+    };
+    if (!named(SESSION_BUS).empty())
+        return false;
+    if (const std::string runtime = named("XDG_RUNTIME_DIR"); !runtime.empty()) {
+        struct stat bus {};
+        if (stat((runtime + "/bus").c_str(), &bus) == 0)
+            return false;
+    }
+    std::vector<std::string> folders = split(named("PATH"), ":");
+    folders.emplace_back(LAUNCHER_FOLDER);
+    return std::ranges::none_of(
+        folders, [&](const std::string& folder) { return !folder.empty() && isProgram(folder + "/" + BUS_LAUNCHER); });
+}
 
 std::string namedDisplay(const std::function<const char*(const char*)>& variable) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -64,18 +116,21 @@ struct GlSurface::Handles {
 GlSurface::GlSurface(const std::string& title, int width, int height, bool onDisplay)
     : _handles(std::make_unique<Handles>()) {
     returnLargeBlocksAtOnce();
-    _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!_handles->hasVideo)
-        fail(SDL_GetError());
-    // A display server under load can refuse a connection for a moment, and the library then settles for drawing
-    // offscreen; while a display is named, it is worth asking again before the player is told there is none.
     const std::string display = namedDisplay([](const char* name) { return std::getenv(name); });
-    for (int retry = 0; onDisplay && retry < VIDEO_RETRIES && fellBackOffscreen() && !display.empty(); ++retry) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Delay(VIDEO_RETRY_PAUSE_MS);
+    {
+        const NoSessionBusWhileStarting noBus;
         _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (!_handles->hasVideo)
             fail(SDL_GetError());
+        // A display server under load can refuse a connection for a moment, and the library then settles for drawing
+        // offscreen; while a display is named, it is worth asking again before the player is told there is none.
+        for (int retry = 0; onDisplay && retry < VIDEO_RETRIES && fellBackOffscreen() && !display.empty(); ++retry) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Delay(VIDEO_RETRY_PAUSE_MS);
+            _handles->hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            if (!_handles->hasVideo)
+                fail(SDL_GetError());
+        }
     }
     // Without a display the library falls back on this driver, which would leave the player staring at nothing.
     if (onDisplay && fellBackOffscreen())

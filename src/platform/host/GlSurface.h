@@ -24,6 +24,11 @@ public:
 std::string namedDisplay(const std::function<const char*(const char*)>& variable);
 /// What the player is told when no window could be opened on `display` (empty when none was named).
 std::string noDisplayMessage(std::string_view display);
+/// Whether the message bus's library, asked for the session's bus, could only try to launch one with a program that is
+/// not installed: the environment names no bus, there is none in the session's runtime folder, and no launcher lies
+/// where the library looks for it. `variable` reads the environment and `isProgram` looks at a path.
+bool sessionBusIsOutOfReach(const std::function<const char*(const char*)>& variable,
+                            const std::function<bool(const std::string&)>& isProgram);
 
 class GlSurface {
 public:

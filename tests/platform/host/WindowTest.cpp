@@ -9,6 +9,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/host/TickPacer.h"
@@ -146,6 +147,40 @@ TEST(WindowTest, NamesTheDisplayThatCouldNotBeOpened) {
             return found == each.environment.end() ? nullptr : found->second.c_str();
         });
         EXPECT_EQ(noDisplayMessage(display), each.message);
+    }
+}
+
+// The video library is told that there is no session bus only where looking for one could do nothing but fork the game
+// to find that the bus's launcher is not installed.
+TEST(WindowTest, DeclaresTheSessionBusAbsentOnlyWhereNoneCanBeFound) {
+    const TemporaryFolder folder;
+    const std::string& runtime = folder.path();
+    const std::string withBus = joinPath(runtime, "with-bus");
+    makeFolders(withBus);
+    writeFile(joinPath(withBus, "bus"), "");
+    const struct {
+        std::map<std::string, std::string> environment;
+        std::string launcherAt;
+        bool outOfReach;
+    } cases[] = {
+        {{{"PATH", "/opt/a:/opt/b"}}, "", true},
+        {{}, "", true},
+        {{{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"}}, "", false},
+        {{{"DBUS_SESSION_BUS_ADDRESS", ""}, {"PATH", "/opt/a"}}, "", true},
+        {{{"XDG_RUNTIME_DIR", withBus}}, "", false},
+        {{{"XDG_RUNTIME_DIR", joinPath(runtime, "none")}}, "", true},
+        {{{"PATH", "/opt/a:/opt/b"}}, "/opt/b/dbus-launch", false},
+        {{{"PATH", "/opt/a"}}, "/usr/bin/dbus-launch", false},
+        {{{"PATH", ":/opt/a"}}, "/dbus-launch", true},
+    };
+    for (const auto& each : cases) {
+        const bool outOfReach = sessionBusIsOutOfReach(
+            [&](const char* name) {
+                const auto found = each.environment.find(name);
+                return found == each.environment.end() ? nullptr : found->second.c_str();
+            },
+            [&](const std::string& path) { return path == each.launcherAt; });
+        EXPECT_EQ(outOfReach, each.outOfReach) << each.launcherAt << " " << each.environment.size();
     }
 }
 
