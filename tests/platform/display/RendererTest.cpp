@@ -517,9 +517,10 @@ std::function<double(const std::uint8_t*, int, double)> recolouredBy(const Color
     };
 }
 
-/// Reading a page in any of these ways turns it from blue-first back: the software renderer's fast path gets each of
-/// them wrong. Read only plainly for a while, it is held blue-first again. Neither turn reads its file again.
-TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt) {
+/// A page held blue-first stays so when it is tinted, faded or blended, and shows within a shade of what it would; a
+/// colour matrix turns it back, as the software renderer's fast path gets that wrong, and read only plainly for a while
+/// it is held blue-first again. Neither turn reads its file again.
+TEST_F(RendererTest, APageIsHeldBlueFirstThroughTintsAndBlendsButNotARecolouring) {
     constexpr int SIDE = 200;
     constexpr int MOST_FRAMES_TO_TURN = 200;
     constexpr double HALF = 128.0 / 255;  // an alpha of 0.5, in a vertex's byte
@@ -529,7 +530,7 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
         std::function<void(Image&)> change;
         std::function<double(const std::uint8_t* texel, int channel, double beneath)> exact;
         /// A picture recoloured over the screen is copied from a layer, which is a page held blue-first of its own.
-        int blueFirstCallsOnceChanged = 0;
+        bool turnsBack = false;
     };
     const Case cases[] = {
         {[](Image& image) { image.setColor(0x80FF40); },
@@ -542,7 +543,7 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
          [](const std::uint8_t* p, int c, double b) { return std::min(p[c] + b, 255.0); }},
         {[](Image& image) { image.setBlendMode(BlendMode::Multiply); },
          [](const std::uint8_t* p, int c, double b) { return p[c] * b / 255; }},
-        {[&](Image& image) { image.setFilter(grey); }, recolouredBy(grey), 1},
+        {[&](Image& image) { image.setFilter(grey); }, recolouredBy(grey), true},
     };
     for (const Case& each : cases) {
         LoadedPage loaded(noise);
@@ -552,8 +553,8 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
 
         each.change(*image);
         EXPECT_LE(worstMiss(camera->capture(), noise, SIDE, each.exact), 1);
-        EXPECT_EQ(camera->stats().blueFirstCalls, each.blueFirstCallsOnceChanged);
-        EXPECT_EQ(camera->stats().pagesTurned, 1);
+        EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+        EXPECT_EQ(camera->stats().pagesTurned, each.turnsBack ? 1 : 0);
 
         image->dispose();
         image = show(make<Image>(loaded.texture));
@@ -561,7 +562,7 @@ TEST_F(RendererTest, AnOpaqueUntintedPageIsHeldBlueFirstWhileNothingElseReadsIt)
         int frames = 1;
         for (; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES_TO_TURN; ++frames)
             camera->capture();
-        EXPECT_GT(frames, 1);
+        EXPECT_EQ(frames > 1, each.turnsBack);
         EXPECT_LT(frames, MOST_FRAMES_TO_TURN);
         EXPECT_EQ(worstMiss(camera->capture(), noise, SIDE, itself), 0);
         EXPECT_EQ(camera->stats().blueFirstCalls, 1);
@@ -863,9 +864,10 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
         return drawn;
     };
     EXPECT_EQ(drawAndCompare().blueFirstCalls, 1);
-    image->setColor(0x80FF40);
+    // Shown a quarter of its size, it is read from its mipmaps.
+    image->setScale(0.25);
     EXPECT_EQ(drawAndCompare().pagesTurned, 1);
-    image->setColor(COLOR_WHITE);
+    image->setScale(1);
     int frames = 0;
     RenderStats drawn;
     do {

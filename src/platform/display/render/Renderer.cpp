@@ -91,12 +91,19 @@ unsigned variantOf(const DrawCall& call, bool blueFirst) {
     return variantFor(call.state.colorMatrix.has_value(), call.state.page != nullptr, call.tinted, blueFirst);
 }
 
-/// Whether the software renderer's fast path draws the call once its page is blue-first: it draws the page's own pixels
-/// over nothing, too large to need mipmaps, exactly on whole pixels and to within a few shades where it filters them.
-/// Blending, tints, colour matrices and mipmaps all go astray there. A layer is then drawn into a blue-first target.
+/// Whether the software renderer's fast path copies the call once its page is blue-first: it draws the page's own
+/// pixels over nothing, too large to need mipmaps, exactly on whole pixels and to within a few shades where it filters
+/// them. A layer is then drawn into a blue-first target.
 bool readsBlueFirst(const DrawCall& call) {
     const DrawState& state = call.state;
     return state.opaque && !call.tinted && !call.minified && !state.colorMatrix;
+}
+
+/// Whether the software renderer fills the call faster once its page is blue-first, and draws it the same to within a
+/// shade, though it blends, tints or filters the page: any call but one that reads mipmaps or a colour matrix. A layer
+/// would have to be drawn again into a blue-first target, which only a copy of it is worth (`readsBlueFirst`).
+bool laysBlueFirst(const DrawCall& call) {
+    return !call.minified && !call.state.colorMatrix;
 }
 
 /// Whether each triangle of the call lies on its page's texels moved by whole pixels, so that every pixel it covers
@@ -210,7 +217,8 @@ struct Renderer::GpuPage {
     /// The last frame that read it, and whether every call of that frame reads it exactly when it is blue-first.
     std::uint64_t readInFrame = 0;
     bool onlyFastReads = false;
-    /// Whether a call of that frame copies it without blending, which alone makes it worth holding blue-first.
+    /// Whether a call of that frame fills faster from it blue-first, which alone makes it worth holding so: one that
+    /// copies it without blending, or for a page that is no layer, one that lays it over what is beneath.
     bool copiedInFrame = false;
     /// Frames in a row that read it only so.
     int fastFrames = 0;
@@ -580,7 +588,7 @@ void Renderer::judge(const DrawList& list, bool direct) {
         }
         if (direct)
             gpuPage.readDirectlyInFrame = _gpu->frame;
-        const bool copied = readsBlueFirst(call);
+        const bool copied = layer ? readsBlueFirst(call) : laysBlueFirst(call);
         gpuPage.copiedInFrame |= copied;
         // A layer's own texels laid over what is beneath, as they are, come out the same from either, such as those of
         // a held picture around the part of it that is copied.

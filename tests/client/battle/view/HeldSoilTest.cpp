@@ -67,10 +67,11 @@ TEST_F(HeldSoilTest, TheHeldSoilHasTheSoilsOwnPixelsOnTheFastPath) {
         const Bitmap held = _camera.capture();
         ASSERT_TRUE(ground().soilWasHeld());
         expectSame(held, direct);
-        // The picture is read blue-first, below the soil's top and above it, where it is laid over what is beneath;
-        // the still battle is then also drawn from a picture of all that it begins with, which is read blue-first too.
+        // The picture is read blue-first, below the soil's top and above it, where it is laid over what is beneath,
+        // in place of the soil's own page, read blue-first too, and of its rim's; the still battle is then also drawn
+        // from a picture of all that it begins with, which is read blue-first too.
         ASSERT_GT(stage().backdrop().heldCalls(), 0U);
-        EXPECT_EQ(_camera.stats().blueFirstCalls, directFastCalls + 2);
+        EXPECT_EQ(_camera.stats().blueFirstCalls, directFastCalls + 1);
     }
 }
 
