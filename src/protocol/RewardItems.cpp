@@ -1,7 +1,6 @@
 #include "protocol/RewardItems.h"
 
 #include "platform/core/Value.h"
-#include "protocol/Reading.h"
 
 namespace brannoc {
 namespace {
@@ -22,7 +21,7 @@ std::optional<std::vector<Record>> listOf(const Value& field, Record (*read)(con
 
 PromisedReward readItem(const Value& reward) {
     const Value& grade = reward[REWARD_ITEM_GRADE];
-    return {.kind = readWireName<RewardKind>(reward[REWARD_ITEM_TYPE]),
+    return {.kind = WireWord<RewardKind>::read(reward[REWARD_ITEM_TYPE].asText()),
             .amount = wholeNumber(reward[REWARD_ITEM_AMOUNT]),
             .itemId = reward[REWARD_ITEM_ID].asText(),
             .rarity = fromWireName<battle::Rarity>(reward[REWARD_ITEM_RARITY].asText()).value_or(battle::Rarity::None),

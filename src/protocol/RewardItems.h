@@ -5,6 +5,7 @@
 
 #include "protocol/CardRarity.h"
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,8 +51,8 @@ struct PromisedOption {
 /// A promised reward as it is written, read loosely: a field that is not of the type that its kind writes reads as
 /// nothing, so that the one who takes it in can hold the reward to its ranges.
 struct PromisedReward {
-    /// Nothing for a kind that this build does not know.
-    std::optional<RewardKind> kind;
+    /// A kind that this build does not know is kept as it came.
+    WireWord<RewardKind> kind;
     /// Each number only where it is a whole number.
     std::optional<std::int64_t> amount;
     std::string itemId;

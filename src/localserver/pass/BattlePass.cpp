@@ -61,15 +61,19 @@ PassBattleKind kindOf(const BattleReport& report) {
                                                                         : PassBattleKind::Normal;
 }
 
-Value itemsOf(const Value& reward, const std::string& option) {
-    if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Choice)) {
+ChestKind chestOf(const PromisedReward& reward, int arena) {
+    return {static_cast<int>(reward.chestId.value_or(0)), arena, static_cast<int>(reward.grade.value_or(0))};
+}
+
+std::vector<PromisedReward> itemsOf(const PromisedReward& reward, const std::string& option) {
+    if (reward.kind != RewardKind::Choice) {
         require(option.empty(), PASS_CHOICE_INVALID);
-        return Value::array({reward});
+        return {reward};
     }
     require(!option.empty(), PASS_CHOICE_REQUIRED);
-    for (const Value& offered : reward[REWARD_ITEM_OPTIONS].items()) {
-        if (offered[REWARD_OPTION_ID] == option)
-            return offered[REWARD_OPTION_ITEMS];
+    for (const PromisedOption& offered : reward.options.value_or(std::vector<PromisedOption>())) {
+        if (offered.id == option)
+            return offered.items.value_or(std::vector<PromisedReward>());
     }
     throw Refusal(PASS_CHOICE_INVALID);
 }
@@ -172,8 +176,7 @@ Value BattlePass::claim(UserId user, const PassRequest& asked) {
     Claim& claim = progress.claims[id];
     if (!replayed) {
         claim.option = option;
-        const Value items = itemsOf(*reward, option);
-        for (const Value& item : items.items())
+        for (const PromisedReward& item : itemsOf(readPromisedReward(*reward), option))
             std::ranges::copy(grant(user, item), std::back_inserter(claim.granted));
     }
     require(claim.option == option, PASS_CHOICE_CONFLICT);
@@ -189,24 +192,23 @@ Value BattlePass::claim(UserId user, const PassRequest& asked) {
                                 .wildEnabled = wild.conversionEnabled.value_or(false)});
 }
 
-Rewards BattlePass::grant(UserId user, const Value& item) {
-    const std::string type = item[REWARD_ITEM_TYPE].asText();
-    if (type == wireName(RewardKind::Chest)) {
-        Loot loot = _loot.open(
-            user, {item[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user), item[REWARD_ITEM_GRADE].asInt()});
+Rewards BattlePass::grant(UserId user, const PromisedReward& item) {
+    if (item.kind == RewardKind::Chest) {
+        Loot loot = _loot.open(user, chestOf(item, _players.arena(user)));
         for (const CardConversion& conversion : loot.conversions)
             loot.rewards.push_back({REWARD_COIN, conversion.coinAmount});
         return loot.rewards;
     }
-    const int amount = item[REWARD_ITEM_AMOUNT].asInt();
+    const int amount = static_cast<int>(item.amount.value_or(0));
     const Player& player = _players.get(user);
-    require((type == wireName(RewardKind::Coin)  ? player.coins
-             : type == wireName(RewardKind::Gem) ? player.gems
-                                                 : 0) <= INT32_MAX - amount,
+    require((item.kind == RewardKind::Coin  ? player.coins
+             : item.kind == RewardKind::Gem ? player.gems
+                                            : 0) <= INT32_MAX - amount,
             PASS_BALANCE_LIMIT);
-    const Rewards rewards{{type == wireName(RewardKind::Boost)  ? BOOST_REWARD_PREFIX + item[REWARD_ITEM_ID].asText()
-                           : type == wireName(RewardKind::Wild) ? WILD_REWARD_PREFIX + item[REWARD_ITEM_RARITY].asText()
-                                                                : type,
+    // A currency's kind is also its reward key, and a kind that the set lacks is granted under its own word.
+    const Rewards rewards{{item.kind == RewardKind::Boost  ? BOOST_REWARD_PREFIX + item.itemId
+                           : item.kind == RewardKind::Wild ? concat(WILD_REWARD_PREFIX, wireName(item.rarity))
+                                                           : std::string(item.kind.word()),
                            amount}};
     _players.grant(user, rewards);
     return rewards;
@@ -296,11 +298,11 @@ PassChestPreviews BattlePass::chestPreviews(UserId user) {
     PassChestPreviews previews;
     for (const PassRoadTier& tier : _road) {
         for (const PassTrack track : TRACKS) {
-            for (const Value& reward : tier.lane(track)) {
-                if (reward[REWARD_ITEM_TYPE] != wireName(RewardKind::Chest))
+            for (const Value& document : tier.lane(track)) {
+                const PromisedReward reward = readPromisedReward(document);
+                if (reward.kind != RewardKind::Chest)
                     continue;
-                const ChestKind kind{reward[REWARD_ITEM_CHEST_ID].asInt(), _players.arena(user),
-                                     reward[REWARD_ITEM_GRADE].asInt()};
+                const ChestKind kind = chestOf(reward, _players.arena(user));
                 PassChestPreview& preview = previews[kind.id];
                 if (kind.grade > 0)
                     preview.grades[kind.grade] = _loot.catalog(kind);

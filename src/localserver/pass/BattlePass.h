@@ -7,6 +7,10 @@
 #include "protocol/BattlePass.h"
 #include "protocol/PassChestPreviews.h"
 
+namespace brannoc {
+struct PromisedReward;
+}
+
 namespace brannoc::localserver {
 
 class BattlePass final : public Feature {
@@ -50,7 +54,7 @@ private:
     int earnedTiers(int xp) const;
     void addXp(Progress& progress, int xp) const;
     void advanceMission(Progress& progress, const PassMissionRecord& mission) const;
-    Rewards grant(UserId user, const Value& item);
+    Rewards grant(UserId user, const PromisedReward& item);
 
     PassSeason describeSeason(int season, const Progress& progress) const;
     PassMissionRecord describeMission(PassMissionRecord mission, int season, const Progress& progress) const;

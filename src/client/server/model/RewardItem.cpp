@@ -41,7 +41,7 @@ RewardItem readChest(const PromisedReward& reward) {
 }
 
 RewardItem readPlain(const PromisedReward& reward) {
-    const std::optional<RewardKind> kind = reward.kind;
+    const std::optional<RewardKind> kind = reward.kind.value();
     if (kind == RewardKind::Chest)
         return readChest(reward);
     if (!isCount(reward.amount))
