@@ -32,8 +32,25 @@ inline constexpr char FILE_FRAMES[] = "replayFrames";
 inline constexpr char FILE_ERRORS[] = "replayErrors";
 inline constexpr char FILE_BATTLE_ID[] = "replayBattleId";
 inline constexpr char FILE_SERVER_TARGET[] = "replayServerTarget";
-/// Where older files name the battle, if not under the room's key.
+/// Where files name the battle beside the room's key, and where older ones name it if not under that key.
 inline constexpr char FILE_OLD_BATTLE_ID[] = "battleID";
+inline constexpr char FILE_SUCCESS[] = "success";
+inline constexpr char FILE_IS_REPLAY[] = "isReplay";
+inline constexpr char FILE_RECORDING_MODE[] = "recordingMode";
+inline constexpr char FILE_IS_FINISHED[] = "isFinished";
+inline constexpr char FILE_DIAGNOSTIC_EVENTS[] = "diagnosticEvents";
+inline constexpr char FILE_DIVERGENCE_COUNT[] = "divergenceCount";
+inline constexpr char FILE_TRUNCATED[] = "truncated";
+inline constexpr char FILE_SOURCE[] = "source";
+inline constexpr char FILE_GENERATED_AT_MS[] = "generatedAtMs";
+inline constexpr char FILE_CLIENT[] = "client";
+inline constexpr char FILE_CLIENT_USER_ID[] = "userId";
+inline constexpr char FILE_CLIENT_APP_VERSION[] = "appVersion";
+inline constexpr char FILE_CLIENT_PLATFORM[] = "platform";
+inline constexpr char FILE_CLIENT_OS[] = "os";
+/// Every file says that it was recorded live, from the client's diagnostics.
+inline constexpr char LIVE_RECORDING[] = "live";
+inline constexpr char CLIENT_DIAGNOSTIC[] = "client_battle_diagnostic";
 
 // The document, beside its frames
 inline constexpr char FORMAT[] = "formatVersion";

@@ -5,7 +5,18 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/ReplayFormat.h"
 
+#include <cmath>
+
 namespace brannoc {
+namespace {
+
+std::optional<std::int64_t> wholeNumber(const Value& field) {
+    const double number = field.asNumber();
+    return std::isfinite(number) && std::trunc(number) == number ? std::optional(static_cast<std::int64_t>(number))
+                                                                 : std::nullopt;
+}
+
+}  // namespace
 
 Value storedStartDocument(const Value& start) {
     Value kept = Value::object();
@@ -49,6 +60,32 @@ StoredFrame readStoredFrame(Value frame) {
     stored.turn = (frame[replay::TURN].hasValue() ? frame : payload)[replay::TURN].optionalInt();
     stored.payload = std::move(payload);
     return stored;
+}
+
+Value storedBattleDocument(StoredBattle battle) {
+    Value document = Value::object({{replay::FORMAT, battle.formatVersion},
+                                    {replay::BATTLE_ID, battle.battleId},
+                                    {replay::FRAME_COUNT, battle.frameCount}});
+    Value frames = Value::array();
+    for (StoredFrame& frame : battle.frames)
+        frames.push(storedFrameDocument(std::move(frame)));
+    document.set(replay::FRAMES, std::move(frames));
+    if (battle.roomName)
+        document.set(replay::ROOM_NAME, std::move(*battle.roomName));
+    if (battle.capturedWithErrors)
+        document.set(replay::CAPTURED_WITH_ERRORS, *battle.capturedWithErrors);
+    return document;
+}
+
+StoredBattle readStoredBattle(Value document) {
+    StoredBattle battle{.formatVersion = wholeNumber(document[replay::FORMAT]),
+                        .battleId = wholeNumber(document[replay::BATTLE_ID]),
+                        .frameCount = wholeNumber(document[replay::FRAME_COUNT]),
+                        .roomName = document[replay::ROOM_NAME].optionalText(),
+                        .capturedWithErrors = document[replay::CAPTURED_WITH_ERRORS].optionalBool()};
+    for (Value& frame : document.edit(replay::FRAMES).editItems())
+        battle.frames.push_back(readStoredFrame(std::move(frame)));
+    return battle;
 }
 
 }  // namespace brannoc

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brannoc {
 
@@ -31,5 +32,24 @@ Value storedStartDocument(const Value& start);
 Value storedFrameDocument(StoredFrame frame);
 /// Older files name the state under the room's key, and the turn in the payload.
 StoredFrame readStoredFrame(Value frame);
+
+/// A stored battle as the server keeps it and sends it, compressed, in chunks: the numbers that its header announces
+/// as well, and its frames in the order that the document holds them. The server writes neither the room's name nor
+/// the flag of errors, which the reader takes where a document has them.
+struct StoredBattle {
+    bool operator==(const StoredBattle&) const = default;
+
+    /// Each absent where the document holds no whole number.
+    std::optional<std::int64_t> formatVersion;
+    std::optional<std::int64_t> battleId;
+    std::optional<std::int64_t> frameCount;
+    /// Every item of the list, what is no frame reading as one without a place or a state.
+    std::vector<StoredFrame> frames;
+    std::optional<std::string> roomName;
+    std::optional<bool> capturedWithErrors;
+};
+
+Value storedBattleDocument(StoredBattle battle);
+StoredBattle readStoredBattle(Value document);
 
 }  // namespace brannoc

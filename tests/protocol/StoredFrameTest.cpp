@@ -37,4 +37,28 @@ TEST(StoredFrameTest, TheFirstFrameKeepsTheStartsPartsAsTheyCame) {
                                                   R"("key_terrain_data":null,"key_battle_ready_remaining":4.5})");
 }
 
+// The server writes its header's numbers before the frames, and neither the room nor the flag of errors; the reader
+// takes numbers only where they are whole, and keeps what is no frame among the frames, so that a check counts it.
+TEST(StoredFrameTest, AStoredBattleReadsBackAsWrittenAndHoldsItsNumbersWhole) {
+    const StoredBattle battle{.formatVersion = 1,
+                              .battleId = 9,
+                              .frameCount = 1,
+                              .frames = {{.seq = 1, .turn = 0, .stateName = "init", .payload = Value::object()}}};
+    const Value document = storedBattleDocument(battle);
+    EXPECT_EQ(toJson(document), R"({"formatVersion":1,"battleId":9,"frameCount":1,)"
+                                R"("frames":[{"seq":1,"turn_no":0,"state_name":"init","payload_json":{}}]})");
+    EXPECT_EQ(readStoredBattle(document), battle);
+
+    const StoredBattle odd = readStoredBattle(
+        parseJson(R"({"formatVersion": 1.5, "battleId": "9", "frameCount": "x", "frames": [7], "roomName": "r",)"
+                  R"( "capturedWithErrors": true})"));
+    EXPECT_EQ(odd.formatVersion, std::nullopt);
+    EXPECT_EQ(odd.battleId, 9);
+    EXPECT_EQ(odd.frameCount, std::nullopt);
+    ASSERT_EQ(odd.frames.size(), 1U);
+    EXPECT_EQ(odd.frames[0].seq, 0);
+    EXPECT_EQ(odd.roomName, "r");
+    EXPECT_EQ(odd.capturedWithErrors, true);
+}
+
 }  // namespace brannoc

@@ -52,22 +52,19 @@ std::vector<std::vector<ReplayPlayer>> readTeams(const Value& stored) {
     return teams;
 }
 
-Value buildArtifact(const BattleReport& report, const std::vector<BattleFrame>& frames) {
-    Value list = Value::array();
+StoredBattle buildArtifact(const BattleReport& report, const std::vector<BattleFrame>& frames) {
+    StoredBattle artifact{
+        .formatVersion = replay::FORMAT_VERSION, .battleId = report.battleId, .frameCount = std::ssize(frames)};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         Value payload = frames[i].payload.toValue();
         // Most states end before their deadline, and a viewer should not sit through the rest.
         if (frames[i].state != INIT_FRAME && i + 1 < frames.size())
             payload.set(KEY_BATTLE_STATE_TIME, std::max(1, secondsUntil(frames[i + 1].began, frames[i].began)));
-        list.push(storedFrameDocument({.seq = static_cast<std::int64_t>(i) + 1,
-                                       .turn = frames[i].turn,
-                                       .stateName = frames[i].state,
-                                       .payload = std::move(payload)}));
+        artifact.frames.push_back({.seq = static_cast<std::int64_t>(i) + 1,
+                                   .turn = frames[i].turn,
+                                   .stateName = frames[i].state,
+                                   .payload = std::move(payload)});
     }
-    Value artifact = Value::object({{replay::FORMAT, replay::FORMAT_VERSION},
-                                    {replay::BATTLE_ID, report.battleId},
-                                    {replay::FRAME_COUNT, frames.size()}});
-    artifact.set(replay::FRAMES, std::move(list));
     return artifact;
 }
 
@@ -90,7 +87,7 @@ Replays::Replays(Server& server) : Feature(server) {
 void Replays::record(const BattleReport& report, const std::vector<BattleFrame>& frames) {
     if (!report.tutorial.empty() || frames.size() > replay::MAX_FRAMES)
         return;
-    const std::string text = toJson(buildArtifact(report, frames));
+    const std::string text = toJson(storedBattleDocument(buildArtifact(report, frames)));
     db().run("INSERT INTO replays VALUES (?, ?, ?, ?, ?, ?, ?)", report.battleId, report.mode, report.startedAt,
              toJson(describeTeams(report)), frames.size(), text.size(), Blob{zlibCompress(text)});
     for (const BattleParticipant& player : report.participants) {

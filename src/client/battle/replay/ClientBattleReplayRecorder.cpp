@@ -16,8 +16,8 @@
 #include "platform/core/Text.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleRewards.h"
+#include "protocol/RecordedBattle.h"
 #include "protocol/ReplayFormat.h"
-#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -53,8 +53,8 @@ Recorder::ClientBattleReplayRecorder(std::string roomName, int battleID)
       _battleID(battleID),
       _lastCapturedState(replay::INIT_FRAME) {}
 
-bool Recorder::admit(std::size_t chars, const Value& list, std::size_t maxItems) {
-    const bool fits = list.size() < maxItems && _estimatedChars + chars <= MAX_ESTIMATED_JSON_CHARS;
+bool Recorder::admit(std::size_t chars, std::size_t items, std::size_t maxItems) {
+    const bool fits = items < maxItems && _estimatedChars + chars <= MAX_ESTIMATED_JSON_CHARS;
     _estimatedChars += fits ? chars : 0;
     _truncated |= !fits;
     return fits;
@@ -71,18 +71,18 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
     }
     if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
         _isFinished = true;
-        if (const StoredFrame last = readStoredFrame(_frames[_frames.size() - 1]); last.stateName == stateName) {
-            if (!readWinner(payload) || readWinner(last.payload))
+        if (!_frames.empty() && _frames.back().stateName == stateName) {
+            if (!readWinner(payload) || readWinner(_frames.back().payload))
                 return;
-            _frames.editItems().pop_back();
+            _frames.pop_back();
         }
     }
-    if (!admit(toJson(payload).size() + stateName.size() + FRAME_OVERHEAD_CHARS, _frames, MAX_FRAMES))
+    if (!admit(toJson(payload).size() + stateName.size() + FRAME_OVERHEAD_CHARS, _frames.size(), MAX_FRAMES))
         return;
-    _frames.push(storedFrameDocument({.seq = static_cast<std::int64_t>(_frames.size()) + 1,
-                                      .turn = std::max(0, turn),
-                                      .stateName = std::string(stateName),
-                                      .payload = std::move(payload.set(KEY_BATTLE_STATE_NAME, stateName))}));
+    _frames.push_back({.seq = static_cast<std::int64_t>(_frames.size()) + 1,
+                       .turn = std::max(0, turn),
+                       .stateName = std::string(stateName),
+                       .payload = std::move(payload.set(KEY_BATTLE_STATE_NAME, stateName))});
     _lastCapturedState = stateName;
 }
 
@@ -92,7 +92,7 @@ void Recorder::captureDiagnosticEvent(std::string_view type, const Value& data, 
                                  {replay::STATE_NAME, _lastCapturedState},
                                  {"at_ms", wallMs()},
                                  {"data", data.hasValue() ? data : Value::object()}});
-    if (admit(toJson(event).size(), _diagnosticEvents, MAX_EVENTS))
+    if (admit(toJson(event).size(), _diagnosticEvents.size(), MAX_EVENTS))
         _diagnosticEvents.push(std::move(event));
 }
 
@@ -124,25 +124,19 @@ void Recorder::addReplayError(Value error) {
 }
 
 Value Recorder::buildReplayObject() const {
-    return Value::object({{replay::FORMAT, replay::FORMAT_VERSION},
-                          {"success", true},
-                          {"isReplay", true},
-                          {"recordingMode", "live"},
-                          {"isFinished", _isFinished},
-                          {replay::FILE_FRAMES, _frames},
-                          {replay::FILE_ERRORS, _replayErrors},
-                          {"diagnosticEvents", _diagnosticEvents},
-                          {"divergenceCount", _divergenceCount},
-                          {"truncated", _truncated},
-                          {replay::ROOM_NAME, _roomName},
-                          {"source", "client_battle_diagnostic"},
-                          {"generatedAtMs", wallMs()},
-                          {"client", Value::object({{"userId", loggedInUserID()},
-                                                    {"appVersion", PlatformUtil::appVersion()},
-                                                    {"platform", PlatformUtil::platform()},
-                                                    {"os", PlatformUtil::os()}})},
-                          {KEY_BATTLE_ID, _battleID},
-                          {"battleID", _battleID}});
+    return recordedBattleDocument({.frames = _frames,
+                                   .errors = _replayErrors,
+                                   .diagnosticEvents = _diagnosticEvents,
+                                   .isFinished = _isFinished,
+                                   .divergenceCount = static_cast<std::int64_t>(_divergenceCount),
+                                   .truncated = _truncated,
+                                   .roomName = _roomName,
+                                   .generatedAtMs = wallMs(),
+                                   .client = {.userId = loggedInUserID(),
+                                              .appVersion = PlatformUtil::appVersion(),
+                                              .platform = PlatformUtil::platform(),
+                                              .os = PlatformUtil::os()},
+                                   .battleId = _battleID});
 }
 
 void Recorder::persistSoon(double delayMs) {

@@ -4,10 +4,12 @@
 /// RecordedBattles.h.
 
 #include <memory>
+#include <vector>
 
 #include "battle/model/Battlefield.h"
 #include "platform/core/Binding.h"
 #include "platform/core/Value.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 
@@ -37,12 +39,12 @@ public:
 
 private:
     /// Counts the characters against the budget, if they and one more item fit.
-    bool admit(std::size_t chars, const Value& list, std::size_t maxItems);
+    bool admit(std::size_t chars, std::size_t items, std::size_t maxItems);
     void persist();
 
     std::string _roomName;
     int _battleID;
-    Value _frames = Value::array();
+    std::vector<StoredFrame> _frames;
     Value _diagnosticEvents = Value::array();
     Value _replayErrors = Value::array();
     std::string _lastCapturedState;

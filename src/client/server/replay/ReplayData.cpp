@@ -1,22 +1,17 @@
 #include "client/server/replay/ReplayData.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/model/BattleState.h"
 #include "protocol/Battle.h"
 #include "protocol/LadderBattle.h"
+#include "protocol/RecordedBattle.h"
 #include "protocol/ReplayFormat.h"
-#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
 
 using battle::BattleState;
-
-const Value& either(const Value& document, std::string_view key, std::string_view fallbackKey) {
-    return document[key].hasValue() ? document[key] : document[fallbackKey];
-}
 
 double usualSeconds(BattleState state) {
     switch (state) {
@@ -28,11 +23,10 @@ double usualSeconds(BattleState state) {
     }
 }
 
-double secondsOf(BattleState state, const Value& payload) {
-    const double given = payload[KEY_BATTLE_STATE_TIME].asNumber();
-    if (!std::isfinite(given) || given <= 0)
+double secondsOf(BattleState state, int given) {
+    if (given <= 0)
         return usualSeconds(state);
-    return state == BattleState::Shooting ? std::max(given, usualSeconds(state)) : given;
+    return state == BattleState::Shooting ? std::max<double>(given, usualSeconds(state)) : given;
 }
 
 /// Old recordings hold a map battle's results as loose keys, which no live battle sends any more.
@@ -54,7 +48,8 @@ void addLooseMapResults(BattleResult& result, const Value& actions) {
 }
 
 ReplayFrame readFrame(const StoredFrame& stored, BattleState state) {
-    ReplayFrame frame{stored.turn, secondsOf(state, stored.payload), BattleStatePayload::read(stored.payload)};
+    ReplayFrame frame{stored.turn, 0, BattleStatePayload::read(stored.payload)};
+    frame.seconds = secondsOf(state, frame.payload.duration);
     frame.payload.state = state;
     if (BattleActions& actions = frame.payload.actions; actions.result)
         addLooseMapResults(*actions.result, actions.source);
@@ -64,27 +59,25 @@ ReplayFrame readFrame(const StoredFrame& stored, BattleState state) {
 }  // namespace
 
 std::shared_ptr<ReplayData> ReplayData::read(Value document) {
-    std::vector<StoredFrame> sorted;
-    const char* const framesKey = document[replay::FILE_FRAMES].hasValue() ? replay::FILE_FRAMES : KEY_REPLAY_FRAMES;
-    for (Value& frame : document.edit(framesKey).editItems()) {
-        if (frame.isObject())
-            sorted.push_back(readStoredFrame(std::move(frame)));
-    }
-    std::ranges::stable_sort(sorted, {}, &StoredFrame::seq);
+    RecordedBattle file = readRecordedBattle(std::move(document));
+    const std::shared_ptr<ReplayData> data = play(std::move(file.frames));
+    data->replayBattleId = file.battleId;
+    data->replayServerTarget = std::move(file.serverTarget);
+    data->roomName = std::move(file.roomName);
+    data->capturedWithErrors = !file.errors.items().empty();
+    return data;
+}
 
+std::shared_ptr<ReplayData> ReplayData::play(std::vector<StoredFrame> frames) {
+    std::ranges::stable_sort(frames, {}, &StoredFrame::seq);
     const auto data = std::make_shared<ReplayData>();
-    if (!sorted.empty()) {
-        const auto init = std::ranges::find(sorted, std::string_view(replay::INIT_FRAME), &StoredFrame::stateName);
-        static_cast<BattleData&>(*data) = BattleData::read((init != sorted.end() ? *init : sorted.front()).payload);
+    if (!frames.empty()) {
+        const auto init = std::ranges::find(frames, std::string_view(replay::INIT_FRAME), &StoredFrame::stateName);
+        static_cast<BattleData&>(*data) = BattleData::read((init != frames.end() ? *init : frames.front()).payload);
     }
     data->isReplay = true;
-    data->replayBattleId =
-        document[replay::FILE_BATTLE_ID].intOr(either(document, KEY_BATTLE_ID, replay::FILE_OLD_BATTLE_ID).asInt());
-    data->replayServerTarget = document[replay::FILE_SERVER_TARGET].asText();
-    data->roomName = document[replay::ROOM_NAME].textOr(replay::UNKNOWN_ROOM);
-    data->capturedWithErrors = !either(document, replay::FILE_ERRORS, KEY_REPLAY_ERRORS).items().empty();
-
-    for (const StoredFrame& frame : sorted) {
+    data->roomName = replay::UNKNOWN_ROOM;
+    for (const StoredFrame& frame : frames) {
         const BattleState state = battle::parseBattleState(frame.stateName);
         if (state != BattleState::None)
             data->frames.push_back(readFrame(frame, state));

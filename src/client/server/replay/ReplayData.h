@@ -3,6 +3,7 @@
 // A stored battle as the battle scene is opened with it: its start data, and the states that followed.
 
 #include "client/server/battle/BattleData.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 
@@ -18,6 +19,8 @@ struct ReplayData : BattleData {
     /// From a download, or from a document of the client's own recorder. A stored battle is the JSON document that it
     /// was recorded as, and is read as it is, its frames as the server's messages are.
     static std::shared_ptr<ReplayData> read(Value document);
+    /// Its frames in the order of their places, beginning with the start data's; the room is an unknown one.
+    static std::shared_ptr<ReplayData> play(std::vector<StoredFrame> frames);
 
     /// In order, and up to the battle's end. Frames of no known state are left out.
     std::vector<ReplayFrame> frames;

@@ -57,21 +57,21 @@ void ReplayDownload::addChunk(const TypedObject& answer) {
 }
 
 std::shared_ptr<ReplayData> ReplayDownload::unpack() const {
-    Value artifact = tryParseJson(inflate());
-    check(!artifact.isAbsent(), "replay_json_invalid");
+    Value document = tryParseJson(inflate());
+    check(!document.isAbsent(), "replay_json_invalid");
+    StoredBattle artifact = readStoredBattle(std::move(document));
     check(isValidArtifact(artifact), "replay_artifact_invalid");
 
     std::shared_ptr<ReplayData> data;
     try {
-        data = ReplayData::read(Value::object()
-                                    .set(replay::FILE_FRAMES, std::move(artifact.edit(replay::FRAMES)))
-                                    .set(replay::ROOM_NAME, artifact[replay::ROOM_NAME]));
+        data = ReplayData::play(std::move(artifact.frames));
     } catch (const battle::BattleError&) {
         throw ReplayDownloadError("replay_artifact_invalid");
     }
+    data->roomName = artifact.roomName.value_or(replay::UNKNOWN_ROOM);
     data->replayBattleId = _header.battleId;
     data->replayServerTarget = _serverTarget;
-    data->capturedWithErrors = _header.capturedWithErrors || artifact[replay::CAPTURED_WITH_ERRORS].asBool();
+    data->capturedWithErrors = _header.capturedWithErrors || artifact.capturedWithErrors.value_or(false);
     return data;
 }
 
@@ -85,17 +85,14 @@ std::string ReplayDownload::inflate() const {
 }
 
 // The stored battle is the JSON document that it was recorded as, and is read as it is.
-bool ReplayDownload::isValidArtifact(const Value& artifact) const {
-    const std::vector<Value>& frames = artifact[replay::FRAMES].items();
-    if (artifact[replay::FORMAT].asNumber() != replay::FORMAT_VERSION ||
-        artifact[replay::BATTLE_ID].asNumber() != _header.battleId ||
-        artifact[replay::FRAME_COUNT].asNumber() != _header.frameCount || std::ssize(frames) != _header.frameCount) {
+bool ReplayDownload::isValidArtifact(const StoredBattle& artifact) const {
+    if (artifact.formatVersion != replay::FORMAT_VERSION || artifact.battleId != _header.battleId ||
+        artifact.frameCount != _header.frameCount || std::ssize(artifact.frames) != _header.frameCount) {
         return false;
     }
     int numInits = 0;
     bool isFinished = false;
-    for (int seq = 0; const Value& each : frames) {
-        const StoredFrame frame = readStoredFrame(each);
+    for (int seq = 0; const StoredFrame& frame : artifact.frames) {
         if (frame.seq != ++seq || frame.stateName.empty() || !frame.payload.hasValue())
             return false;
         numInits += frame.stateName == replay::INIT_FRAME;

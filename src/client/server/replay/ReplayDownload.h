@@ -11,6 +11,7 @@
 namespace brannoc {
 
 struct ReplayData;
+struct StoredBattle;
 
 /// Its message is the reason's code.
 struct ReplayDownloadError : std::runtime_error {
@@ -31,7 +32,7 @@ public:
 
 private:
     std::string inflate() const;
-    bool isValidArtifact(const Value& artifact) const;
+    bool isValidArtifact(const StoredBattle& artifact) const;
 
     /// Its checksum in small letters.
     ReplayHeader _header;
