@@ -75,7 +75,7 @@ void TutorialEntry::requestBattle() {
     recordCheckpoint(_name, "lobbyReady");
     _root.lobbyEntry().sendCrucialServerRequests();
 
-    const std::string gameMode = Save::readTutorialSteps()[_name][TUTORIAL_SECTION_GAME_MODE].asText();
+    const std::string gameMode = readTutorialSection(Save::readTutorialSteps(), _name).gameMode;
     _root.watchdog().setSplashLoadingText("startup_starting_tutorial");
     _root.watchdog().start("join_tutorial_room");
     log("client_send_request", Value::object({{"gameMode", gameMode}, {"serverTarget", Hub::serverTargetName()}}));

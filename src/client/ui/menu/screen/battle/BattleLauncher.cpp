@@ -45,7 +45,7 @@ void BattleLauncher::requestTutorialBattle(const std::string& name) {
     listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
     listen(hub, DISCONNECT, &BattleLauncher::abandon);
     BattleEntryTraffic::instance().announceTutorialRequest(
-        Save::readTutorialSteps()[name][TUTORIAL_SECTION_GAME_MODE].asText(), name);
+        readTutorialSection(Save::readTutorialSteps(), name).gameMode, name);
 }
 
 void BattleLauncher::onRoomJoin(const RoomJoin& join) {
