@@ -11,17 +11,18 @@ function(brannoc_glob variable folder)
 endfunction()
 
 # brannoc_library(<name> <folders> [HOT | SMALL] [USES <our libraries>] [HEADERS <third-party libraries>]
-#                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>...])
+#                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>...] [HIDES <headers>...])
 #
 # Builds every source below each of src/<folders>, save those below a folder that an earlier library has already
 # taken. The build fails if one includes a folder that USES does not lead to, or if a file below a ONE_WAY pair's
-# lower folder includes one of its higher folder: two folders of the library that include each other one way only.
+# lower folder includes one of its higher folder: two folders of the library that include each other one way only, or
+# if one includes a HIDES header (below src/) although it sees its folder: a model's writers' header, in a view.
 # HOT libraries are optimised in every preset, since tests spend their time there. SMALL ones are optimised for size in
 # the release: their code runs for a tap or a request rather than for every frame, and what it weighs stays in the
 # game's memory, all of it from the first frame on, as the system maps a program's code. Of a HEADERS library only the
 # headers are used: it is opened while the game runs.
 function(brannoc_library name folders)
-    cmake_parse_arguments(ARG "HOT;SMALL" "" "USES;HEADERS;LINKS;ONE_WAY" ${ARGN})
+    cmake_parse_arguments(ARG "HOT;SMALL" "" "USES;HEADERS;LINKS;ONE_WAY;HIDES" ${ARGN})
     set(files)
     foreach(folder IN LISTS folders)
         brannoc_glob(found ${PROJECT_SOURCE_DIR}/src/${folder} *.cpp *.h)
@@ -48,7 +49,7 @@ function(brannoc_library name folders)
 
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.layers)
     add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${PROJECT_SOURCE_DIR}/scripts/check-layers
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folders} --skip ${skipped} --sees ${visible}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${folders} --skip ${skipped} --sees ${visible} --hides ${ARG_HIDES}
         COMMAND touch ${stamp}
         COMMENT "Checking the includes of ${name}" VERBATIM)
     set(stamps ${stamp})

@@ -8,7 +8,7 @@
 #include "client/scene/menu/account/AccountRecovery.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/AccountTraffic.h"
@@ -303,7 +303,7 @@ Value Menu::getErrorDiagnosticContext() const {
         {"cartridgeCount",
          PlayerCollection::hasCartridges() ? Value(PlayerCollection::cartridges().size()) : Value(-1)},
         {"hasMedalPath", !PlayerProgress::medalPathRewards().empty()},
-        {"chestCount", ChestData::instance().chests() ? Value(ChestData::instance().chests()->size()) : Value(-1)},
+        {"chestCount", PlayerChests::chests() ? Value(PlayerChests::chests()->size()) : Value(-1)},
         {"hasTankConfig", loginConfigs().game != nullptr},
         {"hasUpgradesConfig", loginConfigs().game != nullptr},
     });

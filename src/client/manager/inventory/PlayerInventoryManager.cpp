@@ -2,7 +2,7 @@
 
 #include "client/manager/inventory/WildCartridgeManager.h"
 #include "client/server/hub/AccountScope.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -28,7 +28,7 @@ EventDispatcher& hub() {
 }
 
 const ChestRecord* findRecord(int userChestId) {
-    if (const auto& records = ChestData::instance().chests()) {
+    if (const auto& records = PlayerChests::chests()) {
         if (const auto found = std::ranges::find(*records, userChestId, &ChestRecord::userChestId);
             found != records->end())
             return &*found;
@@ -238,7 +238,7 @@ bool PlayerInventoryManager::receive(const InventorySnapshot& snapshot, const st
 }
 
 ChestList PlayerInventoryManager::chestList() const {
-    std::vector<ChestRecord> records = ChestData::instance().chests().value_or(std::vector<ChestRecord>());
+    std::vector<ChestRecord> records = PlayerChests::chests().value_or(std::vector<ChestRecord>());
     std::erase_if(records, [](const ChestRecord& record) { return record.state == ChestState::Opened; });
     const std::size_t lobbyChestsBefore =
         std::erase_if(records, [](const ChestRecord& record) { return isLobbyChestSlot(record.slot); });

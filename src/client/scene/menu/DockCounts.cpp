@@ -1,6 +1,6 @@
 #include "client/scene/menu/DockCounts.h"
 
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerCollection.h"
 #include "protocol/ChestSlots.h"
 
@@ -22,7 +22,7 @@ int countUpgradableWeapons() {
 }
 
 int countReadyBattleChests() {
-    const auto& chests = ChestData::instance().chests();
+    const auto& chests = PlayerChests::chests();
     const auto isReady = [](const ChestRecord& chest) {
         return chest.state == ChestState::Ready && isLobbyChestSlot(chest.slot);
     };

@@ -5,7 +5,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
@@ -33,7 +33,7 @@ EventDispatcher& hub() {
 }
 
 bool isChestWaiting() {
-    const auto& chests = ChestData::instance().chests();
+    const auto& chests = PlayerChests::chests();
     return chests && std::ranges::any_of(*chests, [](const ChestRecord& chest) {
                return chest.slot == CHEST_SLOT_LEVEL_UP && chest.state != ChestState::Opened;
            });

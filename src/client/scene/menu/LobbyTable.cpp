@@ -21,9 +21,9 @@
 #include "client/scene/menu/account/NameChangeDialog.h"
 #include "client/scene/menu/account/PasswordDialog.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
-#include "client/server/model/ChestData.h"
 #include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/profile/UserProfilePane.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
@@ -94,7 +94,7 @@ void addAwaitedData(LobbyTable& lobby) {
     lobby.awaited.push_back({ReadyGate::MEDAL_PATH});
     lobby.awaited.push_back({ReadyGate::DATABASE_TIME});
     lobby.awaited.push_back({ReadyGate::SHOP, [] { return shopConfig().has_value(); }});
-    lobby.awaited.push_back({ReadyGate::CHESTS, [] { return ChestData::instance().chests().has_value(); }});
+    lobby.awaited.push_back({ReadyGate::CHESTS, [] { return PlayerChests::chests().has_value(); }});
 }
 
 void addDockBadges(LobbyTable& lobby) {

@@ -6,7 +6,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/scene/Menu.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/EmoteTraffic.h"
@@ -73,7 +73,7 @@ void RewardOverlays::initialize() {
 }
 
 void RewardOverlays::onOpened() {
-    const auto& chests = ChestData::instance().chests();
+    const auto& chests = PlayerChests::chests();
     if (!chests || menu().isRecoveryMandatory())
         return;
     for (const ChestRecord& chest : *chests) {

@@ -1,4 +1,5 @@
 #include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 
 #include "platform/core/Runtime.h"
 
@@ -16,6 +17,10 @@ void ChestData::setState(int slot, ChestState state, int userChestId) {
             (userChestId == 0 || chest.userChestId == userChestId))
             chest.state = state;
     }
+}
+
+const std::optional<std::vector<ChestRecord>>& PlayerChests::chests() {
+    return ChestData::instance().chests();
 }
 
 }  // namespace brannoc

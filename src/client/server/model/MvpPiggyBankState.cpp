@@ -1,4 +1,5 @@
 #include "client/server/model/MvpPiggyBankState.h"
+#include "client/server/model/PlayerPiggyBank.h"
 
 #include "platform/core/Runtime.h"
 
@@ -6,6 +7,10 @@ namespace brannoc {
 
 PiggyBankData& PiggyBankData::instance() {
     return service<PiggyBankData>();
+}
+
+const std::optional<MvpPiggyBankState>& PlayerPiggyBank::state() {
+    return PiggyBankData::instance().state();
 }
 
 }  // namespace brannoc

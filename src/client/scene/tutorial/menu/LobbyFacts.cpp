@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/scene/Menu.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
 #include "client/ui/menu/component/InputPanel.h"
@@ -63,7 +63,7 @@ bool isPanelOpen(std::string_view subject) {
 }
 
 const ChestRecord* findBattleChest() {
-    const auto& chests = ChestData::instance().chests();
+    const auto& chests = PlayerChests::chests();
     if (!chests)
         return nullptr;
     const auto chest = std::ranges::find(*chests, 0, &ChestRecord::slot);

@@ -4,7 +4,7 @@
 
 #include "client/log/GameLog.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {
@@ -21,7 +21,7 @@ int introProgress(const ChestRecord* chest, bool hasTappedUnlock) {
     if (!chest || chest->chestId != CHEST_ID_TRAINING)
         return INTRO_STEPS;
     const bool isAnyUnlocking =
-        std::ranges::count(*ChestData::instance().chests(), ChestState::Unlocking, &ChestRecord::state) > 0;
+        std::ranges::count(*PlayerChests::chests(), ChestState::Unlocking, &ChestRecord::state) > 0;
     if (chest->state == ChestState::Received && isAnyUnlocking)
         return INTRO_STEPS;
     if (isBattleChestReady())
@@ -36,7 +36,7 @@ int introProgress(const ChestRecord* chest, bool hasTappedUnlock) {
 void syncFirstChestProgress(TutorialSection& section, bool isChestOpening) {
     const TutorialStep* const unlock = section.find(Done::MenuEvent, "start_chest_unlock");
     const TutorialStep* const close = section.find(Done::ClosePanel, "chest_rewards");
-    const bool wasOpened = unlock && unlock->isPassed && ChestData::instance().chests() && !findBattleChest();
+    const bool wasOpened = unlock && unlock->isPassed && PlayerChests::chests() && !findBattleChest();
     if (close && !close->isPassed && (isChestOpening || wasOpened)) {
         GameLog::print("TutorialMenu1 sync chest open progress");
         section.passStepsBefore(*close);
@@ -52,7 +52,7 @@ bool syncChestIntroProgress(TutorialSection& section, bool isResuming) {
     const auto length = std::ranges::find(steps, false, &TutorialStep::isChestIntro) - steps.begin();
     if (!first || !first->isChestIntro || length != INTRO_STEPS || first->index == WATCH_OPENING)
         return true;
-    if (!ChestData::instance().chests() && !isPanelOpen("chest_rewards"))
+    if (!PlayerChests::chests() && !isPanelOpen("chest_rewards"))
         return false;
 
     const ChestRecord* const chest = findBattleChest();

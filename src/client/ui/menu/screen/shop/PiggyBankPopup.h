@@ -1,8 +1,8 @@
 #pragma once
 /// Shows how full the piggy bank is, how long it lasts, and what breaking it costs.
 
-#include "client/server/model/MvpPiggyBankState.h"
 #include "platform/display/Sprite.h"
+#include "protocol/PiggyBank.h"
 
 namespace brannoc {
 

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/LeaderboardButton.h"
 
 #include "client/server/hub/Hub.h"
-#include "client/server/model/ChestData.h"
+#include "client/server/model/PlayerChests.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyEvents.h"
@@ -14,7 +14,7 @@ namespace brannoc {
 namespace {
 
 bool hasReadyLeaderboardReward() {
-    const auto& chests = ChestData::instance().chests();
+    const auto& chests = PlayerChests::chests();
     return chests && std::any_of(chests->begin(), chests->end(), [](const ChestRecord& chest) {
                return chest.slot == CHEST_SLOT_LEADERBOARD && chest.state == ChestState::Ready;
            });

@@ -1,6 +1,7 @@
 #include "client/ui/menu/screen/battle/buttons/PiggyBankButton.h"
 
 #include "client/lang/TextManager.h"
+#include "client/server/model/PlayerPiggyBank.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/ui/menu/screen/shop/PiggyBankPopup.h"
@@ -16,7 +17,7 @@ namespace {
 using Phase = MvpPiggyBankState::Phase;
 
 const std::optional<MvpPiggyBankState>& playersBank() {
-    return PiggyBankData::instance().state();
+    return PlayerPiggyBank::state();
 }
 
 bool hasBank() {
