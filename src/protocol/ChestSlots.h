@@ -4,6 +4,7 @@
 // Its codec is in Chests.h.
 
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,13 @@ constexpr bool isLobbyChestSlot(int slot) {
 
 struct ChestCatalogTables;
 
+/// Which of the lobby's unlocks a chest takes: the one that every player has, or the extra crew's.
+enum class UnlockLane { Normal, Crew };
+template <>
+struct WireNames<UnlockLane> {
+    static constexpr auto NAMES = wireTable<UnlockLane::Crew>("normal", "crew");
+};
+
 /// One of the player's chests.
 struct ChestRecord {
     /// 0 to 3 are the lobby's slots; the higher ones hold rewards.
@@ -54,7 +62,8 @@ struct ChestRecord {
     std::shared_ptr<const ChestCatalogTables> catalog;
 
     std::optional<int> userChestId;
-    std::optional<std::string> unlockLane;
+    /// Empty where the chest names none.
+    WireWord<UnlockLane> unlockLane;
     std::optional<std::int64_t> finishAtMs;
     std::optional<bool> queued;
 };

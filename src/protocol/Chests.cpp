@@ -21,7 +21,8 @@ TypedObject chestRecordObject(const ChestRecord& chest) {
                        {KEY_CHEST_STATE, wireName(chest.state)},
                        {KEY_REM_TIME, chest.remainingSeconds}};
     record.putIf(KEY_USER_CHEST_ID, chest.userChestId)
-        .putIf(CHEST_UNLOCK_LANE, chest.unlockLane)
+        .putIf(CHEST_UNLOCK_LANE,
+               chest.unlockLane.empty() ? std::nullopt : std::optional(std::string(chest.unlockLane.word())))
         .putIf(CHEST_FINISH_AT_MS, chest.finishAtMs)
         .putIf(CHEST_QUEUED, chest.queued);
     if (chest.catalog)
@@ -37,7 +38,7 @@ ChestRecord readChestRecord(const TypedObject& chest) {
             .remainingSeconds = chest.getLong(KEY_REM_TIME),
             .catalog = sharedIfAny(readCarriedChestCatalog(chest.getObject(KEY_CHEST_CATALOG).toValue())),
             .userChestId = chest.optInt(KEY_USER_CHEST_ID),
-            .unlockLane = chest.optString(CHEST_UNLOCK_LANE),
+            .unlockLane = WireWord<UnlockLane>::read(chest.optString(CHEST_UNLOCK_LANE).value_or("")),
             .finishAtMs = chest.optLong(CHEST_FINISH_AT_MS),
             .queued = chest.optBool(CHEST_QUEUED)};
 }

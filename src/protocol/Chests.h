@@ -47,9 +47,6 @@ inline constexpr char CARD_CONVERSION_COINS[] = "coinAmount";
 
 inline constexpr int INVENTORY_VERSION = 1;
 
-inline constexpr char UNLOCK_LANE_NORMAL[] = "normal";
-inline constexpr char UNLOCK_LANE_CREW[] = "crew";
-
 // Requests
 inline constexpr char REQ_USER_CHESTS[] = "req_user_chests";
 inline constexpr char REQ_CHEST_UNLOCK[] = "req_chest_unlock";

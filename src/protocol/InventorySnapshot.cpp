@@ -38,7 +38,7 @@ InventoryChest readChest(const Value& chest) {
             .slot = chest[LOBBY_CHEST_SLOT].asInt(),
             .chestId = chest[LOBBY_CHEST_ID].asInt(),
             .state = readChestState(chest[LOBBY_CHEST_STATE].textOr("")),
-            .lane = chest[LOBBY_CHEST_LANE].textOr(""),
+            .lane = WireWord<UnlockLane>::read(chest[LOBBY_CHEST_LANE].textOr("")),
             .queued = chest[CHEST_QUEUED].asBool(),
             .finishAtMs = chest[CHEST_FINISH_AT_MS].optionalInt64(),
             .remainingSeconds = chest[LOBBY_CHEST_REMAINING_SECONDS].asInt(),
@@ -51,7 +51,7 @@ Value chestDocument(const InventoryChest& chest) {
         .set(LOBBY_CHEST_SLOT, chest.slot)
         .set(LOBBY_CHEST_ID, chest.chestId)
         .set(LOBBY_CHEST_STATE, wireName(chest.state))
-        .set(LOBBY_CHEST_LANE, chest.lane)
+        .set(LOBBY_CHEST_LANE, std::string(chest.lane.word()))
         .set(CHEST_QUEUED, chest.queued)
         .set(CHEST_FINISH_AT_MS, chest.finishAtMs)
         .set(LOBBY_CHEST_REMAINING_SECONDS, chest.remainingSeconds)
@@ -65,7 +65,7 @@ bool InventoryChest::isWaiting() const {
 }
 
 bool InventoryChest::isCrewChest() const {
-    return lane == UNLOCK_LANE_CREW;
+    return lane == UnlockLane::Crew;
 }
 
 InventoryHoldings readInventoryHoldings(const Value& inventory) {

@@ -38,7 +38,7 @@ struct InventoryChest {
     int slot = 0;
     int chestId = 0;
     ChestState state = ChestState::Unknown;
-    std::string lane = {};
+    WireWord<UnlockLane> lane = {};
     bool queued = false;
     /// On the server's clock.
     std::optional<std::int64_t> finishAtMs = {};

@@ -59,7 +59,7 @@ TEST(ChestMessagesTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
                                 .remainingSeconds = 120,
                                 .catalog = std::make_shared<const ChestCatalogTables>(coins),
                                 .userChestId = 7,
-                                .unlockLane = "crew",
+                                .unlockLane = UnlockLane::Crew,
                                 .finishAtMs = 1'800'000'120'000,
                                 .queued = false};
     const TypedObject list = chestListDocument({unlocking});

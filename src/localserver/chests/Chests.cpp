@@ -63,7 +63,7 @@ TypedObject Chests::list(UserId user) {
                            .remainingSeconds = chest.remainingSeconds(now()),
                            .catalog = std::make_shared<const ChestCatalogTables>(_loot.catalog(chest.kind)),
                            .userChestId = chest.id,
-                           .unlockLane = chest.laneName(),
+                           .unlockLane = chest.lane(),
                            .finishAtMs = chest.finishAt,
                            .queued = holdings.isQueued(chest)});
     }

@@ -45,8 +45,8 @@ std::string_view Chest::stateName() const {
     return wireName(shownState());
 }
 
-const char* Chest::laneName() const {
-    return byCrew ? UNLOCK_LANE_CREW : UNLOCK_LANE_NORMAL;
+UnlockLane Chest::lane() const {
+    return byCrew ? UnlockLane::Crew : UnlockLane::Normal;
 }
 
 int Chest::remainingSeconds(Millis now) const {

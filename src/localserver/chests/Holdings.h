@@ -13,7 +13,7 @@ struct Chest {
     /// As the client is told of it.
     ChestState shownState() const;
     std::string_view stateName() const;
-    const char* laneName() const;
+    UnlockLane lane() const;
     int remainingSeconds(Millis now) const;
     int gemCost(Millis now) const;
 

@@ -31,7 +31,7 @@ std::vector<InventoryChest> describeLobbyChests(const Holdings& holdings, Millis
                           .slot = chest.slot,
                           .chestId = chest.kind.id,
                           .state = chest.shownState(),
-                          .lane = chest.laneName(),
+                          .lane = chest.lane(),
                           .queued = holdings.isQueued(chest),
                           .finishAtMs = chest.finishAt,
                           .remainingSeconds = chest.remainingSeconds(now),

@@ -11,7 +11,7 @@ namespace {
 
 std::string_view nightShiftReason(const InventoryState& state) {
     // With nothing unlocking, the first chest could be started for free.
-    const int needed = state.unlockingIn(UNLOCK_LANE_NORMAL) ? 1 : 2;
+    const int needed = state.unlockingIn(UnlockLane::Normal) ? 1 : 2;
     return std::ranges::count_if(state.chests, &InventoryChest::isWaiting) >= needed
                ? ""
                : INVENTORY_REFUSED_NOTHING_TO_QUEUE;
@@ -28,9 +28,9 @@ std::string_view targetReason(const InventoryState& state, std::string_view id, 
         return chest->state == ChestState::Unknown ? INVENTORY_REFUSED_STATE_INVALID : "";
     if (chest->state != ChestState::Received)
         return INVENTORY_REFUSED_ALREADY_UNLOCKING;
-    if (!state.unlockingIn(UNLOCK_LANE_NORMAL))
+    if (!state.unlockingIn(UnlockLane::Normal))
         return INVENTORY_REFUSED_START_IS_FREE;
-    return state.unlockingIn(UNLOCK_LANE_CREW) ? INVENTORY_REFUSED_CREW_ACTIVE : "";
+    return state.unlockingIn(UnlockLane::Crew) ? INVENTORY_REFUSED_CREW_ACTIVE : "";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ const InventoryChest* InventoryState::chest(int userChestId) const {
     return findIf(chests, [&](const InventoryChest& each) { return each.userChestId == userChestId; });
 }
 
-const InventoryChest* InventoryState::unlockingIn(std::string_view lane) const {
+const InventoryChest* InventoryState::unlockingIn(UnlockLane lane) const {
     return findIf(chests,
                   [&](const InventoryChest& each) { return each.state == ChestState::Unlocking && each.lane == lane; });
 }

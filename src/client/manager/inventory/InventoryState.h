@@ -26,7 +26,7 @@ struct InventoryState {
     // Each is null when there is no such thing.
     const InventoryItem* item(std::string_view id) const;
     const InventoryChest* chest(int userChestId) const;
-    const InventoryChest* unlockingIn(std::string_view lane) const;
+    const InventoryChest* unlockingIn(UnlockLane lane) const;
 
     std::int64_t revision = 0;
     std::vector<InventoryItem> items = {};

@@ -38,7 +38,7 @@ const ChestRecord* findRecord(int userChestId) {
 
 /// A chest without a finish time cannot be known to be the same.
 bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
-    return record.state == chest.state && record.unlockLane.value_or("") == chest.lane &&
+    return record.state == chest.state && record.unlockLane == chest.lane &&
            record.queued.value_or(false) == chest.queued && chest.finishAtMs && record.finishAtMs == chest.finishAtMs;
 }
 

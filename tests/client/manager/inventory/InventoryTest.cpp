@@ -214,11 +214,12 @@ TEST(ChestBoostRulesTest, NamesTheFirstThingInTheWay) {
     EXPECT_EQ(reason("extra_crew", 2), "chest_boost_target_ineligible");
     EXPECT_EQ(reason("extra_crew", 3), "chest_target_changed");
 
-    state.chests.push_back({.userChestId = 3, .chestId = 2, .state = ChestState::Unlocking, .lane = "normal"});
+    state.chests.push_back(
+        {.userChestId = 3, .chestId = 2, .state = ChestState::Unlocking, .lane = UnlockLane::Normal});
     EXPECT_EQ(reason("night_shift", 0), "");
     EXPECT_EQ(reason("extra_crew", 1), "");
     EXPECT_EQ(reason("extra_crew", 3), "chest_already_unlocking");
-    state.chests.push_back({.userChestId = 4, .chestId = 2, .state = ChestState::Unlocking, .lane = "crew"});
+    state.chests.push_back({.userChestId = 4, .chestId = 2, .state = ChestState::Unlocking, .lane = UnlockLane::Crew});
     EXPECT_EQ(reason("extra_crew", 1), "extra_crew_already_active");
 }
 

@@ -213,7 +213,7 @@ void ChestCatalog::followInventory() {
     if (!chest)
         return;
 
-    _available = idle && chest->state == ChestState::Received && !inventory().state()->unlockingIn(UNLOCK_LANE_NORMAL);
+    _available = idle && chest->state == ChestState::Received && !inventory().state()->unlockingIn(UnlockLane::Normal);
     if (chest->state == ChestState::Ready)
         return showReady(*chest);
     if (chest->state == ChestState::Unlocking) {

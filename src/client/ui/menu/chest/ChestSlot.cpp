@@ -258,7 +258,7 @@ void ChestSlot::setIdle(bool idle) {
 }
 
 void ChestSlot::showBadge() {
-    const bool byCrew = _record->unlockLane == UNLOCK_LANE_CREW;
+    const bool byCrew = _record->unlockLane == UnlockLane::Crew;
     if (!byCrew && !_record->queued.value_or(false))
         return;
     _badge = addChild(InventoryArt::icon(byCrew ? BOOST_EXTRA_CREW : BOOST_NIGHT_SHIFT, BADGE_SIZE));
@@ -268,7 +268,7 @@ void ChestSlot::showBadge() {
 
 void ChestSlot::writeRibbon(std::optional<int> seconds) {
     if (seconds) {
-        const std::string crew = _record->unlockLane == UNLOCK_LANE_CREW
+        const std::string crew = _record->unlockLane == UnlockLane::Crew
                                      ? InventoryTexts::t("crew_short") + std::string(StringUtil::partSeparator())
                                      : "";
         _status->setText(crew + StringUtil::formatCompactDuration(*seconds));

@@ -120,7 +120,7 @@ void ChestSlots::onChests(const std::vector<ChestRecord>& chests) {
 
 bool ChestSlots::isUnlocking() const {
     if (const InventoryState* inventory = PlayerInventoryManager::instance().state()) {
-        return inventory->unlockingIn(UNLOCK_LANE_NORMAL) != nullptr;
+        return inventory->unlockingIn(UnlockLane::Normal) != nullptr;
     }
     return std::any_of(_slots.begin(), _slots.end(), [](const Ref<ChestSlot>& slot) {
         return slot->chestData() && slot->chestData()->state == ChestState::Unlocking;
