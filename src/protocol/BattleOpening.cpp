@@ -7,6 +7,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/Rooms.h"
 
 namespace brannoc {
 namespace {
@@ -120,6 +121,17 @@ HeroEffects readHeroEffects(const Value& message) {
         }
     }
     return effects;
+}
+
+TypedObject searchedEntryFields(const SearchedEntry& entry) {
+    return {{KEY_MATCHMAKING_ATTEMPT_ID, entry.attemptId}, {KEY_ROOM_NAME, entry.roomName}};
+}
+
+std::optional<SearchedEntry> readSearchedEntry(const Value& message) {
+    std::string attemptId = message[KEY_MATCHMAKING_ATTEMPT_ID].asText();
+    if (attemptId.empty())
+        return std::nullopt;
+    return SearchedEntry{std::move(attemptId), message[KEY_ROOM_NAME].asText()};
 }
 
 TypedObject battleResumptionDocument(const BattleResumption& resumption, TypedObject weapons) {

@@ -96,6 +96,14 @@ struct HeroEffects {
     std::optional<std::vector<AimScramble>> aimScrambles;
 };
 
+/// The search that a player entered a battle of a team mode from, which the start data names to that player alone.
+struct SearchedEntry {
+    bool operator==(const SearchedEntry&) const = default;
+
+    std::string attemptId;
+    std::string roomName;
+};
+
 /// What a player who resumes a battle needs besides its start data: where the turn stands, and the player's own part
 /// in it. The cards that the players hold go beside it with the world's.
 struct BattleResumption {
@@ -117,6 +125,10 @@ std::optional<BattleLevels> readBattleLevels(const Value& message);
 /// Both lists are always written.
 TypedObject heroEffectsDocument(const HeroEffects& effects);
 HeroEffects readHeroEffects(const Value& message);
+
+TypedObject searchedEntryFields(const SearchedEntry& entry);
+/// Nothing where the message names no search.
+std::optional<SearchedEntry> readSearchedEntry(const Value& message);
 
 /// The cards that the players hold go between the heading and the rest.
 TypedObject battleResumptionDocument(const BattleResumption& resumption, TypedObject weapons);

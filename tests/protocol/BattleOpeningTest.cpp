@@ -6,6 +6,7 @@
 #include "protocol/BattleOpening.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Rooms.h"
 #include "support/WireLayout.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,17 @@ TEST(BattleOpeningTest, HeroEffectsAndAResumptionAreWrittenAsTheWireHoldsThemAnd
                            {KEY_MOVEMENT_ACCEPTED_SEQUENCE, 9}}));
     EXPECT_EQ(readBattleResumption(battleResumptionDocument(resumption, weapons).toValue()), resumption);
     EXPECT_EQ(readBattleResumption(Value::object({{KEY_CONTROL_FIRE, true}})), std::nullopt) << "a battle's start";
+}
+
+// The search that a player came from goes to that player alone, attempt before room; a start data that names no attempt
+// names no search, whatever room it holds.
+TEST(BattleOpeningTest, TheSearchedEntryReadsBackAndIsNothingWithoutAnAttempt) {
+    const SearchedEntry entry{.attemptId = "a-1", .roomName = "battle_3"};
+    EXPECT_EQ(searchedEntryFields(entry),
+              (TypedObject{{KEY_MATCHMAKING_ATTEMPT_ID, "a-1"}, {KEY_ROOM_NAME, "battle_3"}}));
+    EXPECT_EQ(readSearchedEntry(searchedEntryFields(entry).toValue()), entry);
+    EXPECT_EQ(readSearchedEntry(Value::object({{KEY_MATCHMAKING_ATTEMPT_ID, ""}, {KEY_ROOM_NAME, "battle_3"}})),
+              std::nullopt);
 }
 
 }  // namespace brannoc

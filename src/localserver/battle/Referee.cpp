@@ -10,6 +10,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Numbers.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/BattleRewards.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/ReplayFormat.h"
@@ -104,7 +105,7 @@ TypedObject Referee::entryData(Fighter& fighter, bool resuming) {
         data.merge(startCountdown(_match));
     }
     if (!fighter.seat.attemptId.empty())
-        data.put(KEY_MATCHMAKING_ATTEMPT_ID, fighter.seat.attemptId).put(KEY_ROOM_NAME, _match.room());
+        data.merge(searchedEntryFields({fighter.seat.attemptId, _match.room()}));
     _match.script().describe(_match, data);
     return data;
 }

@@ -65,9 +65,10 @@ BattleData BattleData::read(Value message) {
     data.tutorialConfigVersion = lesson.configVersion;
     data.tutorialStep = std::move(lesson.step);
 
-    data.entryAttemptId = message[KEY_MATCHMAKING_ATTEMPT_ID].asText();
-    if (!data.entryAttemptId.empty())
-        data.entryRoomName = message[KEY_ROOM_NAME].asText();
+    if (std::optional<SearchedEntry> entry = readSearchedEntry(message)) {
+        data.entryAttemptId = std::move(entry->attemptId);
+        data.entryRoomName = std::move(entry->roomName);
+    }
 
     FuelUpdate fuel = FuelUpdate::read(message);
     fuel.maxFuel = fuel.maxFuel.value_or(0);
