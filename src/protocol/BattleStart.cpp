@@ -20,14 +20,15 @@ TypedObject tutorialStepStateDocument(const TutorialStepState& step) {
     TypedObject state{{KEY_TUTORIAL_STEP_ID, step.stepId},
                       {KEY_TUTORIAL_ACTIVATION_ID, step.activationId},
                       {KEY_TUTORIAL_CONFIG_VERSION, step.configVersion},
-                      {KEY_TUTORIAL_INTERACTION, step.interaction}};
+                      {KEY_TUTORIAL_INTERACTION, std::string(step.interaction.word())}};
     state.putIf(KEY_TUTORIAL_ALLOWED_WEAPON, step.allowedWeapon);
     return state;
 }
 
 TutorialStepState readTutorialStepState(const Value& message) {
     return {message[KEY_TUTORIAL_CONFIG_VERSION].asInt(), message[KEY_TUTORIAL_STEP_ID].asText(),
-            message[KEY_TUTORIAL_ACTIVATION_ID].asText(), message[KEY_TUTORIAL_INTERACTION].asText(),
+            message[KEY_TUTORIAL_ACTIVATION_ID].asText(),
+            WireWord<TutorialInteraction>::read(message[KEY_TUTORIAL_INTERACTION].asText()),
             message[KEY_TUTORIAL_ALLOWED_WEAPON].optionalText()};
 }
 

@@ -5,6 +5,8 @@
 // through the pair below it.
 
 #include "platform/net/TypedObject.h"
+#include "protocol/Tutorial.h"
+#include "protocol/WireWord.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +30,8 @@ struct TutorialStepState {
     int configVersion = 0;
     std::string stepId;
     std::string activationId;
-    std::string interaction;
+    /// A word outside the set is kept as it came.
+    WireWord<TutorialInteraction> interaction;
     /// The one card that the step lets the player pick, if it names one.
     std::optional<std::string> allowedWeapon;
 };

@@ -2,6 +2,8 @@
 
 // What both ends of a tutorial battle agree on.
 
+#include "protocol/WireNames.h"
+
 #include <string_view>
 
 namespace brannoc {
@@ -9,6 +11,15 @@ namespace brannoc {
 inline constexpr int TUTORIAL_PROTOCOL_VERSION = 2;
 /// A step's id ends in this and the step's index in its section.
 inline constexpr std::string_view TUTORIAL_STEP_MARK = "step";
+
+/// What a lesson's step waits for the player to do: nothing, close its dialogue, aim at the target or by the numbers
+/// that it gives, drive, pick a card, or fire.
+enum class TutorialInteraction { None, Dialogue, AimTarget, AimParameters, Move, SelectWeapon, Fire };
+template <>
+struct WireNames<TutorialInteraction> {
+    static constexpr auto NAMES = wireTable<TutorialInteraction::Fire>(
+        "none", "dialogue", "aim_target", "aim_parameters", "move", "select_weapon", "fire");
+};
 
 /// Whether a drive, to either side, completes a step that asks for a distance.
 constexpr bool hasDrivenFarEnough(double driven, double distance) {

@@ -3,6 +3,7 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleStart.h"
 #include "protocol/Tutorial.h"
+#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(BattleStartTest, TheCountdownAndALessonsStepAreWrittenAsTheWireHoldsThemAnd
     const TutorialStepState aim{.configVersion = 2,
                                 .stepId = "aim",
                                 .activationId = "aim#1",
-                                .interaction = "aim_target",
+                                .interaction = TutorialInteraction::AimTarget,
                                 .allowedWeapon = "shell"};
     EXPECT_EQ(tutorialStepStateDocument(aim), (TypedObject{{KEY_TUTORIAL_STEP_ID, "aim"},
                                                            {KEY_TUTORIAL_ACTIVATION_ID, "aim#1"},
@@ -32,12 +33,30 @@ TEST(BattleStartTest, TheCountdownAndALessonsStepAreWrittenAsTheWireHoldsThemAnd
     EXPECT_FALSE(tutorialStepStateDocument(talk).has(KEY_TUTORIAL_ALLOWED_WEAPON));
     for (const TutorialStepState& step : {aim, talk})
         EXPECT_EQ(readTutorialStepState(tutorialStepStateDocument(step).toValue()), step);
+
+    TutorialStepState later = talk;
+    later.interaction = WireWord<TutorialInteraction>::read("swim");
+    EXPECT_EQ(readTutorialStepState(tutorialStepStateDocument(later).toValue()).interaction.word(), "swim")
+        << "a word of a later lesson, kept as it came";
+}
+
+// Both ends speak these names of what a step waits for.
+TEST(BattleStartTest, EachInteractionReadsBackFromItsName) {
+    using enum TutorialInteraction;
+    expectWireNames<TutorialInteraction>({{None, "none"},
+                                          {Dialogue, "dialogue"},
+                                          {AimTarget, "aim_target"},
+                                          {AimParameters, "aim_parameters"},
+                                          {Move, "move"},
+                                          {SelectWeapon, "select_weapon"},
+                                          {Fire, "fire"}});
 }
 
 // A lesson's battle opens with the version of its words, and with the step under way where one is, which only that
 // step's id tells the reader; a battle that is no lesson says neither.
 TEST(BattleStartTest, ALessonsOpeningCarriesItsVersionAndAnyStepUnderWay) {
-    const TutorialStepState talk{.configVersion = 2, .stepId = "talk", .activationId = "a1", .interaction = "dialogue"};
+    const TutorialStepState talk{
+        .configVersion = 2, .stepId = "talk", .activationId = "a1", .interaction = TutorialInteraction::Dialogue};
     EXPECT_EQ(tutorialOpeningFields(2, talk), (TypedObject{{KEY_TUTORIAL_CONFIG_VERSION, 2},
                                                            {KEY_TUTORIAL_STEP_ID, "talk"},
                                                            {KEY_TUTORIAL_ACTIVATION_ID, "a1"},

@@ -21,9 +21,7 @@ namespace {
 
 using battle::BattleState;
 
-// In the order of `Lesson::Interaction`.
-constexpr std::string_view INTERACTIONS[] = {"none", "dialogue",      "aim_target", "aim_parameters",
-                                             "move", "select_weapon", "fire"};
+using Interaction = TutorialInteraction;
 
 // Clients translate a name that holds "Enemy".
 constexpr char ENEMY_NAME[] = "Enemy Tank";
@@ -86,14 +84,11 @@ Lesson::Lesson(std::string name, const std::vector<TutorialStepRecord>& steps) :
 }
 
 Lesson::Step Lesson::readStep(const TutorialStepRecord& record) {
-    const std::string_view name =
-        record.onTrigger ? "dialogue"
-                         : (record.subject.empty() && record.done ? wireName(*record.done) : record.subject);
-    const auto* const found = std::ranges::find(INTERACTIONS, name);
+    const std::string_view name = record.subject.empty() && record.done ? wireName(*record.done) : record.subject;
     return {.turn = record.turn,
             .state = battle::parseBattleState(record.battleState),
             .interaction =
-                found == std::end(INTERACTIONS) ? Interaction::None : static_cast<Interaction>(found - INTERACTIONS),
+                record.onTrigger ? Interaction::Dialogue : fromWireName<Interaction>(name).value_or(Interaction::None),
             .allowedWeapon = record.controls.onlyWeapon,
             .distance = record.moveDistance,
             .enemyWeapon = record.enemyWeapon,
@@ -241,7 +236,7 @@ TutorialStepState Lesson::stepState() const {
     return {.configVersion = TUTORIAL_PROTOCOL_VERSION,
             .stepId = stepId(),
             .activationId = activationId(),
-            .interaction = std::string(INTERACTIONS[static_cast<std::size_t>(step.interaction)]),
+            .interaction = step.interaction,
             .allowedWeapon = step.allowedWeapon.empty() ? std::nullopt : std::optional(step.allowedWeapon)};
 }
 

@@ -47,12 +47,10 @@ public:
     std::optional<battle::Shot> botShot(Match& match, const Fighter& bot) override;
 
 private:
-    enum class Interaction { None, Dialogue, AimTarget, AimParameters, Move, SelectWeapon, Fire };
-
     struct Step {
         int turn = 0;
         battle::BattleState state = battle::BattleState::None;
-        Interaction interaction = Interaction::None;
+        TutorialInteraction interaction = TutorialInteraction::None;
         std::string allowedWeapon;
         double distance = 0;
         /// These two last until a later step names another weapon.
@@ -61,7 +59,9 @@ private:
     };
 
     static Step readStep(const TutorialStepRecord& record);
-    bool awaits(Interaction interaction) const { return _active && _steps[*_active].interaction == interaction; }
+    bool awaits(TutorialInteraction interaction) const {
+        return _active && _steps[*_active].interaction == interaction;
+    }
     void activateDueStep(Match& match);
     void activate(Match& match, std::size_t index);
     /// Tells everyone that the step has ended, and which completion ended it, if one did.
