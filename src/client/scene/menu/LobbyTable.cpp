@@ -21,9 +21,9 @@
 #include "client/scene/menu/account/NameChangeDialog.h"
 #include "client/scene/menu/account/PasswordDialog.h"
 #include "client/scene/tutorial/menu/MenuTutorialController.h"
-#include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerChests.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/ui/menu/profile/UserProfilePane.h"
 #include "client/ui/menu/screen/MenuScreenAbstract.h"
@@ -98,8 +98,7 @@ void addAwaitedData(LobbyTable& lobby) {
 }
 
 void addDockBadges(LobbyTable& lobby) {
-    lobby.badges.push_back(
-        {.screenID = SCREEN_ID_BATTALION, .count = [] { return ClanData::instance().unreadCount(); }});
+    lobby.badges.push_back({.screenID = SCREEN_ID_BATTALION, .count = [] { return playerClan().unreadCount(); }});
     lobby.badges.push_back({.screenID = SCREEN_ID_SHOP, .count = countFreeShopPacks, .status = shopStatusBadge});
     lobby.badges.push_back({.screenID = SCREEN_ID_MAP, .status = MapWarBadge()});
     lobby.badges.push_back({.screenID = SCREEN_ID_WEAPONRY, .count = countUpgradableWeapons});

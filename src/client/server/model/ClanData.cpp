@@ -23,6 +23,10 @@ ClanData& ClanData::instance() {
     return data;
 }
 
+const PlayerClan& playerClan() {
+    return ClanData::instance();
+}
+
 void ClanData::setState(ClanState state) {
     if (_state && clanId() != (state.clan ? state.clan->id : 0)) {
         chatMessages.clear();
@@ -37,19 +41,19 @@ void ClanData::setState(ClanState state) {
     _state = std::move(state);
 }
 
-WireWord<ClanRole> ClanData::currentRole() const {
+WireWord<ClanRole> PlayerClan::currentRole() const {
     if (clan() && !clan()->role.empty())
         return clan()->role;
     return _state && !_state->role.empty() ? _state->role : ClanRole::Member;
 }
 
-bool ClanData::isOnline(int userId) const {
+bool PlayerClan::isOnline(int userId) const {
     return clan() && std::ranges::any_of(clan()->members, [=](const ClanMember& member) {
                return member.userId == userId && member.online;
            });
 }
 
-int ClanData::benefitsRemainingSeconds() const {
+int PlayerClan::benefitsRemainingSeconds() const {
     if (!hasClan())
         return 0;
     const auto elapsed = static_cast<int>((uptimeMs() - _state->benefitsReceivedAtMs) / SECOND_MS);
@@ -123,7 +127,7 @@ void ClanData::markClanGiftClaimed(std::int64_t purchaseId) {
     }
 }
 
-std::vector<ClanChatMessage> ClanData::displayedChatMessages() const {
+std::vector<ClanChatMessage> PlayerClan::displayedChatMessages() const {
     std::vector<ClanChatMessage> shown = chatMessages;
     std::erase_if(shown, [](const ClanChatMessage& message) { return message.isCompletedDonation(); });
     for (const DonationRequest& request : donationRequests) {
@@ -148,7 +152,7 @@ std::vector<ClanChatMessage> ClanData::displayedChatMessages() const {
     return shown;
 }
 
-std::int64_t ClanData::latestChatMessageId() const {
+std::int64_t PlayerClan::latestChatMessageId() const {
     std::int64_t latest = 0;
     for (const ClanChatMessage& message : chatMessages)
         latest = std::max(latest, message.id);
@@ -184,7 +188,7 @@ void ClanData::upsertDonationRequest(const DonationRequest& request) {
     }
 }
 
-std::string ClanData::donationCapReason(const DonationRequest& request) const {
+std::string PlayerClan::donationCapReason(const DonationRequest& request) const {
     const auto listed = std::ranges::find(donationRequests, request.id, &DonationRequest::id);
     const DonationRequest& latest = listed == donationRequests.end() ? request : *listed;
     if (latest.maxDonationPerMember > 0 && latest.donorDonatedAmount >= latest.maxDonationPerMember)

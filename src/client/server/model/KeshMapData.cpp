@@ -26,7 +26,11 @@ KeshMapData& KeshMapData::instance() {
     return service<KeshMapData>();
 }
 
-int KeshMapData::compareDecimal(std::string_view left, std::string_view right) {
+const KeshMap& keshMap() {
+    return KeshMapData::instance();
+}
+
+int KeshMap::compareDecimal(std::string_view left, std::string_view right) {
     for (std::string_view* digits : {&left, &right})
         digits->remove_prefix(std::min(digits->find_first_not_of('0'), digits->size()));
     if (left.size() != right.size())
@@ -70,7 +74,7 @@ void KeshMapData::applyDeckResponse(WarDeckAnswer answer) {
         _decks = std::move(*answer.decks);
 }
 
-bool KeshMapData::needsRefresh(const LadderUpdate& push) const {
+bool KeshMap::needsRefresh(const LadderUpdate& push) const {
     if (!push.success || !push.refreshRequired)
         return false;
     if (!season() || !group())
@@ -90,52 +94,52 @@ bool KeshMapData::needsRefresh(const LadderUpdate& push) const {
            !push.revision || compareDecimal(*push.revision, group()->revision) > 0;
 }
 
-const MapPlayer& KeshMapData::player() const {
+const MapPlayer& KeshMap::player() const {
     static const MapPlayer NOBODY;
     return _state.player ? *_state.player : NOBODY;
 }
 
-const std::vector<MapClan>& KeshMapData::clans() const {
+const std::vector<MapClan>& KeshMap::clans() const {
     static const std::vector<MapClan> NONE;
     return group() ? group()->clans : NONE;
 }
 
-std::string KeshMapData::mapIdentity() const {
+std::string KeshMap::mapIdentity() const {
     return season() && group() ? concat(season()->id, ":", group()->id, ":", player().clanId) : "";
 }
 
-double KeshMapData::serverNowMs() const {
+double KeshMap::serverNowMs() const {
     return static_cast<double>(uptimeMs()) + _clockOffset;
 }
 
-bool KeshMapData::warWindowActive() const {
+bool KeshMap::warWindowActive() const {
     const double now = serverNowMs();
     return season() && season()->state == SEASON_STATE_ACTIVE && now < season()->endMs &&
            now >= season()->windowStartMs && now < season()->windowEndMs;
 }
 
-int KeshMapData::entryMembershipWaitSeconds() const {
+int KeshMap::entryMembershipWaitSeconds() const {
     const double left = player().entryMembershipReadyAtMs - serverNowMs();
     return player().hasClan() && left > 0 ? static_cast<int>(std::min<double>(std::ceil(left / 1000), INT_MAX)) : 0;
 }
 
-TargetMode KeshMapData::targetMode() const {
+TargetMode KeshMap::targetMode() const {
     return player().comebackLocked ? TargetMode::Home : player().targetMode;
 }
 
-bool KeshMapData::legal(std::string_view code) const {
+bool KeshMap::legal(std::string_view code) const {
     return std::ranges::count(player().legalTargetCodes, code) > 0;
 }
 
-bool KeshMapData::isPriority(std::string_view code) const {
+bool KeshMap::isPriority(std::string_view code) const {
     return std::ranges::count(player().priorityTargetCodes, code) > 0;
 }
 
-std::string KeshMapData::targetRefusal(std::string_view code) const {
+std::string KeshMap::targetRefusal(std::string_view code) const {
     return legal(code) ? "" : player().comebackLocked ? LADDER_COMEBACK : LADDER_TARGET_INVALID;
 }
 
-int KeshMapData::colorIndex(std::string_view clanId) const {
+int KeshMap::colorIndex(std::string_view clanId) const {
     const MapClan* owner = clanId == MAP_NO_CLAN ? nullptr : clanById(clanId);
     if (!owner)
         return 0;
@@ -143,22 +147,22 @@ int KeshMapData::colorIndex(std::string_view clanId) const {
                    clans(), [&](const MapClan& clan) { return clan.originalHomeCode < owner->originalHomeCode; }));
 }
 
-const MapSector* KeshMapData::sectorByCode(std::string_view code) const {
+const MapSector* KeshMap::sectorByCode(std::string_view code) const {
     return findBy(sectors(), code, &MapSector::code);
 }
 
-const MapSector* KeshMapData::currentTarget() const {
+const MapSector* KeshMap::currentTarget() const {
     if (player().comebackLocked)
         return sectorByCode(player().originalHomeCode);
     const std::string& chosen = player().manualTargetCode;
     return targetMode() == TargetMode::Manual && legal(chosen) ? sectorByCode(chosen) : nullptr;
 }
 
-const MapClan* KeshMapData::clanById(std::string_view id) const {
+const MapClan* KeshMap::clanById(std::string_view id) const {
     return id.empty() ? nullptr : findBy(clans(), id, &MapClan::id);
 }
 
-const WarDeck* KeshMapData::deckByIndex(int index) const {
+const WarDeck* KeshMap::deckByIndex(int index) const {
     return findBy(_decks, index, &WarDeck::deckIndex);
 }
 

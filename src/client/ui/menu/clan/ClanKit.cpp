@@ -1,7 +1,7 @@
 #include "client/ui/menu/clan/ClanKit.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/server/model/ClanData.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -174,9 +174,9 @@ Ref<LayoutGroup> makeEntry(double width, double height) {
 Ref<Button> makeProfileButton(const ClanMember& member, double width, double height, std::function<void()> open) {
     auto button = make<Button>("", styles::TRANSPARENT_BUTTON);
     const auto skin =
-        make<Image>(entryTexture(ClanData::instance().isOnline(member.userId)), KeshTheme::LIST_ENTRY_SCALE9_GRID);
+        make<Image>(entryTexture(playerClan().isOnline(member.userId)), KeshTheme::LIST_ENTRY_SCALE9_GRID);
     skin->listen(Hub::events(), CLAN_PRESENCE, [image = skin.get(), id = member.userId] {
-        image->setTexture(entryTexture(ClanData::instance().isOnline(id)));
+        image->setTexture(entryTexture(playerClan().isOnline(id)));
     });
     button->setSkin(skin);
     button->setName("member_" + member.username);

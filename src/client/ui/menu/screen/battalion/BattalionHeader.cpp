@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battalion/BattalionHeader.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/server/model/ClanData.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/traffic/ClanTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -191,17 +191,17 @@ std::string countText(std::optional<int> count) {
 }
 
 int waitMinutes() {
-    return ceilToInt(ClanData::instance().benefitsRemainingSeconds() / 60.0);
+    return ceilToInt(playerClan().benefitsRemainingSeconds() / 60.0);
 }
 
 std::string benefitsWarningMessage() {
-    const ClanData& data = ClanData::instance();
+    const PlayerClan& data = playerClan();
     return ClanMembershipCallout::message("clan_membership_benefits_notice", data.state()->benefitsWaitHours,
                                           data.benefitsRemainingSeconds());
 }
 
 std::string chatLabel() {
-    const int unread = ClanData::instance().unreadCount();
+    const int unread = playerClan().unreadCount();
     return unread > 0 ? concat(getString("clan_chat"), " (", StringUtil::getPlainDigits(unread), ")")
                       : getString("clan_chat");
 }
@@ -241,7 +241,7 @@ void BattalionHeader::showClan(const Clan& clan, ClanTab tab) {
 }
 
 void BattalionHeader::refresh() {
-    const int unread = ClanData::instance().unreadCount();
+    const int unread = playerClan().unreadCount();
     if (std::exchange(_shownUnread, unread) != unread && _chatTab) {
         _chatTab->setLabel(chatLabel());
         fitTabLabel(*_chatTab);
@@ -264,7 +264,7 @@ bool BattalionHeader::showBenefitsCallout(DisplayObject& anchor) {
 void BattalionHeader::rebuild() {
     _callout.disposeAndReset();
     disposeChildren();
-    _shownUnread = ClanData::instance().unreadCount();
+    _shownUnread = playerClan().unreadCount();
     const auto glow = addChild(make<Image>(keshTexture("icon_glow_light1")));
     glow->alignPivot();
     glow->setPosition(readingX(SCREEN_PADDING, BADGE.width, _width) + BADGE.width / 2, HEIGHT / 2);

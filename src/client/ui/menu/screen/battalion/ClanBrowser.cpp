@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanBrowser.h"
 
 #include "client/lang/LanguageLoader.h"
-#include "client/server/model/ClanData.h"
 #include "client/server/model/ClanRecords.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/model/PlayerTags.h"
 #include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
@@ -42,7 +42,7 @@ constexpr double FORM_BOTTOM_MARGIN = 24;
 constexpr Color SHORTAGE_COLOR = 0xFF5555;
 
 int createCost() {
-    const auto& state = ClanData::instance().state();
+    const auto& state = playerClan().state();
     return state ? state->createCost : 0;
 }
 
@@ -69,7 +69,7 @@ void ClanBrowser::initialize() {
     buttons->addChild(makeButton("clan_find_clan", 0, [this] { find(); }));
     buttons->addChild(makeButton("clan_create_clan", 0, [this] { screen().show<ClanCreateForm>(); }));
     _heading = addChild(makeNote("", COLOR_WHITE, width));
-    const ClanData& data = ClanData::instance();
+    const PlayerClan& data = playerClan();
     if (data.state() && data.state()->cooldownRemaining > 0)
         addChild(makeNote(fill("clan_join_cooldown_time", formatCooldown(data.state()->cooldownRemaining)),
                           WARNING_COLOR, width));
@@ -79,7 +79,7 @@ void ClanBrowser::initialize() {
 
     listen(hub(), CLAN_RECOMMENDED, [this](const ClanList& list) {
         // It may come after the player has joined a clan.
-        if (!ClanData::instance().unlocked() || ClanData::instance().hasClan())
+        if (!playerClan().unlocked() || playerClan().hasClan())
             return;
         _query->setText("");
         showList("clan_recommended", list.clans);

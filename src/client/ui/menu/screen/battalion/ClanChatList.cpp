@@ -1,8 +1,8 @@
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
 
 #include "client/manager/clan/ClanGiftManager.h"
-#include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/traffic/ClanChatTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanKit.h"
@@ -55,7 +55,7 @@ void ClanChatList::refresh(bool jumpToEnd) {
     const bool follows = jumpToEnd || isNearEnd();
     // A player reading older messages keeps them where they are as seen from the end.
     const Viewport viewport{.toEnd = follows, .fromEnd = follows ? 0 : distanceFromEnd()};
-    const ClanData& data = ClanData::instance();
+    const PlayerClan& data = playerClan();
     if (!data.isChatOpen())
         showNote(data.chatEnabled ? "clan_chat_restricted" : "clan_chat_disabled_regulation", WARNING_COLOR);
     else
@@ -89,7 +89,7 @@ void ClanChatList::showNote(std::string_view key, Color color) {
 }
 
 void ClanChatList::syncRows() {
-    const std::vector<ClanChatMessage> messages = ClanData::instance().displayedChatMessages();
+    const std::vector<ClanChatMessage> messages = playerClan().displayedChatMessages();
     if (messages.empty())
         return showNote("clan_chat_no_messages", INFO_COLOR);
     const Value muted = LocalStore::readValue(StoreKey::ClanChatMutedUsers)[ownKey()];
@@ -98,7 +98,7 @@ void ClanChatList::syncRows() {
     for (const ClanChatMessage& message : messages) {
         ChatRowState state = ChatRowState::of(message);
         state.muted = message.isSpoken() && muted.has(concat(message.senderUserId));
-        state.canBlacklist = message.isSpoken() && message.senderUserId > 0 && ClanData::instance().isAdmin();
+        state.canBlacklist = message.isSpoken() && message.senderUserId > 0 && playerClan().isAdmin();
         state.claimPending = message.gift && ClanGiftManager::instance().busy();
         const auto kept = std::ranges::find_if(stale, [&](DisplayObject* child) {
             const auto* row = dynamic_cast<ClanChatMessageRow*>(child);

@@ -2,8 +2,8 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/clan/ClanGiftManager.h"
-#include "client/server/model/ClanData.h"
 #include "client/server/model/LoggedInUser.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ClanChatTraffic.h"
@@ -118,7 +118,7 @@ void ClanChatView::refresh(bool jumpToEnd) {
 }
 
 void ClanChatView::refreshControls() {
-    const bool open = ClanData::instance().isChatOpen();
+    const bool open = playerClan().isChatOpen();
     const bool maySend = open && uptimeMs() >= screen().chatMemory().maySendAt;
     _input->setEnabled(open);
     _sendButton->setEnabled(maySend);
@@ -180,7 +180,7 @@ void ClanChatView::onRowAction(const ClanChatMessageRow::Action& action) {
 
 int ClanChatView::donationCooldown() const {
     std::int64_t end = screen().chatMemory().mayAskAt;
-    for (const DonationRequest& request : ClanData::instance().donationRequests) {
+    for (const DonationRequest& request : playerClan().donationRequests) {
         if (request.ownerUserId == loggedInUserID())
             end = std::max(end, request.cooldownEndsAt);
     }
@@ -225,7 +225,7 @@ void ClanChatView::onRequested(const DonationAnswer& answer) {
 void ClanChatView::donate(const DonationRequest& request, DisplayObject& button) {
     if (request.id == 0 || screen().showBenefitsCallout(button))
         return;
-    if (const std::string limit = ClanData::instance().donationCapReason(request); !limit.empty()) {
+    if (const std::string limit = playerClan().donationCapReason(request); !limit.empty()) {
         showToast(getString(limit));
         return setStatus(getString(limit));
     }

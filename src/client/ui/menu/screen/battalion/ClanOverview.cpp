@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/battalion/ClanOverview.h"
 
-#include "client/server/model/ClanData.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/ui/menu/screen/battalion/ClanAdminViews.h"
 #include "client/util/StringUtil.h"
 
@@ -33,13 +33,13 @@ auto memberOrder(const ClanMember& member) {
 }  // namespace
 
 ClanOverview::ClanOverview(MenuBattalionScreen& screen, const Clan& clan)
-    : BattalionView(screen), _role(ClanData::instance().currentRole()) {
+    : BattalionView(screen), _role(playerClan().currentRole()) {
     const double width = contentWidth(LIST_WIDTH);
     addChild(makeClanText(clan.description, "clan_no_description", INFO_COLOR, contentWidth(DESCRIPTION_WIDTH)));
     addClanActions(clan);
     const auto list = addChild(makeScroller(8, BOTTOM_DOCK_HEIGHT));
     if (_role == ClanRole::Admin || _role == ClanRole::Officer) {
-        const std::vector<ClanJoinRequest>& requests = ClanData::instance().joinRequests();
+        const std::vector<ClanJoinRequest>& requests = playerClan().joinRequests();
         list->addChild(makeNote(getString("clan_join_requests"), COLOR_WHITE, width));
         for (const ClanJoinRequest& request : requests)
             list->addChild(createJoinRequestRow(request));

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/battalion/MenuBattalionScreen.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/server/model/ClanData.h"
+#include "client/server/model/PlayerClan.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -130,7 +130,7 @@ void MenuBattalionScreen::onClanState(const ClanState& state) {
     if (state.success)
         _rosterStale = false;
     if (state.success && keepsBlacklist())
-        return _header->showClan(*ClanData::instance().clan(), _tab);
+        return _header->showClan(*playerClan().clan(), _tab);
     _blacklist.reset();
     if (!state.success) {
         _header->showMessage(getString("clan_title"), getString("clan_unavailable"), ERROR_COLOR);
@@ -155,7 +155,7 @@ void MenuBattalionScreen::showBrowser(const ClanState& state) {
 }
 
 void MenuBattalionScreen::showTab() {
-    const Clan* clan = ClanData::instance().clan();
+    const Clan* clan = playerClan().clan();
     if (!clan)
         return;
     _header->showClan(*clan, _tab);
@@ -181,7 +181,7 @@ void MenuBattalionScreen::onTab(ClanTab tab) {
 }
 
 void MenuBattalionScreen::onClanProfile(const ClanProfile& answer) {
-    if (!answer.success || !answer.clan || answer.clan->id != ClanData::instance().clanId() || _blacklist)
+    if (!answer.success || !answer.clan || answer.clan->id != playerClan().clanId() || _blacklist)
         return;
     _header->showClan(*answer.clan, _tab);
     if (shown<ClanOverview>())
@@ -228,14 +228,14 @@ void MenuBattalionScreen::onClanCreated(const ClanAction& action) {
 // The blacklist
 
 bool MenuBattalionScreen::keepsBlacklist() const {
-    const ClanData& data = ClanData::instance();
+    const PlayerClan& data = playerClan();
     return _blacklist && data.clan() && data.isAdmin() && data.clanId() == _blacklist->clanId;
 }
 
 void MenuBattalionScreen::showBlacklist() {
-    if (!ClanData::instance().isAdmin())
+    if (!playerClan().isAdmin())
         return;
-    _blacklist = {.clanId = ClanData::instance().clanId(), .busy = true};
+    _blacklist = {.clanId = playerClan().clanId(), .busy = true};
     showStatus(getString("clan_loading"));
     clans().requestClanBlacklist();
 }
@@ -250,7 +250,7 @@ void MenuBattalionScreen::lookUpForBlacklist(const std::string& tag) {
 
 void MenuBattalionScreen::changeBlacklist(ClanConfirmation confirmation, BlacklistAction action, int userId,
                                           bool fromChat) {
-    const BlacklistMode mode{ClanData::instance().clanId(), fromChat, true};
+    const BlacklistMode mode{playerClan().clanId(), fromChat, true};
     if (fromChat)
         _blacklist = BlacklistMode{mode.clanId, true};
     confirmation.send = [this, mode, action, userId] {

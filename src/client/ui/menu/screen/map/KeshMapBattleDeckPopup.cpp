@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/KeshMapBattleDeckPopup.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/component/CatalogPaneHeader.h"
@@ -86,7 +86,7 @@ Ref<Sprite> makeDeckIdentifier(int index, const WarDeck& deck, bool selected) {
 }
 
 /// What the deck cards are drawn from: the server's flags and the first weapon of each deck, and nothing else.
-std::string deckSignature(const KeshMapData& map) {
+std::string deckSignature(const KeshMap& map) {
     const std::optional<LadderAnswer>& state = map.deckState();
     if (!state)
         return "loading";
@@ -147,7 +147,7 @@ KeshMapBattleDeckPopup::KeshMapBattleDeckPopup() {
 }
 
 void KeshMapBattleDeckPopup::updateState() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     const bool hasDecks = map.deckState() && map.deckState()->success;
     int selected = 0;
     for (int index = WAR_DECK_COUNT; hasDecks && index >= 1; --index) {
@@ -171,7 +171,7 @@ void KeshMapBattleDeckPopup::updateState() {
 }
 
 void KeshMapBattleDeckPopup::addDecks() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     _row->disposeChildren();
     if (_selectedDeckIndex > 0)
         LocalStore::saveValue(StoreKey::KeshMapDeckIndex, _selectedDeckIndex);

@@ -6,7 +6,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/log/GameLog.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
@@ -58,7 +58,7 @@ Texture mapTexture(const std::string& name) {
     return texture;
 }
 
-std::string geometryOf(const KeshMapData& map) {
+std::string geometryOf(const KeshMap& map) {
     std::string geometry = map.mapIdentity();
     for (const MapSector& sector : map.sectors())
         geometry += concat("|", sector.code, ",", sector.q, ",", sector.r);
@@ -89,7 +89,7 @@ std::string nearestMarkerCell(const std::vector<MarkerCell>& cells, Point point)
 }
 
 Texture KeshMapBoard::markerOf(const MapSector& sector) {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     if (map.isPriority(sector.code))
         return mapTexture("map_marker_crown");
     return map.currentTarget() == &sector ? mapTexture("map_marker_current_target") : Texture();
@@ -100,7 +100,7 @@ Texture KeshMapBoard::landmarkOf(const MapSector& sector) {
 }
 
 KeshMapBoard::KeshMapBoard(double width, double height, std::optional<double> zoom) : PanZoomView(width, height) {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     setName("keshMapGrid");
     _geometry = geometryOf(map);
     _champions = map.state().previousChampions;
@@ -162,7 +162,7 @@ void KeshMapBoard::addChampions(double scale) {
 }
 
 bool KeshMapBoard::fitsSnapshot() const {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     return _champions == map.state().previousChampions && _geometry == geometryOf(map);
 }
 
@@ -170,14 +170,14 @@ Texture KeshMapBoard::lookOf(const MapSector& sector) const {
     if (!_layout)
         return {};
     const std::vector<Texture>& looks = _layout->sectors.at(sector.code).looks;
-    const int index = KeshMapData::instance().colorIndex(sector.ownerClanId);
+    const int index = keshMap().colorIndex(sector.ownerClanId);
     return looks[index < std::ssize(looks) ? index : 0];
 }
 
 void KeshMapBoard::refresh(bool choosingTarget) {
     if (!_layout)
         return;
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     std::vector<std::string> marked = map.player().priorityTargetCodes;
     marked.push_back(map.currentTarget() ? map.currentTarget()->code : "");
     if (marked != _marked || map.sectors() != _sectors || map.clans() != _clans) {
@@ -192,7 +192,7 @@ void KeshMapBoard::refresh(bool choosingTarget) {
 
 void KeshMapBoard::addOverlays() {
     _overlays->disposeChildren();
-    for (const MapSector& sector : KeshMapData::instance().sectors()) {
+    for (const MapSector& sector : keshMap().sectors()) {
         const SectorShape& shape = _layout->sectors.at(sector.code);
         _cells.at(sector.code)->setTexture(lookOf(sector));
         if (const Texture landmark = landmarkOf(sector))
@@ -254,7 +254,7 @@ void KeshMapBoard::addClanMarker(const MapClan& clan) {
 }
 
 void KeshMapBoard::shadeCells() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     const MapSector* selected = map.selectedSector();
     for (const auto& [code, cell] : _cells) {
         const bool isSelected = selected && selected->code == code;

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/KeshMapSectorPanel.h"
 
 #include "client/lang/TextManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -44,7 +44,7 @@ void addLine(Sprite& panel, const Rect& area, const std::string& text, const Tex
 }  // namespace
 
 KeshMapSectorPanel::KeshMapSectorPanel(const MapSector& sector, const Texture& terrain, double height) {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     addChild(make<Image>(keshTexture("panel_background_regular"), KeshTheme::PANEL_REGULAR_SCALE9_GRID))
         ->setSize(WIDTH, height);
     addLine(*this, inRow(0, PADDING, ROW_WIDTH - PICTURE.x - GAP, TITLE_HEIGHT),

@@ -5,7 +5,7 @@
 
 #include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/Reading.h"
 #include "client/ui/menu/clan/ClanBadgeView.h"
@@ -107,7 +107,7 @@ void addRow(Sprite& header, const std::vector<Ref<DisplayObject>>& row, double t
     }
 }
 
-std::string seasonTimeLeft(const KeshMapData& map) {
+std::string seasonTimeLeft(const KeshMap& map) {
     const int seconds = static_cast<int>(std::clamp((map.season()->endMs - map.serverNowMs()) / 1000, 0.0, 1e9));
     return MapTexts::filled("kesh_map_season_time_left", "###", StringUtil::formatSecondsAsText(seconds));
 }
@@ -131,7 +131,7 @@ void MapHeader::showMessage(const std::string& message, double width) {
 }
 
 void MapHeader::showBoard(double width) {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     const MapClan* clan = map.ownClan();
     const std::string title = concat(clan ? clan->name : getString("kesh_map_title"), StringUtil::partSeparator(),
                                      MapTexts::filled("kesh_map_ladder_group", "{group}", map.group()->index));

@@ -7,7 +7,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/hub/Hub.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
@@ -54,7 +54,7 @@ double MapRewardChest::room() const {
 }
 
 void MapRewardChest::refresh() {
-    const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
+    const std::vector<MapReward>& rewards = keshMap().state().pendingRewards;
     const int chestId = _waitingChestId > 0 || rewards.empty() ? _waitingChestId : rewards.front().chestId;
     const std::string signature =
         concat(_waitingChestId > 0, "|", chestId, "|", rewards.empty() ? "" : rewards.front().id, "|", rewards.size());
@@ -97,7 +97,7 @@ void MapRewardChest::build(int chestId, int count) {
 }
 
 void MapRewardChest::onPressed() {
-    const std::vector<MapReward>& rewards = KeshMapData::instance().state().pendingRewards;
+    const std::vector<MapReward>& rewards = keshMap().state().pendingRewards;
     if (_waitingChestId > 0)
         PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_MAP);
     else if (!rewards.empty() && !rewards.front().id.empty())

@@ -4,7 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/ui/menu/screen/battle/BattleIcon.h"
 #include "client/ui/menu/screen/map/MapTexts.h"
@@ -31,8 +31,8 @@ constexpr std::string_view REFRESH_REASONS[] = {
     LADDER_COMEBACK,         LADDER_NO_BATTALION,     LADDER_ADMIN_REQUIRED,
     LADDER_NO_ACTIVE_SEASON, LADDER_GROUP_NOT_ACTIVE, LADDER_MANUAL_TARGET_REQUIRED};
 
-const KeshMapData& mapData() {
-    return KeshMapData::instance();
+const KeshMap& mapData() {
+    return keshMap();
 }
 
 std::string codeOf(const MapSector* sector) {
@@ -63,7 +63,7 @@ MapTargetControl::MapTargetControl() : LayoutGroup(VerticalLayout{.gap = GAP}) {
 }
 
 void MapTargetControl::refresh() {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     const std::string signature = concat(
         wireName(map.targetMode()), codeOf(map.currentTarget()), "|", isChoosing() ? codeOf(map.selectedSector()) : "",
         "|", static_cast<int>(_choosing), static_cast<int>(_pending), static_cast<int>(map.player().canSetPriority));
@@ -108,7 +108,7 @@ void MapTargetControl::addChoiceRows() {
 }
 
 void MapTargetControl::addModeRows() {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     addText(getString("kesh_map_target_mode"), MapTexts::PLAIN);
     for (const TargetMode mode : {TargetMode::Auto, TargetMode::Manual}) {
         const auto radio = make<Radio>(getString(concat("kesh_map_target_mode_", wireName(mode))));
@@ -145,7 +145,7 @@ void MapTargetControl::addButton(const Ref<Button>& button, std::string name, do
 }
 
 void MapTargetControl::onSectorTapped(const std::string& code) {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     if (_pending != Kind::None && (isChoosing() || code.empty()))
         return;
     if (isChoosing() && !code.empty() && !map.legal(code))
@@ -167,7 +167,7 @@ void MapTargetControl::setMode(TargetMode mode) {
 }
 
 void MapTargetControl::beginChoice(Kind kind) {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     const MapPlayer& player = map.player();
     if (_pending != Kind::None || player.comebackLocked || !map.group())
         return;
@@ -187,7 +187,7 @@ void MapTargetControl::endChoice(bool keepSelection) {
 }
 
 void MapTargetControl::confirm() {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     const std::string code = codeOf(map.selectedSector());
     if (!map.legal(code))
         return MapTexts::refuse(MapTexts::reason(map.targetRefusal(code)));
@@ -228,7 +228,7 @@ void MapTargetControl::onAnswer(Kind kind, const LadderAnswer& answer) {
 }
 
 void MapTargetControl::syncWithState(bool isAnotherMap) {
-    const KeshMapData& map = mapData();
+    const KeshMap& map = mapData();
     if (isAnotherMap)
         _pending = Kind::None;
     if (!isChoosing())

@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"
 
@@ -15,7 +15,7 @@ constexpr double TOAST_SECONDS = 0.5;
 constexpr int DAY_SECONDS = 86'400;
 
 std::string withWait(std::string_view key) {
-    return filled(key, "###", StringUtil::formatMembershipWait(KeshMapData::instance().entryMembershipWaitSeconds()));
+    return filled(key, "###", StringUtil::formatMembershipWait(keshMap().entryMembershipWaitSeconds()));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ std::string countdown(double milliseconds) {
 }
 
 std::string warWindow() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     if (!map.season())
         return getString("kesh_map_loading");
     if (map.entryMembershipWaitSeconds() > 0)
@@ -63,7 +63,7 @@ std::string warWindow() {
 }
 
 std::string battleObstacle() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     if (!map.hasState())
         return getString("kesh_map_loading");
     if (!map.state().success)

@@ -1,6 +1,6 @@
 #include "client/ui/menu/screen/map/MapWarBadge.h"
 
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/model/PlayerProgress.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "platform/core/Runtime.h"
@@ -16,7 +16,7 @@ constexpr std::int64_t REFRESH_MS = 60'000;
 std::string MapWarBadge::operator()() {
     if (PlayerProgress::level() < CLAN_UNLOCK_LEVEL)
         return "";
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     const bool isStale = !map.season() || std::min(map.season()->endMs, map.season()->windowEndMs) <= map.serverNowMs();
     if (isStale && uptimeMs() >= _nextRequestMs) {
         _nextRequestMs = uptimeMs() + REFRESH_MS;

@@ -1,7 +1,7 @@
 #include "client/ui/menu/screen/map/MembershipNotice.h"
 
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/ui/menu/clan/ClanMembershipCallout.h"
 
 namespace brannoc {
@@ -10,7 +10,7 @@ namespace {
 constexpr double REFRESH_MS = 250;
 
 std::string notice() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     return ClanMembershipCallout::message("kesh_map_membership_benefits_notice", map.entryMembershipWaitHours(),
                                           map.entryMembershipWaitSeconds());
 }
@@ -18,12 +18,12 @@ std::string notice() {
 }  // namespace
 
 bool explainMembershipWait(DisplayObject& anchor) {
-    if (KeshMapData::instance().entryMembershipWaitSeconds() == 0)
+    if (keshMap().entryMembershipWaitSeconds() == 0)
         return false;
     playSound("sfx_gui_fail");
     if (TextCallout* callout = ClanMembershipCallout::show(notice(), anchor).get()) {
         callout->every(REFRESH_MS, [callout] {
-            if (KeshMapData::instance().entryMembershipWaitSeconds() == 0)
+            if (keshMap().entryMembershipWaitSeconds() == 0)
                 return callout->close();
             callout->setText(notice());
         });

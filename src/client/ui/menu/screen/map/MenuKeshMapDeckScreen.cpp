@@ -4,7 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/model/PlayerCollection.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
@@ -34,7 +34,7 @@ std::vector<std::vector<std::string>> decksAsShown() {
     std::vector<std::vector<std::string>> decks;
     std::set<std::string> seen;
     for (int index = 1; index <= WAR_DECK_COUNT; ++index) {
-        const WarDeck* stored = KeshMapData::instance().deckByIndex(index);
+        const WarDeck* stored = keshMap().deckByIndex(index);
         std::vector<std::string>& ids = decks.emplace_back(stored ? stored->cards : std::vector<std::string>());
         ids.resize(WAR_DECK_SIZE);
         for (std::string& id : ids) {
@@ -166,7 +166,7 @@ void MenuKeshMapDeckScreen::fillSlot(int slot, std::string id) {
     std::vector<std::string> ids = _deck->ids();
     ids[slot] = std::move(id);
     showDeck(ids);
-    const WarDeck* stored = KeshMapData::instance().deckByIndex(_deckIndex);
+    const WarDeck* stored = keshMap().deckByIndex(_deckIndex);
     KeshMapTraffic::instance().requestKeshMapSaveDeck(_deckIndex, ids, stored ? stored->deckName : "");
 }
 

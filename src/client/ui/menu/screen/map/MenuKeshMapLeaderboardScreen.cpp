@@ -2,7 +2,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/Canvas.h"
@@ -75,8 +75,8 @@ void MenuKeshMapLeaderboardScreen::onStandings(const LadderStandings& answer) {
     if (_pendingRequestId == 0 || answer.requestId != _pendingRequestId || (answer.success && answer.scope != _scope))
         return;
     _pendingRequestId = 0;
-    const std::optional<MapSeason>& known = KeshMapData::instance().season();
-    const bool isOutdated = known && answer.season && KeshMapData::compareDecimal(answer.season->id, known->id) < 0;
+    const std::optional<MapSeason>& known = keshMap().season();
+    const bool isOutdated = known && answer.season && KeshMap::compareDecimal(answer.season->id, known->id) < 0;
     _answer = isOutdated ? LadderStandings() : answer;
     render();
 }

@@ -4,7 +4,7 @@
 
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
-#include "client/server/model/KeshMapData.h"
+#include "client/server/model/KeshMap.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/KeshMapTraffic.h"
 #include "client/stage/Assets.h"
@@ -98,7 +98,7 @@ void MenuMapScreen::setUp() {
         if (_picker)
             _picker->updateState();
     });
-    _mapIdentity = KeshMapData::instance().mapIdentity();
+    _mapIdentity = keshMap().mapIdentity();
     // The sector chosen on an earlier visit comes back with the first answer, if it is still there.
     _sectorToRestore = selectedCode();
     KeshMapTraffic::instance().selectSector("");
@@ -132,7 +132,7 @@ void MenuMapScreen::resizeViewport() {
 }
 
 void MenuMapScreen::update() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     if (_wantsPicker)
         showPicker();
     watchDeadlines();
@@ -143,7 +143,7 @@ void MenuMapScreen::update() {
 
 /// The map is read again once when a new member's wait ends, and once when a war window does.
 void MenuMapScreen::watchDeadlines() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     if (_membershipRefreshAtMs > 0 && map.serverNowMs() >= _membershipRefreshAtMs && !_isAwaitingState) {
         _membershipRefreshAtMs = 0;
         requestState();
@@ -154,7 +154,7 @@ void MenuMapScreen::watchDeadlines() {
 }
 
 std::string MenuMapScreen::selectedCode() {
-    const MapSector* sector = KeshMapData::instance().selectedSector();
+    const MapSector* sector = keshMap().selectedSector();
     return sector ? sector->code : "";
 }
 
@@ -168,7 +168,7 @@ void MenuMapScreen::requestState() {
 }
 
 void MenuMapScreen::onState(const LadderAnswer& answer) {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     _isAwaitingState = false;
     _hasFreshState = true;
     if (answer.success) {
@@ -189,7 +189,7 @@ void MenuMapScreen::onState(const LadderAnswer& answer) {
 }
 
 void MenuMapScreen::render() {
-    const KeshMapData& map = KeshMapData::instance();
+    const KeshMap& map = keshMap();
     _reward->refresh();
     if (!_hasFreshState || !map.hasState())
         renderMessage(getString("kesh_map_loading"), MapTexts::PLAIN);
@@ -267,7 +267,7 @@ void MenuMapScreen::renderBoard() {
     _board->refresh(_targets->isChoosing());
 
     _panel.disposeAndReset();
-    if (const MapSector* sector = KeshMapData::instance().selectedSector()) {
+    if (const MapSector* sector = keshMap().selectedSector()) {
         _panel = _body->addChild(make<KeshMapSectorPanel>(*sector, _board->lookOf(*sector), PANEL_HEIGHT));
         _panel->setPosition(_bodyArea.width - KeshMapSectorPanel::WIDTH - PANEL_INSET, MARGIN);
     }
@@ -285,7 +285,7 @@ bool MenuMapScreen::topBarsLeaving() {
 }
 
 void MenuMapScreen::showPicker() {
-    if (!_hasFreshState || !KeshMapData::instance().hasState())
+    if (!_hasFreshState || !keshMap().hasState())
         return;
     if (topBarsLeaving()) {
         _wantsPicker = true;
@@ -314,8 +314,7 @@ void MenuMapScreen::showPicker() {
 }
 
 void MenuMapScreen::startBattle(int deckIndex) {
-    if (const std::string obstacle = MapTexts::battleObstacle(KeshMapData::instance().deckByIndex(deckIndex));
-        !obstacle.empty()) {
+    if (const std::string obstacle = MapTexts::battleObstacle(keshMap().deckByIndex(deckIndex)); !obstacle.empty()) {
         MapTexts::refuse(obstacle);
         return render();
     }
