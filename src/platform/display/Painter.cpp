@@ -205,11 +205,15 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
 
 void Painter::commit(const Texture& texture, const Placed& placed, std::size_t indexCount) {
     const TexturePage* page = texture ? texture.region().page.get() : nullptr;
-    const auto continues = [&](const DrawState& state) {
+    // A call is read from its page's mipmaps or from its raster as a whole: a picture read from a smaller copy begins
+    // a call of its own, and so does the next one that is not, which a smaller copy would show blurred and with some
+    // of its neighbours on the page.
+    const auto continues = [&](const DrawCall& call) {
+        const DrawState& state = call.state;
         return state.page.get() == page && state.blendMode == placed.blendMode && state.opaque == placed.opaque &&
-               state.clip == _state.clip && state.colorMatrix == _state.colorMatrix;
+               state.clip == _state.clip && state.colorMatrix == _state.colorMatrix && call.minified == placed.minified;
     };
-    if (_list.calls.empty() || !continues(_list.calls.back().state)) {
+    if (_list.calls.empty() || !continues(_list.calls.back())) {
         _list.calls.push_back({{page ? texture.region().page : nullptr, 0, _state.clip, placed.blendMode, placed.opaque,
                                 _state.colorMatrix}});
     }

@@ -782,6 +782,33 @@ TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRi
     EXPECT_EQ(again.pixels, first.pixels);
 }
 
+/// A picture drawn from its page's mipmaps leaves the next one from the page to be read as the painter judged it: one
+/// squeezed along a side alone is read from its raster, the same whatever was drawn before it, and not from a smaller
+/// copy, which would take in its neighbours on a page.
+TEST_F(RendererTest, APictureIsReadTheSameAfterOneReadFromMipmaps) {
+    constexpr int SQUEEZED_FROM = 100;  // pixels
+    LoadedPage loaded(opaqueNoise(200));
+    const auto small = show(make<Image>(loaded.texture));
+    small->setScale(0.25);
+    const auto squeezed = show(make<Image>(loaded.texture), 50);
+    squeezed->setScale(0.4, 1);
+    small->setVisible(false);
+    const Bitmap alone = camera->capture();
+    small->setVisible(true);
+    const Bitmap after = camera->capture();
+    int differ = 0;
+    for (int y = 0; y < alone.height; ++y) {
+        for (int x = SQUEEZED_FROM; x < alone.width; ++x)
+            differ += alone.colorAt(x, y) != after.colorAt(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0);
+    Frame frame;
+    stage().record(frame);
+    ASSERT_EQ(frame.content.calls.size(), 2U);
+    EXPECT_TRUE(frame.content.calls[0].minified);
+    EXPECT_FALSE(frame.content.calls[1].minified);
+}
+
 /// A page read otherwise now and then is not turned to and fro: turned back soon after it was held blue-first, it waits
 /// longer each time; held so for long, it waits as little as at first.
 TEST_F(RendererTest, APageTurnedBackSoonWaitsLongerToBeBlueFirstAgain) {
