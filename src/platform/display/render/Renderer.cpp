@@ -63,9 +63,11 @@ constexpr int FRAMES_BEFORE_BLUE_FIRST = 30;
 constexpr int MAX_WAIT_DOUBLINGS = 5;
 constexpr std::uint64_t STEADY_FRAMES = 600;
 /// A driver frees a texture only once none of its drawings, waiting or done, reads it any more, and a software renderer
-/// looks over those that are done only as it begins new ones, one each time: what was let go of stays beside the pages
-/// loaded after it for some frames, unless so many drawings into a pixel of the renderer's own follow.
-constexpr int LETTING_GO_DRAWINGS = 4;
+/// looks over those that are done only as it begins new ones, one each time, the first that is done of all the drawings
+/// that it has ever had in hand at once. On a busy machine that is many, and one far down that list holds what it read
+/// until a drawing reaches it again, which may not happen all through a battle: the search's pages, let go of as the
+/// battle begins, would stay beside the battle's. So many drawings into a pixel of the renderer's own follow.
+constexpr int LETTING_GO_DRAWINGS = 64;
 
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
     unsigned variant = recolored ? RECOLORED : 0U;
