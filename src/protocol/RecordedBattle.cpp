@@ -16,6 +16,41 @@ Value listOrEmpty(Value list) {
 
 }  // namespace
 
+Value recordingEventDocument(RecordingEvent event) {
+    return Value::object({{replay::EVENT_TYPE, std::move(event.type)},
+                          {replay::TURN, event.turn},
+                          {replay::STATE_NAME, std::move(event.stateName)},
+                          {replay::EVENT_AT_MS, event.atMs},
+                          {replay::EVENT_DATA, std::move(event.data)}});
+}
+
+Value healthDivergenceDocument(const HealthDivergence& divergence) {
+    Value differences = Value::array();
+    for (const HealthDifference& difference : divergence.differences) {
+        differences.push(Value::object({{replay::DIFFERENCE_ID, difference.id},
+                                        {replay::DIFFERENCE_PREDICTED, difference.predicted},
+                                        {replay::DIFFERENCE_AUTHORITATIVE, difference.authoritative},
+                                        {replay::DIFFERENCE_DELTA, difference.delta}}));
+    }
+    return Value::object({{replay::DIVERGENCE_COMPARED_STATE, divergence.comparedState},
+                          {replay::DIVERGENCE_UNIT_TYPE, divergence.unitType},
+                          {replay::DIVERGENCE_DIFFERENCES, std::move(differences)}});
+}
+
+Value healthUpdateDocument(const HealthUpdate& update) {
+    Value healths = Value::object();
+    for (const auto& [id, health] : update.healths)
+        healths.set(std::to_string(id), health);
+    return Value::object({{replay::UPDATE_SOURCE, update.source},
+                          {replay::UPDATE_BATTLE_STATE, update.battleState},
+                          {replay::UPDATE_HEALTHS, std::move(healths)}});
+}
+
+Value recordingErrorDocument(const RecordingError& error) {
+    return Value::object(
+        {{replay::EVENT_TYPE, error.type}, {replay::ERROR_STATE, error.state}, {replay::ERROR_MESSAGE, error.message}});
+}
+
 Value recordedBattleDocument(RecordedBattle battle) {
     Value frames = Value::array();
     for (StoredFrame& frame : battle.frames)

@@ -5,6 +5,7 @@
 // files name the frames, the errors and the battle under the room's keys.
 
 #include "platform/core/Value.h"
+#include "protocol/Reading.h"
 #include "protocol/StoredFrame.h"
 
 #include <cstdint>
@@ -21,6 +22,58 @@ struct RecordingClient {
     std::string appVersion;
     std::string platform;
     std::string os;
+};
+
+/// What the recorder noticed at a moment of the battle, as the file lists it among its events.
+struct RecordingEvent {
+    bool operator==(const RecordingEvent&) const = default;
+
+    /// The battle's own word for what happened.
+    std::string type;
+    int turn = 0;
+    /// Of the last frame taken.
+    std::string stateName;
+    std::int64_t atMs = 0;
+    Value data = Value::object();
+};
+
+/// The health of one tank or turret that the client worked out apart from the server's, each rounded.
+struct HealthDifference {
+    bool operator==(const HealthDifference&) const = default;
+
+    int id = 0;
+    double predicted = 0;
+    double authoritative = 0;
+    double delta = 0;
+};
+
+/// The data of an event of `HEALTH_DIVERGENCE`.
+struct HealthDivergence {
+    bool operator==(const HealthDivergence&) const = default;
+
+    /// A state's wire name, or "unknown".
+    std::string comparedState;
+    /// "tank" or "turret".
+    std::string unitType;
+    std::vector<HealthDifference> differences;
+};
+
+/// The data of an event of `HEALTH_UPDATE`: the healths that the server told, and where it told them.
+struct HealthUpdate {
+    bool operator==(const HealthUpdate&) const = default;
+
+    std::string source;
+    std::string battleState;
+    RecordsById<double> healths;
+};
+
+/// A frame that the recorder could not keep, said among the file's errors.
+struct RecordingError {
+    bool operator==(const RecordingError&) const = default;
+
+    std::string type;
+    std::string state;
+    std::string message;
 };
 
 struct RecordedBattle {
@@ -43,6 +96,11 @@ struct RecordedBattle {
     /// Only files of older builds name the server that the battle was fought on.
     std::string serverTarget;
 };
+
+Value recordingEventDocument(RecordingEvent event);
+Value healthDivergenceDocument(const HealthDivergence& divergence);
+Value healthUpdateDocument(const HealthUpdate& update);
+Value recordingErrorDocument(const RecordingError& error);
 
 Value recordedBattleDocument(RecordedBattle battle);
 RecordedBattle readRecordedBattle(Value document);

@@ -48,6 +48,27 @@ inline constexpr char FILE_CLIENT_USER_ID[] = "userId";
 inline constexpr char FILE_CLIENT_APP_VERSION[] = "appVersion";
 inline constexpr char FILE_CLIENT_PLATFORM[] = "platform";
 inline constexpr char FILE_CLIENT_OS[] = "os";
+// An event of the recorder's, and an error
+inline constexpr char EVENT_TYPE[] = "type";
+inline constexpr char EVENT_AT_MS[] = "at_ms";
+inline constexpr char EVENT_DATA[] = "data";
+inline constexpr char ERROR_STATE[] = "state";
+inline constexpr char ERROR_MESSAGE[] = "message";
+/// Of a frame too deeply nested to be read back.
+inline constexpr char ERROR_FRAME_SERIALIZATION[] = "frame_serialization";
+inline constexpr char HEALTH_DIVERGENCE[] = "health_divergence";
+inline constexpr char HEALTH_UPDATE[] = "authoritative_health_update";
+// The data of those two events
+inline constexpr char DIVERGENCE_COMPARED_STATE[] = "compared_state";
+inline constexpr char DIVERGENCE_UNIT_TYPE[] = "unit_type";
+inline constexpr char DIVERGENCE_DIFFERENCES[] = "differences";
+inline constexpr char DIFFERENCE_ID[] = "id";
+inline constexpr char DIFFERENCE_PREDICTED[] = "predicted";
+inline constexpr char DIFFERENCE_AUTHORITATIVE[] = "authoritative";
+inline constexpr char DIFFERENCE_DELTA[] = "delta";
+inline constexpr char UPDATE_SOURCE[] = "source";
+inline constexpr char UPDATE_BATTLE_STATE[] = "battleState";
+inline constexpr char UPDATE_HEALTHS[] = "healths";
 /// Every file says that it was recorded live, from the client's diagnostics.
 inline constexpr char LIVE_RECORDING[] = "live";
 inline constexpr char CLIENT_DIAGNOSTIC[] = "client_battle_diagnostic";

@@ -20,6 +20,7 @@
 #include "protocol/BattleRewards.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/RecordedBattle.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/StateSources.h"
 #include "protocol/StoredFrame.h"
@@ -128,8 +129,8 @@ void BattleRecording::onWinner(const BattleResult& result) {
 
 void BattleRecording::compareHealths(const battle::ByID<double>& healths, const char* source, BattleState state) {
     _recorder->captureDiagnosticEvent(
-        "authoritative_health_update",
-        Value::object({{"source", source}, {"battleState", wireName(state)}, {"healths", byId(healths)}}),
+        replay::HEALTH_UPDATE,
+        healthUpdateDocument({source, std::string(wireName(state)), {healths.begin(), healths.end()}}),
         _session.turn());
     _recorder->captureHealthComparison(_session.turn(), wireName(state),
                                        getPredictedSnapshotHealths(_session.controller().units()), healths, "tank");

@@ -64,9 +64,9 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
     if (stateName.empty())
         return;
     if (nestingOf(payload) + PAYLOAD_DEPTH_IN_FILE > MAX_JSON_DEPTH) {
-        addReplayError(Value::object({{"type", "frame_serialization"},
-                                      {"state", stateName},
-                                      {"message", "The JSON text is nested too deeply"}}));
+        addReplayError(recordingErrorDocument({.type = replay::ERROR_FRAME_SERIALIZATION,
+                                               .state = std::string(stateName),
+                                               .message = "The JSON text is nested too deeply"}));
         return;
     }
     if (battle::parseBattleState(stateName) == battle::BattleState::Finished) {
@@ -87,35 +87,32 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
 }
 
 void Recorder::captureDiagnosticEvent(std::string_view type, const Value& data, int turn) {
-    Value event = Value::object({{"type", type},
-                                 {replay::TURN, std::max(0, turn)},
-                                 {replay::STATE_NAME, _lastCapturedState},
-                                 {"at_ms", wallMs()},
-                                 {"data", data.hasValue() ? data : Value::object()}});
+    Value event = recordingEventDocument({.type = std::string(type),
+                                          .turn = std::max(0, turn),
+                                          .stateName = _lastCapturedState,
+                                          .atMs = wallMs(),
+                                          .data = data.hasValue() ? data : Value::object()});
     if (admit(toJson(event).size(), _diagnosticEvents.size(), MAX_EVENTS))
         _diagnosticEvents.push(std::move(event));
 }
 
 void Recorder::captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
                                        const battle::ByID<double>& authoritative, std::string_view unitType) {
-    Value differences = Value::array();
+    HealthDivergence divergence{.comparedState = stateName.empty() ? "unknown" : std::string(stateName),
+                                .unitType = std::string(unitType)};
     for (const auto& [id, health] : authoritative) {
         const auto ours = predicted.find(id);
         if (ours == predicted.end() || std::abs(health - ours->second) <= HEALTH_EPSILON)
             continue;
-        differences.push(Value::object({{"id", id},
-                                        {"predicted", MathUtil::round(ours->second, HEALTH_DECIMALS)},
-                                        {"authoritative", MathUtil::round(health, HEALTH_DECIMALS)},
-                                        {"delta", MathUtil::round(health - ours->second, HEALTH_DECIMALS)}}));
+        divergence.differences.push_back({.id = id,
+                                          .predicted = MathUtil::round(ours->second, HEALTH_DECIMALS),
+                                          .authoritative = MathUtil::round(health, HEALTH_DECIMALS),
+                                          .delta = MathUtil::round(health - ours->second, HEALTH_DECIMALS)});
     }
-    if (differences.size() == 0)
+    if (divergence.differences.empty())
         return;
-    _divergenceCount += differences.size();
-    captureDiagnosticEvent("health_divergence",
-                           Value::object({{"compared_state", stateName.empty() ? "unknown" : stateName},
-                                          {"unit_type", unitType},
-                                          {"differences", differences}}),
-                           turn);
+    _divergenceCount += divergence.differences.size();
+    captureDiagnosticEvent(replay::HEALTH_DIVERGENCE, healthDivergenceDocument(divergence), turn);
 }
 
 void Recorder::addReplayError(Value error) {
