@@ -47,6 +47,7 @@ set(BRANNOC_TEST_LABELS
     client/server/model/BattlePassRules=events
     client/util/PresentationNameTest=events
     protocol/ChallengeSummaryTest=events
+    protocol/FeatureEnvelopeTest=events
     client/scene/tutorial=tutorial
     localserver/tutorial=tutorial
     localserver/inbox=community
@@ -93,6 +94,7 @@ set(BRANNOC_CROSS_LABELS
     protocol/WildCardsTest=inherit
     protocol/BattlePassTest=inherit
     protocol/ChallengeSummaryTest=inherit
+    protocol/FeatureEnvelopeTest=inherit
     protocol/ChestCatalogTest=inherit
     protocol/ChestMessagesTest=inherit
     protocol/MissionRewardTest=inherit

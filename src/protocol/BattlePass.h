@@ -1,7 +1,7 @@
 #pragma once
 
-// The battle pass's one request, its answers and its refusals. An answer carries its state or receipt as a JSON text
-// under "data"; the road and the missions in it are the game data's own.
+// The battle pass's one request, its answers and its refusals. An answer carries its state or receipt in the envelope
+// that it shares with the challenge's (FeatureEnvelope.h); the road and the missions in it are the game data's own.
 
 #include "platform/core/Value.h"
 #include "protocol/RewardAmount.h"
@@ -71,8 +71,6 @@ inline constexpr char KEY_PASS_SEASON_ID[] = "seasonId";
 inline constexpr char KEY_PASS_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_PASS_OPTION_ID[] = "optionId";
 inline constexpr char KEY_PASS_PURCHASE_ID[] = "purchaseId";
-/// Of an answer that succeeds: its state or receipt, as a JSON text.
-inline constexpr char PASS_DATA[] = "data";
 
 // The state, beside the season's id
 inline constexpr char PASS_AVAILABLE[] = "available";

@@ -1,7 +1,8 @@
 #pragma once
 
 // The challenge's requests and answers, its actions and the reasons for its refusals. Each reason is also the key of
-// its text. Every answer carries the request's token and, when it succeeds, its document as a JSON text under "data".
+// its text. Every answer carries the request's token and, when it succeeds, its document, in the envelope that it
+// shares with the pass's (FeatureEnvelope.h).
 
 #include "protocol/RewardAmount.h"
 #include "protocol/WireNames.h"
@@ -72,9 +73,6 @@ inline constexpr char KEY_CHALLENGE_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_CHALLENGE_RUN_ID[] = "runId";
 inline constexpr char KEY_CHALLENGE_TICKET_ID[] = "ticketId";
 inline constexpr char KEY_CHALLENGE_OFFSET[] = "offset";
-
-/// The answer's document, beside the token.
-inline constexpr char CHALLENGE_DATA[] = "data";
 
 // What the summary and the other answers share; the rest of the summary's are its own (ChallengeSummary.h).
 inline constexpr char CHALLENGE_SERVER_TIME[] = "serverTime";

@@ -5,6 +5,7 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/challenge/Challenges.h"
 #include "protocol/Challenge.h"
+#include "protocol/FeatureEnvelope.h"
 #include "protocol/GameModes.h"
 
 namespace brannoc::localserver {
@@ -90,7 +91,8 @@ std::string ChallengeQueue::obstacle(UserId user, const Ticket& ticket) {
 }
 
 void ChallengeQueue::drop(UserId user, std::string_view reason) {
-    send(user, CMD_CHALLENGE_QUEUE_JOIN, failure(reason).put(KEY_CHALLENGE_TOKEN, _tickets.at(user).token));
+    send(user, CMD_CHALLENGE_QUEUE_JOIN,
+         featureEnvelopeFields({.token = _tickets.at(user).token, .reason = std::string(reason)}));
     _tickets.erase(user);
 }
 
@@ -107,8 +109,9 @@ void ChallengeQueue::startBattle(const std::vector<UserId>& people) {
         ticket.matched = true;
         plan.context.put(Challenges::runKey(user), ticket.run);
         send(user, CMD_CHALLENGE_QUEUE_JOIN,
-             Challenges::answerWith(challengeTicketDocument({.id = ticket.id, .matched = true}))
-                 .put(KEY_CHALLENGE_TOKEN, ticket.token));
+             featureEnvelopeFields({.success = true,
+                                    .data = challengeTicketDocument({.id = ticket.id, .matched = true}),
+                                    .token = ticket.token}));
     }
     battles.start(std::move(plan));
 }

@@ -7,8 +7,8 @@
 #include "localserver/chests/ChestLoot.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Json.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Challenge.h"
+#include "protocol/FeatureEnvelope.h"
 #include "protocol/Presentation.h"
 #include "protocol/Rewards.h"
 
@@ -42,7 +42,7 @@ std::vector<StoredRun> readRuns(const std::vector<Row>& rows) {
 }  // namespace
 
 TypedObject Challenges::answerWith(const Value& data) {
-    return {{KEY_SUCCESS, true}, {CHALLENGE_DATA, toJson(data)}};
+    return featureEnvelopeFields({.success = true, .data = data});
 }
 
 Challenges::Challenges(Server& server) : Feature(server), _players(feature<Players>()) {

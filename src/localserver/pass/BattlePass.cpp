@@ -3,6 +3,7 @@
 #include "localserver/accounts/Accounts.h"
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
+#include "protocol/FeatureEnvelope.h"
 #include "protocol/GameModes.h"
 #include "protocol/PassChestPreviews.h"
 #include "protocol/Presentation.h"
@@ -97,7 +98,7 @@ TypedObject BattlePass::serveAction(const Request& request) {
     const std::optional<PassRequest> asked = readPassRequest(request.params);
     const auto action = asked ? _actions.find(asked->action) : _actions.end();
     require(action != _actions.end(), PASS_UPDATE_REQUIRED);
-    return {{PASS_DATA, toJson(action->second(request.user, *asked))}};
+    return featureDataFields(action->second(request.user, *asked));
 }
 
 // Earning

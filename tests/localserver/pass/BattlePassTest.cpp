@@ -3,6 +3,7 @@
 #include "localserver/ServerFixture.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
+#include "protocol/FeatureEnvelope.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(BattlePassTest, TheEarningRulesDecideWhichBattlesEarnXp) {
 
     const Value state = join("Ann", "level=5")
                             .call(REQ_BATTLE_PASS, passRequestFields({.action = PassAction::State, .token = "t"}))
-                            .getJson(PASS_DATA);
+                            .getJson(FEATURE_DATA);
     EXPECT_EQ(state[PASS_EARNING_RULES], pass[PASS_EARNING_RULES]);
 }
 

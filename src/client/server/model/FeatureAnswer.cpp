@@ -1,23 +1,17 @@
 #include "client/server/model/FeatureAnswer.h"
 
-#include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/AnswerKeys.h"
+#include "protocol/FeatureEnvelope.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace brannoc {
 
-Value featureData(const TypedObject& params) {
-    return params.getBool(KEY_SUCCESS) ? tryParseJson(params.getString("data")) : Value();
-}
-
-FeatureAnswer FeatureAnswer::read(const TypedObject& params, const Value& data, std::string action,
+FeatureAnswer FeatureAnswer::read(const FeatureEnvelope& envelope, std::string action,
                                   std::string_view fallbackReason) {
-    const std::string reason = params.getBool(KEY_SUCCESS) ? "" : params.getString(KEY_REASON_CODE);
-    return {!data.isAbsent(), std::move(action), params.getString("token"),
-            reason.empty() ? std::string(fallbackReason) : reason};
+    return {!envelope.data.isAbsent(), std::move(action), envelope.token,
+            envelope.reason.empty() ? std::string(fallbackReason) : envelope.reason};
 }
 
 std::int64_t featureId(const TypedValue& value, const char* error) {

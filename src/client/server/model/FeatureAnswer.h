@@ -5,20 +5,15 @@
 
 namespace brannoc {
 
-class TypedObject;
 class TypedValue;
-
-/// The data that an accepted answer of either feature carries as JSON text; absent for a refusal and for a text that
-/// cannot be read.
-Value featureData(const TypedObject& params);
+struct FeatureEnvelope;
 
 /// What every answer to an action of the challenge or the battle pass says, by which their models match it to their
 /// request. Each feature reads its data beside it.
 struct FeatureAnswer {
-    /// A success only with its `data`. `fallbackReason` stands for a refusal without a code, and for data that cannot
-    /// be read.
-    static FeatureAnswer read(const TypedObject& params, const Value& data, std::string action,
-                              std::string_view fallbackReason);
+    /// A success only with its data. `fallbackReason` stands for a refusal without a code, and for data that cannot be
+    /// read.
+    static FeatureAnswer read(const FeatureEnvelope& envelope, std::string action, std::string_view fallbackReason);
 
     bool success = false;
     std::string action;

@@ -3,6 +3,7 @@
 #include "client/server/model/BattlePassRules.h"
 #include "platform/core/Runtime.h"
 #include "protocol/BattlePass.h"
+#include "protocol/FeatureEnvelope.h"
 
 namespace brannoc {
 namespace {
@@ -12,9 +13,10 @@ std::int64_t passId(std::int64_t id) {
 }
 
 PassAnswer readAnswer(const TypedObject& params) {
-    const Value data = featureData(params);
+    const FeatureEnvelope envelope = readFeatureEnvelope(params);
+    const Value& data = envelope.data;
     const std::string action = params.getString(KEY_PASS_ACTION);
-    PassAnswer answer{FeatureAnswer::read(params, data, action, PASS_UNAVAILABLE), fromWireName<PassAction>(action)};
+    PassAnswer answer{FeatureAnswer::read(envelope, action, PASS_UNAVAILABLE), fromWireName<PassAction>(action)};
     if (!answer.success || !answer.kind)
         return answer;
     switch (*answer.kind) {

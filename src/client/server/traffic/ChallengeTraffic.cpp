@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
+#include "protocol/FeatureEnvelope.h"
 #include "protocol/GameModes.h"
 #include "protocol/WildCards.h"
 
@@ -18,9 +19,9 @@ namespace {
 
 using enum ChallengeAction;
 
-ChallengeAnswer readAnswer(ChallengeAction action, const TypedObject& params, const Value& data) {
-    ChallengeAnswer answer{FeatureAnswer::read(params, data, std::string(wireName(action)), CHALLENGE_UNAVAILABLE),
-                           action};
+ChallengeAnswer readAnswer(ChallengeAction action, const FeatureEnvelope& envelope) {
+    const Value& data = envelope.data;
+    ChallengeAnswer answer{FeatureAnswer::read(envelope, std::string(wireName(action)), CHALLENGE_UNAVAILABLE), action};
     if (action == Changed) {
         answer.push = readChallengePush(data);
         return answer;
@@ -78,10 +79,10 @@ void ChallengeTraffic::applyChallengeBalances(const ChallengeBalances& balances)
 }
 
 void ChallengeTraffic::onAnswer(ChallengeAction action, const TypedObject& params) {
-    const Value data = featureData(params);
-    ChallengeAnswer answer = readAnswer(action, params, data);
+    const FeatureEnvelope envelope = readFeatureEnvelope(params);
+    ChallengeAnswer answer = readAnswer(action, envelope);
     if (answer.success && action == Claim) {
-        const WildCardState wild = readWildCardState(data);
+        const WildCardState wild = readWildCardState(envelope.data);
         answer.success = hook::CHALLENGE_CLAIM_ARRIVING.admits(hub(), {wild});
     }
     publish(CHALLENGE, std::move(answer));
