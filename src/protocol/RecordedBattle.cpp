@@ -33,7 +33,7 @@ Value healthDivergenceDocument(const HealthDivergence& divergence) {
                                         {replay::DIFFERENCE_DELTA, difference.delta}}));
     }
     return Value::object({{replay::DIVERGENCE_COMPARED_STATE, divergence.comparedState},
-                          {replay::DIVERGENCE_UNIT_TYPE, divergence.unitType},
+                          {replay::DIVERGENCE_UNIT_TYPE, wireName(divergence.unitKind)},
                           {replay::DIVERGENCE_DIFFERENCES, std::move(differences)}});
 }
 
@@ -41,7 +41,7 @@ Value healthUpdateDocument(const HealthUpdate& update) {
     Value healths = Value::object();
     for (const auto& [id, health] : update.healths)
         healths.set(std::to_string(id), health);
-    return Value::object({{replay::UPDATE_SOURCE, update.source},
+    return Value::object({{replay::UPDATE_SOURCE, wireName(update.source)},
                           {replay::UPDATE_BATTLE_STATE, update.battleState},
                           {replay::UPDATE_HEALTHS, std::move(healths)}});
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Value.h"
 #include "protocol/Reading.h"
 #include "protocol/StoredFrame.h"
+#include "protocol/WireNames.h"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,22 @@ struct RecordingEvent {
     Value data = Value::object();
 };
 
+/// What kind of unit's health the client compares with the server's.
+enum class UnitKind { Tank, Turret };
+
+/// Where the battle heard the server's healths: a refresh of the state, or a snapshot that the battle holds itself to.
+enum class HealthSource { StateRefresh, StrictSnapshot };
+
+template <>
+struct WireNames<UnitKind> {
+    static constexpr auto NAMES = wireTable<UnitKind::Turret>("tank", "turret");
+};
+
+template <>
+struct WireNames<HealthSource> {
+    static constexpr auto NAMES = wireTable<HealthSource::StrictSnapshot>("state_refresh", "strict_snapshot");
+};
+
 /// The health of one tank or turret that the client worked out apart from the server's, each rounded.
 struct HealthDifference {
     bool operator==(const HealthDifference&) const = default;
@@ -53,8 +70,7 @@ struct HealthDivergence {
 
     /// A state's wire name, or "unknown".
     std::string comparedState;
-    /// "tank" or "turret".
-    std::string unitType;
+    UnitKind unitKind = UnitKind::Tank;
     std::vector<HealthDifference> differences;
 };
 
@@ -62,7 +78,7 @@ struct HealthDivergence {
 struct HealthUpdate {
     bool operator==(const HealthUpdate&) const = default;
 
-    std::string source;
+    HealthSource source = HealthSource::StateRefresh;
     std::string battleState;
     RecordsById<double> healths;
 };

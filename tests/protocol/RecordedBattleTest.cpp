@@ -52,7 +52,7 @@ TEST(RecordedBattleTest, OlderFilesStillRead) {
 // What the recorder noticed is written member by member in the order that readers of older files know.
 TEST(RecordedBattleTest, EventsAndErrorsKeepTheirLayout) {
     const HealthDivergence divergence{.comparedState = "val_battle_state_scoring",
-                                      .unitType = "turret",
+                                      .unitKind = UnitKind::Turret,
                                       .differences = {{.id = 4, .predicted = 10, .authoritative = 9.5, .delta = -0.5}}};
     const Value event = recordingEventDocument({.type = "health_divergence",
                                                 .turn = 2,
@@ -62,9 +62,9 @@ TEST(RecordedBattleTest, EventsAndErrorsKeepTheirLayout) {
     EXPECT_EQ(toJson(event), R"({"type":"health_divergence","turn_no":2,"state_name":"init","at_ms":7,)"
                              R"("data":{"compared_state":"val_battle_state_scoring","unit_type":"turret",)"
                              R"("differences":[{"id":4,"predicted":10,"authoritative":9.5,"delta":-0.5}]}})");
-    EXPECT_EQ(
-        toJson(healthUpdateDocument({.source = "strict_snapshot", .battleState = "b", .healths = {{3, 1.5}, {1, 2}}})),
-        R"({"source":"strict_snapshot","battleState":"b","healths":{"3":1.5,"1":2}})");
+    EXPECT_EQ(toJson(healthUpdateDocument(
+                  {.source = HealthSource::StrictSnapshot, .battleState = "b", .healths = {{3, 1.5}, {1, 2}}})),
+              R"({"source":"strict_snapshot","battleState":"b","healths":{"3":1.5,"1":2}})");
     EXPECT_EQ(toJson(recordingErrorDocument({.type = "frame_serialization", .state = "s", .message = "m"})),
               R"({"type":"frame_serialization","state":"s","message":"m"})");
 }

@@ -96,7 +96,7 @@ void BattleRecording::onPieces(const BattleStatePieces& pieces) {
     if (actions.randoms)
         _randoms = actions.randoms;
     if (world.healths)
-        compareHealths(*world.healths, "state_refresh", _session.state());
+        compareHealths(*world.healths, HealthSource::StateRefresh, _session.state());
     if (world.turretHealths)
         compareTurretHealths(*world.turretHealths, _session.state());
     if (actions.aimScrambledTankIds)
@@ -117,7 +117,7 @@ void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
     if (_scoring.hasValue() && actions.heroScoreActions && !actions.heroScoreActions->empty())
         _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
     if (snapshot.healths)
-        compareHealths(*snapshot.healths, "strict_snapshot", state);
+        compareHealths(*snapshot.healths, HealthSource::StrictSnapshot, state);
     if (snapshot.turretHealths)
         compareTurretHealths(*snapshot.turretHealths, state);
 }
@@ -127,19 +127,20 @@ void BattleRecording::onWinner(const BattleResult& result) {
     _recorder->persistSoon(WRITE_DELAY_MS);
 }
 
-void BattleRecording::compareHealths(const battle::ByID<double>& healths, const char* source, BattleState state) {
+void BattleRecording::compareHealths(const battle::ByID<double>& healths, HealthSource source, BattleState state) {
     _recorder->captureDiagnosticEvent(
         replay::HEALTH_UPDATE,
         healthUpdateDocument({source, std::string(wireName(state)), {healths.begin(), healths.end()}}),
         _session.turn());
     _recorder->captureHealthComparison(_session.turn(), wireName(state),
-                                       getPredictedSnapshotHealths(_session.controller().units()), healths, "tank");
+                                       getPredictedSnapshotHealths(_session.controller().units()), healths,
+                                       UnitKind::Tank);
 }
 
 void BattleRecording::compareTurretHealths(const battle::ByID<double>& healths, BattleState state) {
     _recorder->captureHealthComparison(_session.turn(), wireName(state),
                                        getPredictedSnapshotTurretHealths(_session.controller().units()), healths,
-                                       "turret");
+                                       UnitKind::Turret);
 }
 
 void BattleRecording::captureFrame(BattleState state, Value payload) {

@@ -14,6 +14,7 @@ class BattleSession;
 class ClientBattleReplayRecorder;
 struct BattleData;
 struct BattleStatePieces;
+enum class HealthSource;
 
 /// Make it before the session goes live, and dispose it before the session.
 class BattleRecording final : public Object {
@@ -30,7 +31,7 @@ private:
 
     void onSnapshot(const BattleStatePayload& payload);
     void onPieces(const BattleStatePieces& pieces);
-    void compareHealths(const battle::ByID<double>& healths, const char* source, battle::BattleState state);
+    void compareHealths(const battle::ByID<double>& healths, HealthSource source, battle::BattleState state);
     void compareTurretHealths(const battle::ByID<double>& healths, battle::BattleState state);
     void captureFrame(battle::BattleState state, Value payload);
 

@@ -97,9 +97,9 @@ void Recorder::captureDiagnosticEvent(std::string_view type, const Value& data, 
 }
 
 void Recorder::captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
-                                       const battle::ByID<double>& authoritative, std::string_view unitType) {
+                                       const battle::ByID<double>& authoritative, UnitKind unitKind) {
     HealthDivergence divergence{.comparedState = stateName.empty() ? "unknown" : std::string(stateName),
-                                .unitType = std::string(unitType)};
+                                .unitKind = unitKind};
     for (const auto& [id, health] : authoritative) {
         const auto ours = predicted.find(id);
         if (ours == predicted.end() || std::abs(health - ours->second) <= HEALTH_EPSILON)

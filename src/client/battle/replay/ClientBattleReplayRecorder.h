@@ -9,7 +9,7 @@
 #include "battle/model/Battlefield.h"
 #include "platform/core/Binding.h"
 #include "platform/core/Value.h"
-#include "protocol/StoredFrame.h"
+#include "protocol/RecordedBattle.h"
 
 namespace brannoc {
 
@@ -29,7 +29,7 @@ public:
     void captureFrame(int turn, std::string_view stateName, Value payload);
     void captureDiagnosticEvent(std::string_view type, const Value& data, int turn);
     void captureHealthComparison(int turn, std::string_view stateName, const battle::ByID<double>& predicted,
-                                 const battle::ByID<double>& authoritative, std::string_view unitType);
+                                 const battle::ByID<double>& authoritative, UnitKind unitKind);
     /// Nothing, or an error past the limit, is left out.
     void addReplayError(Value error);
 

@@ -68,7 +68,7 @@ TEST_F(ReplayRecorder, AFrameThatCouldNotBeReadBackIsAnErrorAndTheFileStaysReada
 }
 
 TEST_F(ReplayRecorder, ReportsOnlyRealDifferencesInHealth) {
-    _recorder.captureHealthComparison(1, MOVING, {{1, 0}, {2, 0}}, {{1, 0.05}, {2, 0.0516}, {3, 9}}, "tank");
+    _recorder.captureHealthComparison(1, MOVING, {{1, 0}, {2, 0}}, {{1, 0.05}, {2, 0.0516}, {3, 9}}, UnitKind::Tank);
     const Value document = _recorder.buildReplayObject();
     EXPECT_EQ(document["divergenceCount"], Value(1));
     EXPECT_EQ(document["diagnosticEvents"].items().at(0)["data"]["differences"].items().at(0)["delta"], Value(0.052));
