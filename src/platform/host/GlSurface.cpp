@@ -44,11 +44,19 @@ public:
     NoSessionBusWhileStarting()
         : _told(sessionBusIsOutOfReach([](const char* name) { return std::getenv(name); },
                                        [](const std::string& path) { return access(path.c_str(), X_OK) == 0; })) {
-        if (_told)
-            setenv(SESSION_BUS, "disabled:", 1);
+        if (!_told)
+            return;
+        // An empty address names no bus either, and is put back as it was.
+        if (const char* const earlier = std::getenv(SESSION_BUS))
+            _earlier = earlier;
+        setenv(SESSION_BUS, "disabled:", 1);
     }
     ~NoSessionBusWhileStarting() {
-        if (_told)
+        if (!_told)
+            return;
+        if (_earlier)
+            setenv(SESSION_BUS, _earlier->c_str(), 1);
+        else
             unsetenv(SESSION_BUS);
     }
     NoSessionBusWhileStarting(const NoSessionBusWhileStarting&) = delete;
@@ -56,6 +64,7 @@ public:
 
 private:
     bool _told;
+    std::optional<std::string> _earlier;
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -17,6 +19,18 @@
 
 namespace brannoc {
 namespace {
+
+std::optional<std::string> keep(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void restore(const char* name, const std::optional<std::string>& value) {
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
 
 TEST(WindowTest, DrawsOnlyWhatChangedAndTurnsClicksIntoStageUnits) {
     TestRuntime test;
@@ -184,20 +198,30 @@ TEST(WindowTest, DeclaresTheSessionBusAbsentOnlyWhereNoneCanBeFound) {
     }
 }
 
+// Opening a window, where no session bus can be found, leaves the bus's address as it was: unset, or set but empty.
+TEST(WindowTest, LeavesTheSessionBusAddressAsItFoundIt) {
+    TestRuntime test;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const TemporaryFolder nowhere;
+    const auto bus = keep("DBUS_SESSION_BUS_ADDRESS");
+    const auto runtime = keep("XDG_RUNTIME_DIR");
+    const auto path = keep("PATH");
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("PATH", nowhere.path().c_str(), 1);
+    for (const std::optional<std::string>& address : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        restore("DBUS_SESSION_BUS_ADDRESS", address);
+        { Window window({.width = 80, .height = 36}); }
+        EXPECT_EQ(keep("DBUS_SESSION_BUS_ADDRESS"), address) << address.has_value();
+    }
+    restore("DBUS_SESSION_BUS_ADDRESS", bus);
+    restore("XDG_RUNTIME_DIR", runtime);
+    restore("PATH", path);
+}
+
 // A display that does not answer makes the library settle for drawing offscreen: the window asks again after a pause
 // before it gives up, and then says which display it could not reach.
 TEST(WindowTest, AsksAgainForANamedDisplayBeforeGivingUp) {
     TestRuntime test;
-    const auto keep = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    };
     const auto driver = keep("SDL_VIDEODRIVER");
     const auto x = keep("DISPLAY");
     const auto wayland = keep("WAYLAND_DISPLAY");
