@@ -38,8 +38,8 @@ ChallengeSummary open() {
 
 }  // namespace
 
-// The server writes the summary in the order in which the client has always had it, the hot hour after the server's
-// time; a disabled challenge says that and the time alone, and a state adds its runs whether or not it is enabled.
+// The server writes the summary in its fixed order, the hot hour after the server's time; a disabled challenge says
+// that and the time alone, and a state adds its runs whether or not it is enabled.
 TEST(ChallengeSummaryTest, ASummaryIsWrittenInItsOrderAndAStateAddsItsRuns) {
     EXPECT_EQ(toJson(challengeSummaryDocument(open())),
               R"({"enabled":true,"serverTime":10,"hotHour":{"enabled":true,"startsAt":40,"endsAt":50},)"
