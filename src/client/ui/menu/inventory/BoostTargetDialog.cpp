@@ -50,8 +50,9 @@ const InventoryChest* chestIn(int slot) {
 std::string signatureOf(const InventoryChest* chest) {
     if (!chest)
         return {};
-    return concat(chest->userChestId, " ", static_cast<int>(chest->state), chest->lane.word(), chest->finishAtMs.value_or(0),
-                  chest->queued, chest->state == ChestState::Received ? chest->remainingSeconds : 0);
+    return concat(chest->userChestId, " ", static_cast<int>(chest->state), chest->lane.word(),
+                  chest->finishAtMs.value_or(0), chest->queued,
+                  chest->state == ChestState::Received ? chest->remainingSeconds : 0);
 }
 
 std::string labelOutsideShift(ChestState state) {
