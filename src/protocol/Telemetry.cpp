@@ -1,6 +1,26 @@
 #include "protocol/Telemetry.h"
 
+#include "protocol/Common.h"
+
 namespace brannoc {
+namespace {
+
+constexpr char RECORDED_BY_CLIENT[] = "client";
+
+}  // namespace
+
+TypedObject recordedEventParams(const RecordedEvent& event) {
+    return {{KEY_EVENT_SENDER, RECORDED_BY_CLIENT},
+            {KEY_EVENT_PROPERTY, event.property},
+            {KEY_VERSION, event.version},
+            {KEY_EVENT_VALUE, event.valueJson}};
+}
+
+RecordedEvent readRecordedEvent(const TypedObject& params) {
+    return {.property = params.getString(KEY_EVENT_PROPERTY),
+            .version = params.getString(KEY_VERSION),
+            .valueJson = params.getString(KEY_EVENT_VALUE)};
+}
 
 TelemetryBatch readTelemetryBatch(const Value& batch) {
     return {.id = batch[TELEMETRY_BATCH_ID].asText(),

@@ -18,7 +18,7 @@ inline constexpr char REQ_TELEMETRY_BATCH[] = "req_telemetry_batch";
 // Answers
 inline constexpr char CMD_TELEMETRY_BATCH[] = "cmd_telemetry_batch";
 
-// Recorded events
+// A recorded event
 inline constexpr char KEY_EVENT_SENDER[] = "key_event_sender";
 inline constexpr char KEY_EVENT_PROPERTY[] = "key_event_property";
 inline constexpr char KEY_EVENT_VALUE[] = "key_event_value";
@@ -36,6 +36,22 @@ inline constexpr char TELEMETRY_EVENT_PROPERTY[] = "property";
 inline constexpr char TELEMETRY_ANSWER_SUCCESS[] = "success";
 inline constexpr char TELEMETRY_ANSWER_EVENT_IDS[] = "event_ids";
 inline constexpr char TELEMETRY_ANSWER_PERMANENT[] = "permanent";
+
+/// What a client reports for the server to record, which is never answered: what happened, and its details.
+struct RecordedEvent {
+    bool operator==(const RecordedEvent&) const = default;
+
+    std::string property;
+    /// The version of the client that reports it.
+    std::string version;
+    /// The details as a JSON text, which the server keeps as it came.
+    std::string valueJson;
+};
+
+/// The request, which names the client as its sender.
+TypedObject recordedEventParams(const RecordedEvent& event);
+/// A field that is absent or of another type reads as empty.
+RecordedEvent readRecordedEvent(const TypedObject& params);
 
 struct TelemetryBatch {
     std::string id;

@@ -51,9 +51,9 @@ TypedObject Telemetry::takeBatch(const Request& request) {
 }
 
 void Telemetry::recordEvent(const Request& request) {
-    const std::string property = request.params.getString(KEY_EVENT_PROPERTY);
-    store(request.user, {}, property, request.params.getString(KEY_EVENT_VALUE));
-    hooks().eventRecorded(request.user, property, request.params.getJson(KEY_EVENT_VALUE));
+    const RecordedEvent event = readRecordedEvent(request.params);
+    store(request.user, {}, event.property, event.valueJson);
+    hooks().eventRecorded(request.user, event.property, tryParseJson(event.valueJson));
 }
 
 void Telemetry::store(UserId user, const std::string& eventId, std::string_view property, std::string_view json) {

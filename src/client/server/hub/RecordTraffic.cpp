@@ -5,7 +5,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
 #include "protocol/Telemetry.h"
 #include "protocol/Tutorial.h"
 #include "protocol/TutorialRecords.h"
@@ -33,10 +32,9 @@ RecordTraffic& RecordTraffic::instance() {
 
 void RecordTraffic::requestRecordEvent(std::string_view property, const Value& value) {
     mirrorTutorialCheckpoint(property, value);
-    sendToZone(REQ_RECORD_EVENT, TypedObject{{KEY_EVENT_SENDER, "client"},
-                                             {KEY_EVENT_PROPERTY, property},
-                                             {KEY_VERSION, PlatformUtil::appVersion()},
-                                             {KEY_EVENT_VALUE, toJson(value)}});
+    sendToZone(REQ_RECORD_EVENT, recordedEventParams({.property = std::string(property),
+                                                      .version = PlatformUtil::appVersion(),
+                                                      .valueJson = toJson(value)}));
 }
 
 void RecordTraffic::requestTutorialSetFinished() {
