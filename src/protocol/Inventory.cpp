@@ -1,11 +1,19 @@
 #include "protocol/Inventory.h"
 
+#include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Chests.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Rewards.h"
 
 namespace brannoc {
+namespace {
+
+constexpr char STORED_SLOT[] = "slot";
+constexpr char STORED_CARTRIDGE[] = "cartridgeId";
+constexpr char STORED_RARITY[] = "rarity";
+
+}  // namespace
 
 static_assert(wireName(InventoryAction::ExtraCrew) == BOOST_EXTRA_CREW &&
               wireName(InventoryAction::NightShift) == BOOST_NIGHT_SHIFT &&
@@ -29,6 +37,34 @@ InventoryRequest readInventoryRequest(const TypedObject& params) {
             .userChestId = params.getInt(KEY_USER_CHEST_ID),
             .slot = params.getInt(KEY_CHEST_SLOT, -1),
             .maxGems = params.getInt(KEY_MAX_GEMS)};
+}
+
+Value storedInventoryOperation(const InventoryRequest& request) {
+    return Value::object({{KEY_INVENTORY_ACTION, std::string(request.action ? wireName(*request.action) : "")},
+                          {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
+                          {KEY_USER_CHEST_ID, request.userChestId},
+                          {STORED_SLOT, request.slot},
+                          {KEY_MAX_GEMS, request.maxGems}});
+}
+
+InventoryRequest readStoredInventoryOperation(const Value& stored) {
+    return {.action = fromWireName<InventoryAction>(stored[KEY_INVENTORY_ACTION].asText()),
+            .clientRequestId = stored[KEY_OPERATION_REQUEST_ID].asText(),
+            .userChestId = stored[KEY_USER_CHEST_ID].asInt(),
+            .slot = stored[STORED_SLOT].asInt(),
+            .maxGems = stored[KEY_MAX_GEMS].asInt()};
+}
+
+Value storedWildConversion(const WildConversionRequest& request, std::string_view rarity) {
+    return Value::object({{STORED_CARTRIDGE, request.cartridgeId},
+                          {STORED_RARITY, std::string(rarity)},
+                          {KEY_WILD_QUANTITY, request.quantity}});
+}
+
+WildConversionRequest readStoredWildConversion(const Value& stored) {
+    return {.clientRequestId = stored[KEY_OPERATION_REQUEST_ID].asText(),
+            .cartridgeId = stored[STORED_CARTRIDGE].asText(),
+            .quantity = stored[KEY_WILD_QUANTITY].asInt()};
 }
 
 TypedObject wildConversionRequest(const WildConversionRequest& request) {

@@ -7,10 +7,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brannoc {
 
 class TypedObject;
+class Value;
 
 // Requests. Each is written by the client in one place, and read by the server in one place. Asked again under the
 // same request id, each is answered as it was the first time.
@@ -42,6 +44,16 @@ struct WildConversionRequest {
 };
 TypedObject wildConversionRequest(const WildConversionRequest& request);
 WildConversionRequest readWildConversionRequest(const TypedObject& params);
+
+// How the client keeps an operation in its journal until it is answered, in a file of its own: under the keys of its
+// request, but for the few that the file has always named otherwise. The journal adds the request's id.
+
+/// The action, the inventory's version, the chest, the slot and the most gems, in that order.
+Value storedInventoryOperation(const InventoryRequest& request);
+InventoryRequest readStoredInventoryOperation(const Value& stored);
+/// The card, its rarity (which the file keeps and nothing reads) and the quantity.
+Value storedWildConversion(const WildConversionRequest& request, std::string_view rarity);
+WildConversionRequest readStoredWildConversion(const Value& stored);
 
 inline constexpr char KEY_INVENTORY_ACTION[] = "action";
 inline constexpr char KEY_OPERATION_REQUEST_ID[] = "clientRequestId";

@@ -1,3 +1,5 @@
+#include "platform/core/Json.h"
+#include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/ChestCatalog.h"
@@ -46,6 +48,27 @@ TEST(ChestMessagesTest, EachRequestIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
                                                               {KEY_CARTRIDGE_ID, std::string("dart")},
                                                               {KEY_WILD_QUANTITY, 3}}));
     EXPECT_EQ(readWildConversionRequest(wildConversionRequest(conversion)), conversion);
+}
+
+// A journal's file keeps what it kept before, byte for byte, and what was kept reads back as the request it was, with
+// the id that the journal added.
+TEST(ChestMessagesTest, AJournalKeepsItsOperationsAsItsFileAlwaysHeldThem) {
+    const InventoryRequest skip{.action = InventoryAction::GemSkip, .userChestId = 9, .slot = 1, .maxGems = 30};
+    Value stored = storedInventoryOperation(skip);
+    EXPECT_EQ(toJson(stored), R"({"action":"gem_skip","inventoryVersion":1,"userChestId":9,"slot":1,"maxGems":30})");
+    stored.set(KEY_OPERATION_REQUEST_ID, "chest_4");
+    InventoryRequest read = readStoredInventoryOperation(stored);
+    EXPECT_EQ(read.clientRequestId, "chest_4");
+    read.clientRequestId.clear();
+    EXPECT_EQ(read, skip);
+    EXPECT_EQ(readStoredInventoryOperation(parseJson(R"({"action":"polish"})")).action, std::nullopt)
+        << "an action that this build does not know stays none";
+
+    Value conversion = storedWildConversion({.cartridgeId = "dart", .quantity = 3}, "rare");
+    EXPECT_EQ(toJson(conversion), R"({"cartridgeId":"dart","rarity":"rare","quantity":3})");
+    conversion.set(KEY_OPERATION_REQUEST_ID, "wild_2");
+    EXPECT_EQ(readStoredWildConversion(conversion),
+              (WildConversionRequest{.clientRequestId = "wild_2", .cartridgeId = "dart", .quantity = 3}));
 }
 
 // The list is pinned the same way, with its times 64-bit and its catalogue as the object of texts that a chest carries;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::int64_t CLAIM_REPEAT_MS = 15'000;
 constexpr char RESULT_UNKNOWN[] = "inventory_result_unknown";
-/// The journal keeps an operation under the keys of its request, but for its slot.
-constexpr char STORED_SLOT[] = "slot";
 
 EventDispatcher& hub() {
     return Hub::events();
@@ -42,14 +40,6 @@ bool looksTheSame(const ChestRecord& record, const InventoryChest& chest) {
            record.queued.value_or(false) == chest.queued && chest.finishAtMs && record.finishAtMs == chest.finishAtMs;
 }
 
-InventoryRequest readStored(const Value& entry) {
-    return {.action = fromWireName<InventoryAction>(entry[KEY_INVENTORY_ACTION].asText()),
-            .clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
-            .userChestId = entry[KEY_USER_CHEST_ID].asInt(),
-            .slot = entry[STORED_SLOT].asInt(),
-            .maxGems = entry[KEY_MAX_GEMS].asInt()};
-}
-
 }  // namespace
 
 PlayerInventoryManager& PlayerInventoryManager::instance() {
@@ -59,12 +49,13 @@ PlayerInventoryManager& PlayerInventoryManager::instance() {
 }
 
 PlayerInventoryManager::PlayerInventoryManager()
-    : _journal(
-          {.storeName = "bq_inventory_operations",
-           .idPrefix = "chest_",
-           .send =
-               [](const Value& entry) { return ChestTraffic::instance().requestPlayerInventory(readStored(entry)); },
-           .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {
+    : _journal({.storeName = "bq_inventory_operations",
+                .idPrefix = "chest_",
+                .send =
+                    [](const Value& entry) {
+                        return ChestTraffic::instance().requestPlayerInventory(readStoredInventoryOperation(entry));
+                    },
+                .onUnanswered = [this] { fail(RESULT_UNKNOWN); }}) {
     hook::RESPONSE_ARRIVING.answer(*this, hub(),
                                    [](const hook::Arrival& arrival) { return instance().onResponseArriving(arrival); });
     hook::CHESTS_ARRIVING.answer(*this, hub(),
@@ -169,12 +160,10 @@ void PlayerInventoryManager::refresh() {
 void PlayerInventoryManager::execute(const InventoryOperation& operation) {
     if (pending() || !supported())
         return;
-    const std::string_view action = operation.action ? wireName(*operation.action) : "";
-    if (!_journal.record(Value::object({{KEY_INVENTORY_ACTION, std::string(action)},
-                                        {KEY_INVENTORY_VERSION, INVENTORY_VERSION},
-                                        {KEY_USER_CHEST_ID, operation.userChestId},
-                                        {STORED_SLOT, operation.slot},
-                                        {KEY_MAX_GEMS, operation.maxGems}})))
+    if (!_journal.record(storedInventoryOperation({.action = operation.action,
+                                                   .userChestId = operation.userChestId,
+                                                   .slot = operation.slot,
+                                                   .maxGems = operation.maxGems})))
         return fail("inventory_storage_failed");
     retry();
 }
@@ -285,7 +274,7 @@ void PlayerInventoryManager::receiveResult(const InventoryAnswer& answer) {
     const bool success = answer.success;
     _reason = success ? "" : answer.reasonCode.value_or(INVENTORY_TEMPORARY_FAILURE);
 
-    const InventoryRequest sent = readStored(_journal.pending());
+    const InventoryRequest sent = readStoredInventoryOperation(_journal.pending());
     const InventoryResult result{
         success, _reason, {sent.action, sent.userChestId, sent.slot, sent.maxGems}, answer.operation};
     if (_reason == INVENTORY_TEMPORARY_FAILURE) {

@@ -22,10 +22,6 @@ namespace {
 using battle::Rarity;
 
 constexpr char TEMPORARY_FAILURE[] = "wild_temporary_failure";
-// The journal's own keys for a conversion, beside its request id.
-constexpr char STORED_CARTRIDGE[] = "cartridgeId";
-constexpr char STORED_RARITY[] = "rarity";
-constexpr char STORED_QUANTITY[] = "quantity";
 
 std::map<Rarity, int> checkedBalances(const WildBalances& counts) {
     std::map<Rarity, int> balances;
@@ -38,14 +34,8 @@ std::map<Rarity, int> checkedBalances(const WildBalances& counts) {
     return balances;
 }
 
-WildConversionRequest readStored(const Value& entry) {
-    return {.clientRequestId = entry[KEY_OPERATION_REQUEST_ID].asText(),
-            .cartridgeId = entry[STORED_CARTRIDGE].asText(),
-            .quantity = entry[STORED_QUANTITY].asInt()};
-}
-
 bool sendConversion(const Value& entry) {
-    return ChestTraffic::instance().requestWildCartridgeConversion(readStored(entry));
+    return ChestTraffic::instance().requestWildCartridgeConversion(readStoredWildConversion(entry));
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ bool WildCartridgeManager::unlocked() const {
 std::optional<WildConversion> WildCartridgeManager::pending() const {
     if (!_journal.hasPending())
         return std::nullopt;
-    WildConversionRequest stored = readStored(_journal.pending());
+    WildConversionRequest stored = readStoredWildConversion(_journal.pending());
     return WildConversion{std::move(stored.cartridgeId), stored.quantity};
 }
 
@@ -105,8 +95,7 @@ void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity
     const OwnedCard* card = PlayerCollection::findCartridge(cartridgeId);
     if (!card || amount != conversionAmount(balance(rarity), requiredCards(rarity, card->level), card->cards))
         return setReason(INVENTORY_REFUSED_WILD_STATE_CHANGED);
-    if (!_journal.record(Value::object(
-            {{STORED_CARTRIDGE, cartridgeId}, {STORED_RARITY, nameOf(rarity)}, {STORED_QUANTITY, amount}})))
+    if (!_journal.record(storedWildConversion({.cartridgeId = cartridgeId, .quantity = amount}, nameOf(rarity))))
         return setReason(WILD_STORAGE_FAILED);
     retry();
 }
