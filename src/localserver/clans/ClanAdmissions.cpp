@@ -54,9 +54,9 @@ TypedObject ClanAdmissions::create(const Request& request) {
 bool ClanAdmissions::join(UserId user, const Clan& clan) {
     _clans.requireFree(user);
     _clans.requireRoom(clan, user);
-    require(clan.type != CLAN_TYPE_CLOSED, CLAN_REFUSED_CLOSED);
+    require(clan.type != ClanType::Closed, CLAN_REFUSED_CLOSED);
     require(feature<Players>().get(user).medals >= clan.minMedals, CLAN_REFUSED_MIN_MEDALS);
-    if (clan.type == CLAN_TYPE_OPEN) {
+    if (clan.type == ClanType::Open) {
         _clans.admit(clan.id, user);
         return true;
     }
@@ -207,7 +207,7 @@ ClanInvite ClanAdmissions::describeInvite(std::int64_t id, const Invite& invite)
             .clanName = clan.name,
             .clanBadgeId = clan.badgeId,
             .clanFrameId = clan.frameId,
-            .clanType = WireWord<ClanType>::read(clan.type),
+            .clanType = clan.type,
             .clanDescription = clan.description,
             .id = id,
             .campaignId = FIRST_CAMPAIGN_ID + id,

@@ -148,7 +148,7 @@ ClanChatMessage ClanChat::describe(std::int64_t messageId, UserId viewer) {
         message.senderUserId = sender->id;
         message.senderUsername = sender->name;
         message.senderPlayerTag = sender->tag;
-        message.senderRole = WireWord<ClanRole>::read(_clans.membership(sender->id).role);
+        message.senderRole = _clans.membership(sender->id).role;
     }
     if (row.int64(3) > 0)
         message.payloadJson = toJson(_payloads.at(message.kind.value())(row.int64(3), viewer));

@@ -184,7 +184,7 @@ DonationRequest ClanDonations::describe(std::int64_t id, UserId viewer) {
     return {.id = id,
             .ownerUserId = appeal.owner,
             .ownerUsername = feature<Accounts>().get(appeal.owner).name,
-            .ownerRole = WireWord<ClanRole>::read(_clans.membership(appeal.owner).role),
+            .ownerRole = _clans.membership(appeal.owner).role,
             .cartridgeId = appeal.card,
             .rarity = battle::parseRarity(appeal.rarity),
             .targetAmount = appeal.target,

@@ -17,9 +17,9 @@ ClanManagement::ClanManagement(Server& server) : Feature(server) {
     answer(REQ_CLAN_UPDATE_SETTINGS, CMD_CLAN_UPDATE_SETTINGS, &ClanManagement::updateSettings);
     answer(REQ_CLAN_RENAME, CMD_CLAN_RENAME, &ClanManagement::rename);
     answer(REQ_CLAN_PROMOTE, CMD_CLAN_PROMOTE,
-           [this](const Request& request) { return changeRank(request, CLAN_ROLE_MEMBER, CLAN_ROLE_OFFICER); });
+           [this](const Request& request) { return changeRank(request, ClanRole::Member, ClanRole::Officer); });
     answer(REQ_CLAN_DEMOTE, CMD_CLAN_DEMOTE,
-           [this](const Request& request) { return changeRank(request, CLAN_ROLE_OFFICER, CLAN_ROLE_MEMBER); });
+           [this](const Request& request) { return changeRank(request, ClanRole::Officer, ClanRole::Member); });
     answer(REQ_CLAN_TRANSFER_ADMIN, CMD_CLAN_TRANSFER_ADMIN, &ClanManagement::transfer);
     answer(REQ_CLAN_KICK, CMD_CLAN_KICK, &ClanManagement::kick);
     answer(REQ_CLAN_BLACKLIST, CMD_CLAN_BLACKLIST, &ClanManagement::blacklist).echo({KEY_ACTION});
@@ -28,11 +28,11 @@ ClanManagement::ClanManagement(Server& server) : Feature(server) {
 /// A commander is followed by the senior officer, or else the senior member.
 TypedObject ClanManagement::leave(const Request& request) {
     const ClanId id = _clans.requireMember(request.user).id;
-    const bool commanded = _clans.membership(request.user).role == CLAN_ROLE_ADMIN;
+    const bool commanded = _clans.membership(request.user).role == ClanRole::Admin;
     _clans.remove(request.user, ClanEvent::MemberLeft);
     if (const Clan* clan = _clans.find(id); clan && commanded) {
         const auto officer = std::ranges::find_if(clan->members, [this](UserId user) { return _clans.leads(user); });
-        appoint(officer == clan->members.end() ? clan->members.front() : *officer, CLAN_ROLE_ADMIN);
+        appoint(officer == clan->members.end() ? clan->members.front() : *officer, ClanRole::Admin);
     }
     return {};
 }
@@ -62,7 +62,7 @@ TypedObject ClanManagement::rename(const Request& request) {
     return feature<Players>().balances(request.user);
 }
 
-TypedObject ClanManagement::changeRank(const Request& request, std::string_view from, std::string_view to) {
+TypedObject ClanManagement::changeRank(const Request& request, ClanRole from, ClanRole to) {
     _clans.requireAdmin(request.user);
     const UserId target = comrade(request);
     require(_clans.membership(target).role == from, CLAN_REFUSED_NOT_ALLOWED);
@@ -73,8 +73,8 @@ TypedObject ClanManagement::changeRank(const Request& request, std::string_view 
 TypedObject ClanManagement::transfer(const Request& request) {
     _clans.requireAdmin(request.user);
     const UserId target = comrade(request);
-    _clans.setRole(request.user, CLAN_ROLE_OFFICER);
-    appoint(target, CLAN_ROLE_ADMIN);
+    _clans.setRole(request.user, ClanRole::Officer);
+    appoint(target, ClanRole::Admin);
     return {};
 }
 
@@ -117,10 +117,10 @@ UserId ClanManagement::comrade(const Request& request) {
     return target;
 }
 
-void ClanManagement::appoint(UserId user, std::string_view role) {
+void ClanManagement::appoint(UserId user, ClanRole role) {
     _clans.setRole(user, role);
     _clans.tell(_clans.membership(user).clan,
-                role == CLAN_ROLE_MEMBER ? ClanEvent::MemberDemoted : ClanEvent::MemberPromoted, user);
+                role == ClanRole::Member ? ClanEvent::MemberDemoted : ClanEvent::MemberPromoted, user);
     _clans.pushState(user);
 }
 

@@ -15,14 +15,14 @@ private:
     TypedObject disband(const Request& request);
     TypedObject updateSettings(const Request& request);
     TypedObject rename(const Request& request);
-    TypedObject changeRank(const Request& request, std::string_view from, std::string_view to);
+    TypedObject changeRank(const Request& request, ClanRole from, ClanRole to);
     TypedObject transfer(const Request& request);
     TypedObject kick(const Request& request);
     TypedObject blacklist(const Request& request);
 
     /// The other member of the asker's clan whom the request names.
     UserId comrade(const Request& request);
-    void appoint(UserId user, std::string_view role);
+    void appoint(UserId user, ClanRole role);
     void expel(UserId user);
 
     Accounts& _accounts = feature<Accounts>();

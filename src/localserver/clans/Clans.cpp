@@ -36,7 +36,7 @@ Clans::Clans(Server& server) : Feature(server) {
         const Clan& clan = named(readClanReference(request.params));
         const Membership& own = membership(request.user);
         ClanRecord profile = describe(clan, ClanDepth::Roster);
-        profile.role = own.clan == clan.id ? WireWord<ClanRole>::read(own.role) : WireWord<ClanRole>();
+        profile.role = own.clan == clan.id ? own.role : WireWord<ClanRole>();
         return clanProfileFields(profile);
     });
 
@@ -73,7 +73,7 @@ const Clan& Clans::named(const ClanReference& reference) {
 // Rights and rules
 
 bool Clans::leads(UserId user) {
-    return clanOf(user) && membership(user).role != CLAN_ROLE_MEMBER;
+    return clanOf(user) && membership(user).role != ClanRole::Member;
 }
 
 const Clan& Clans::requireMember(UserId user) {
@@ -87,7 +87,7 @@ const Clan& Clans::requireLeader(UserId user) {
 }
 
 const Clan& Clans::requireAdmin(UserId user) {
-    require(membership(user).role == CLAN_ROLE_ADMIN, CLAN_REFUSED_NOT_ALLOWED);
+    require(membership(user).role == ClanRole::Admin, CLAN_REFUSED_NOT_ALLOWED);
     return requireMember(user);
 }
 
@@ -115,11 +115,10 @@ void Clans::applySettings(Clan& clan, const ClanSettings& settings) {
     clan.description = settings.description.value_or(clan.description);
     clan.badgeId = settings.badgeId.value_or(clan.badgeId);
     clan.frameId = settings.frameId.value_or(clan.frameId);
-    const WireWord<ClanType> type = settings.type.value_or(WireWord<ClanType>::read(clan.type));
-    clan.type = type.word();
+    clan.type = settings.type.value_or(clan.type);
     require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
-                type.value().has_value(),
+                clan.type.value().has_value(),
             CLAN_REFUSED_NOT_ALLOWED);
 }
 
@@ -148,14 +147,14 @@ const Clan& Clans::found(UserId founder, Clan draft) {
     draft.tag = tagFor(id);
     draft.createdAt = now();
     edit(id) = std::move(draft);
-    admit(id, founder, CLAN_ROLE_ADMIN);
+    admit(id, founder, ClanRole::Admin);
     return *find(id);
 }
 
-void Clans::admit(ClanId id, UserId user, std::string_view role) {
+void Clans::admit(ClanId id, UserId user, ClanRole role) {
     Clan& clan = edit(id);
     clan.members.push_back(user);
-    _memberships.edit(user) = {id, std::string(role), now()};
+    _memberships.edit(user) = {id, role, now()};
     memberJoined(id, user);
     if (clan.members.size() == 1)
         tell(id, ClanEvent::Created);
@@ -189,8 +188,10 @@ std::string Clans::enrol(const Arguments& arguments) {
     const auto same = std::ranges::find_if(ids, [&](int id) { return find(id)->name == arguments.text(1); });
     if (same == ids.end())
         found(user, {.name = checkedName(arguments.text(1))});
+    else if (fromWireName<ClanRole>(arguments.option("role")) == ClanRole::Officer)
+        admit(*same, user, ClanRole::Officer);
     else
-        admit(*same, user, arguments.option("role") == CLAN_ROLE_OFFICER ? CLAN_ROLE_OFFICER : CLAN_ROLE_MEMBER);
+        admit(*same, user);
     pushState(user);
     return clanOf(user)->tag;
 }
@@ -211,7 +212,7 @@ ClanRecord Clans::identity(const Clan& clan) {
             .name = clan.name,
             .badgeId = clan.badgeId,
             .frameId = clan.frameId,
-            .type = WireWord<ClanType>::read(clan.type)};
+            .type = clan.type};
 }
 
 /// Half of the residents are about at any time.
@@ -226,7 +227,7 @@ ClanMember Clans::playerOf(UserId user) {
 
 ClanMember Clans::describePlayer(UserId user) {
     ClanMember member = playerOf(user);
-    member.role = WireWord<ClanRole>::read(membership(user).role);
+    member.role = membership(user).role;
     member.accountLevel = _players.level(user);
     member.medal = _players.get(user).medals;
     member.online = isOnline(user);
@@ -251,7 +252,7 @@ ClanRecord Clans::describe(const Clan& clan, ClanDepth depth) {
     for (const UserId user : clan.members) {
         record.members.push_back(describePlayer(user));
         online += isOnline(user);
-        if (membership(user).role == CLAN_ROLE_ADMIN)
+        if (membership(user).role == ClanRole::Admin)
             record.adminName = _accounts.get(user).name;
     }
     record.onlineCount = online;
@@ -269,7 +270,7 @@ TypedObject Clans::state(UserId user) {
                           .cooldownRemaining = secondsUntil(own.mayJoinAt, now())};
     if (clan) {
         standing.clan = describe(*clan, ClanDepth::Roster);
-        standing.clan->role = WireWord<ClanRole>::read(own.role);
+        standing.clan->role = own.role;
         standing.role = standing.clan->role;
         standing.benefitsRemainingSeconds = benefitsWaitSeconds(user);
         standing.benefitsWaitHours = benefitsWaitHours();
@@ -287,7 +288,7 @@ TypedObject Clans::search(std::string_view query, bool joinableOnly) {
         const Clan& clan = *find(id);
         const bool matches =
             contains(toLower(clan.name), wanted) || toLower(clan.tag) == wanted || toLower(clan.tag) == "#" + wanted;
-        if (matches && clans.size() < LIST_LENGTH && (!joinableOnly || clan.type != CLAN_TYPE_CLOSED))
+        if (matches && clans.size() < LIST_LENGTH && (!joinableOnly || clan.type != ClanType::Closed))
             clans.push_back(describe(clan, ClanDepth::Summary));
     }
     return clanListFields(clans);

@@ -33,7 +33,7 @@ struct Clan {
     std::string description;
     std::string badgeId = CLAN_DEFAULT_EMBLEM;
     std::string frameId = CLAN_DEFAULT_EMBLEM;
-    std::string type = CLAN_TYPE_OPEN;
+    WireWord<ClanType> type = ClanType::Open;
     int xp = 0;
     Millis createdAt = 0;
     /// In the order in which they joined.
@@ -51,7 +51,7 @@ struct Clan {
 struct Membership {
     /// 0 for none.
     ClanId clan = 0;
-    std::string role;
+    WireWord<ClanRole> role;
     Millis joinedAt = 0;
     Millis mayJoinAt = 0;
     STORED_FIELDS(clan, role, joinedAt, mayJoinAt)
@@ -92,10 +92,10 @@ public:
     void requireRoom(const Clan& clan, UserId user);
 
     const Clan& found(UserId founder, Clan draft);
-    void admit(ClanId id, UserId user, std::string_view role = CLAN_ROLE_MEMBER);
+    void admit(ClanId id, UserId user, ClanRole role = ClanRole::Member);
     /// `event` is what the chat is told. A clan ends with its last member.
     void remove(UserId user, ClanEvent event);
-    void setRole(UserId user, std::string_view role) { _memberships.edit(user).role = role; }
+    void setRole(UserId user, ClanRole role) { _memberships.edit(user).role = role; }
 
     /// The id, tag, name, emblem and type.
     static ClanRecord identity(const Clan& clan);

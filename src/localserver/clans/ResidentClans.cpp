@@ -39,11 +39,11 @@ void ResidentClans::seed() {
                                               .description = clan["description"].asText(),
                                               .badgeId = clan["badge"].asText(),
                                               .frameId = clan["frame"].asText(),
-                                              .type = clan["type"].asText()})
+                                              .type = WireWord<ClanType>::read(clan["type"].asText())})
                               .id);
     for (int seat = 1; seat < _clans.rules()["residentsPerClan"].asInt(); ++seat) {
         for (const ClanId clan : founded)
-            _clans.admit(clan, take(), seat == 1 ? CLAN_ROLE_OFFICER : CLAN_ROLE_MEMBER);
+            _clans.admit(clan, take(), seat == 1 ? ClanRole::Officer : ClanRole::Member);
     }
 }
 
@@ -53,7 +53,7 @@ void ResidentClans::act() {
     for (const int id : _clans.all()) {
         const Clan& clan = *_clans.find(id);
         const std::vector<UserId> residents = residentsOf(clan);
-        const auto commands = [this](UserId user) { return _clans.membership(user).role == CLAN_ROLE_ADMIN; };
+        const auto commands = [this](UserId user) { return _clans.membership(user).role == ClanRole::Admin; };
         const bool runByResident = std::ranges::any_of(residents, commands);
         for (const UserId user : runByResident ? _admissions.applicants(id) : std::vector<UserId>()) {
             if (_clans.hasRoom(clan, user))
@@ -111,7 +111,7 @@ void ResidentClans::askForCards(const std::vector<UserId>& residents, UserId per
 
 void ResidentClans::apply(const Clan& clan) {
     const std::vector<UserId>& earlier = _applied.get(clan.id);
-    if (clan.type == CLAN_TYPE_CLOSED || std::ssize(earlier) >= APPLICANTS_PER_CLAN ||
+    if (clan.type == ClanType::Closed || std::ssize(earlier) >= APPLICANTS_PER_CLAN ||
         now() < clan.createdAt + (std::ssize(earlier) + 1) * APPLICANT_INTERVAL)
         return;
     for (const UserId user : feature<Residents>().all()) {

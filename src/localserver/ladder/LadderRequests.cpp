@@ -249,7 +249,7 @@ Value LadderRequests::contributions(UserId user, const LadderRequest&) {
                         .member = {.userId = member,
                                    .username = account.name,
                                    .playerTag = account.tag,
-                                   .role = WireWord<ClanRole>::read(_clans.membership(member).role)},
+                                   .role = _clans.membership(member).role},
                         .score = static_cast<double>(warrior.score),
                         .battleCount = warrior.battles});
     }

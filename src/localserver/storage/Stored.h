@@ -8,10 +8,13 @@
 //         STORED_FIELDS(days, prizes)
 //     };
 //
-// Members may be flags, numbers, enums (kept as numbers), strings, Values, other such structs, and optionals, vectors,
-// sets and maps (by string or number) of these. A member that the JSON lacks keeps its default, so adding one is safe.
+// Members may be flags, numbers, enums (kept as numbers), strings, words of a closed set (kept as the word), Values,
+// other such structs, and optionals, vectors, sets and maps (by string or number) of these. A member that the JSON
+// lacks keeps its default, so adding one is safe.
 
+#include <concepts>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -41,6 +44,12 @@ concept Optional = requires(T value) {
 template <typename T>
 concept Map = requires {
     typename T::mapped_type;
+};
+/// A `WireWord`, which is kept as the word that it reads from, so that a file holds what a string in its place held.
+template <typename T>
+concept Word = requires(const T value, std::string_view word) {
+    { value.word() } -> std::convertible_to<std::string_view>;
+    { T::read(word) } -> std::same_as<T>;
 };
 template <typename T>
 concept List = !Map<T> && !std::is_same_v<T, std::string> && requires(T value) {
@@ -72,6 +81,8 @@ Value toValue(const T& source) {
         for (const typename T::value_type& item : source)
             array.push(toValue(item));
         return array;
+    } else if constexpr (stored::Word<T>) {
+        return Value(source.word());
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(source);
     } else {
@@ -102,6 +113,8 @@ T fromValue(const Value& source) {
         result = source;
     } else if constexpr (std::is_same_v<T, std::string>) {
         result = source.asText();
+    } else if constexpr (stored::Word<T>) {
+        result = T::read(source.asText());
     } else if constexpr (std::is_floating_point_v<T>) {
         result = static_cast<T>(source.asNumber());
     } else {

@@ -1,5 +1,6 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/clans/Clans.h"
+#include "platform/core/Json.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/BattlePass.h"
 #include "protocol/ClanChat.h"
@@ -26,6 +27,25 @@ protected:
     ScriptedClient& cem = join("Cem", "level=5");
 };
 
+// The files hold a role and a type as the words that clients are told, and a word that this server does not know is
+// written back as it was read, while it grants no right.
+TEST(ClanFilesTest, KeepRolesAndTypesAsTheirWords) {
+    const std::string officer = R"({"clan":3,"role":"officer","joinedAt":0,"mayJoinAt":0})";
+    EXPECT_EQ(toJson(toValue(Membership{.clan = 3, .role = ClanRole::Officer})), officer);
+    EXPECT_EQ(fromValue<Membership>(parseJson(officer)).role, ClanRole::Officer);
+
+    const std::string leader = R"({"clan":3,"role":"leader","joinedAt":0,"mayJoinAt":0})";
+    const Membership unknown = fromValue<Membership>(parseJson(leader));
+    EXPECT_NE(unknown.role, ClanRole::Admin);
+    EXPECT_NE(unknown.role, ClanRole::Member);
+    EXPECT_EQ(toJson(toValue(unknown)), leader);
+
+    const Value clan = toValue(Clan{.type = ClanType::InviteOnly});
+    EXPECT_EQ(clan["type"].asText(), "invite_only");
+    EXPECT_EQ(fromValue<Clan>(parseJson(R"({"type":"secret"})")).type.word(), "secret");
+    EXPECT_EQ(fromValue<Clan>(parseJson("{}")).type, ClanType::Open);
+}
+
 TEST_F(ClansTest, RefusesWhatARoleDoesNotAllow) {
     const TypedObject forged = target(cem).put(KEY_CLAN_NAME, "Mine Now").put(KEY_ACTION, "add");
     for (const char* request : {REQ_CLAN_KICK, REQ_CLAN_PROMOTE, REQ_CLAN_DEMOTE, REQ_CLAN_TRANSFER_ADMIN,
@@ -45,7 +65,7 @@ TEST_F(ClansTest, AlwaysHasOneCommander) {
     ann.call(REQ_CLAN_TRANSFER_ADMIN, target(cem));
     EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_TRANSFER_ADMIN, target(bob))), "clan_not_allowed");
     EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_LEAVE)), "");
-    EXPECT_EQ(feature<Clans>().membership(ann.user()).role, CLAN_ROLE_ADMIN);
+    EXPECT_EQ(feature<Clans>().membership(ann.user()).role, ClanRole::Admin);
 }
 
 TEST_F(ClansTest, ABlacklistedPlayerReturnsOnlyWhenForgiven) {
@@ -63,7 +83,7 @@ TEST_F(ClansTest, ABlacklistedPlayerReturnsOnlyWhenForgiven) {
         {KEY_ACTION, "accept"}};
     EXPECT_EQ(refusalOf(cem.call(REQ_CLAN_INVITE_RESOLVE, accept)), "clan_request_gone");
     EXPECT_EQ(refusalOf(bob.call(REQ_CLAN_INVITE_RESOLVE, accept)), "");
-    EXPECT_EQ(feature<Clans>().membership(bob.user()).role, CLAN_ROLE_MEMBER);
+    EXPECT_EQ(feature<Clans>().membership(bob.user()).role, ClanRole::Member);
 }
 
 TEST_F(ClansTest, DonatedCardsMoveOnceAndWithinTheLimits) {
