@@ -90,4 +90,8 @@ std::optional<MvpPiggyBankState> readCarriedPiggyBank(const TypedObject& answer)
     return readPiggyBankState(answer[KEY_MVP_PIGGY_BANK].toValue());
 }
 
+bool carriesPiggyBank(const TypedObject& answer) {
+    return answer.has(KEY_MVP_PIGGY_BANK);
+}
+
 }  // namespace brannoc

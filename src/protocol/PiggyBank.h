@@ -81,6 +81,8 @@ std::optional<MvpPiggyBankState::Discount> readPiggyBankDiscount(const Value& di
 TypedObject carriedPiggyBankFields(const MvpPiggyBankState& bank);
 /// Nothing where the answer carries none, or one that is not an object.
 std::optional<MvpPiggyBankState> readCarriedPiggyBank(const TypedObject& answer);
+/// Whether the answer tells of the bank at all, with one that it can read or not.
+bool carriesPiggyBank(const TypedObject& answer);
 
 inline constexpr char PIGGY_ENABLED[] = "enabled";
 inline constexpr char PIGGY_ELIGIBLE[] = "eligible";

@@ -1,5 +1,6 @@
 #include "protocol/PlayerRequests.h"
 
+#include "protocol/Common.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 
@@ -27,6 +28,10 @@ TypedObject statsParams(const PlayerStatsAnswer& stats) {
         .put(KEY_MEDAL_ATH, stats.mostMedals)
         .putIf(KEY_ARENA, stats.arena)
         .putIf(KEY_TOTAL_BATTLES, stats.totalBattles);
+}
+
+TypedObject botsOnlyStatsFields(bool botsOnly) {
+    return {{KEY_SOLO_BOT_ONLY_MATCHMAKING, botsOnly}};
 }
 
 TypedObject cardUpgradeParams(const CardUpgradeRequest& request) {
@@ -81,6 +86,16 @@ PlayerStatsAnswer readStatsAnswer(const TypedObject& params) {
             .mostMedals = params.getInt(KEY_MEDAL_ATH),
             .arena = params.optInt(KEY_ARENA),
             .totalBattles = params.optInt(KEY_TOTAL_BATTLES)};
+}
+
+StringArray missingStatsFields(const TypedObject& params) {
+    return params.missing({KEY_GEM, KEY_COIN, KEY_XP, KEY_MEDAL, KEY_MEDAL_ATH, KEY_SOLO_BOT_ONLY_MATCHMAKING,
+                           KEY_CONSECUTIVE_SURRENDERS, KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES,
+                           KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
+}
+
+bool readBotsOnlyStats(const TypedObject& params) {
+    return params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
 }
 
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params) {

@@ -108,6 +108,8 @@ struct OwnedEmotes {
 };
 
 TypedObject balancesParams(const PlayerBalances& balances);
+/// Matchmaking's share of the stats: whether a search finds bots alone.
+TypedObject botsOnlyStatsFields(bool botsOnly);
 TypedObject statsParams(const PlayerStatsAnswer& stats);
 TypedObject cardUpgradeParams(const CardUpgradeRequest& request);
 /// The card's id is left to the server's repeat of the request.
@@ -124,6 +126,10 @@ TypedObject ownedEmotesParams(const OwnedEmotes& emotes);
 
 // Each reads loosely, as the fields of a message read.
 PlayerStatsAnswer readStatsAnswer(const TypedObject& params);
+/// What the stats lack of the player's own part and of the shares that every server adds (the search's and the bar on
+/// surrenders), none when they are whole.
+StringArray missingStatsFields(const TypedObject& params);
+bool readBotsOnlyStats(const TypedObject& params);
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params);
 CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
 SkinChoice readSkinChoice(const TypedObject& params);

@@ -97,6 +97,14 @@ TypedObject userShopAnswerFields(const UserShop& shop) {
     return {{KEY_SHOP_CONFIG_DATA, TypedObject::fromValue(userShopDocument(shop))}};
 }
 
+TypedObject adsRemovedStatsFields(bool removed) {
+    return {{KEY_INTERSTITIAL_ADS_DISABLED, removed}};
+}
+
+std::optional<bool> readAdsRemovedStats(const TypedObject& stats) {
+    return stats.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
+}
+
 std::optional<UserShop> readUserShopAnswer(const TypedObject& answer) {
     const Value shop = answer[KEY_SHOP_CONFIG_DATA].toValue();
     return shop.hasValue() ? std::optional(readUserShop(shop)) : std::nullopt;

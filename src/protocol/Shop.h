@@ -103,6 +103,10 @@ UserShop readUserShop(const Value& shop);
 Value userShopDocument(const UserShop& shop);
 /// The answer that carries the shop, under its one key.
 TypedObject userShopAnswerFields(const UserShop& shop);
+/// The shop's share of the stats: whether the player bought the end of interstitial ads.
+TypedObject adsRemovedStatsFields(bool removed);
+/// Nothing where the stats do not say.
+std::optional<bool> readAdsRemovedStats(const TypedObject& stats);
 /// Nothing where the answer holds no shop.
 std::optional<UserShop> readUserShopAnswer(const TypedObject& answer);
 

@@ -57,6 +57,15 @@ TEST(PlayerRequestsTest, AnswersReadAsTheServerWritesThem) {
     EXPECT_EQ(readStatsAnswer(statsWire), stats);
     EXPECT_FALSE(readStatsAnswer({{KEY_GEM, 1}}).totalBattles);
 
+    // What the stats must hold counts the shares of the search and of the bar on surrenders, which other features add.
+    TypedObject whole = statsWire;
+    whole.merge(botsOnlyStatsFields(true));
+    EXPECT_EQ(missingStatsFields(whole),
+              (StringArray{"key_consecutive_surrenders", "key_surrender_limit", "key_surrender_block_minutes",
+                           "key_battle_blocked_until", "key_cooldown_remaining"}));
+    EXPECT_TRUE(readBotsOnlyStats(whole));
+    EXPECT_FALSE(readBotsOnlyStats(statsWire));
+
     TypedObject upgraded = cardUpgradeAnswerParams({.cardId = "shell", .level = 3, .addedXp = 8});
     EXPECT_EQ(upgraded, (TypedObject{{KEY_LEVEL, 3}, {KEY_XP, 8}}));
     // The card's id is the request's, repeated by the server.

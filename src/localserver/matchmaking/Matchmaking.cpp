@@ -9,7 +9,7 @@
 #include "localserver/player/Residents.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
-#include "protocol/PlayerStats.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/Rooms.h"
 
 namespace brannoc::localserver {
@@ -68,9 +68,8 @@ Matchmaking::Matchmaking(Server& server)
 
     faults().declare(BOTS_ONLY_FAULT, "Clients are told to search for bots alone.");
     faults().declare(BATTLES_FULL_FAULT, "Matchmaking finds no room for a battle.");
-    on(hooks().statsAnswer, [this](UserId, TypedObject& stats) {
-        stats.put(KEY_SOLO_BOT_ONLY_MATCHMAKING, faults().isOn(BOTS_ONLY_FAULT));
-    });
+    on(hooks().statsAnswer,
+       [this](UserId, TypedObject& stats) { stats.merge(botsOnlyStatsFields(faults().isOn(BOTS_ONLY_FAULT))); });
 }
 
 void Matchmaking::announceLobbyCount() {

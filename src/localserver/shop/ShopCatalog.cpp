@@ -45,7 +45,7 @@ ShopCatalog::ShopCatalog(Server& server) : Feature(server) {
     _players.addRewardKind(NO_ADS,
                            [this](UserId user, const std::string&, int) { _customers.edit(user).adsRemoved = true; });
     on(hooks().statsAnswer, [this](UserId user, TypedObject& stats) {
-        stats.put(KEY_INTERSTITIAL_ADS_DISABLED, _customers.get(user).adsRemoved);
+        stats.merge(adsRemovedStatsFields(_customers.get(user).adsRemoved));
     });
     on(hooks().eventRecorded, [this](UserId user, const std::string& property, const Value&) {
         if (property == "interstitial_ad" && user != 0)

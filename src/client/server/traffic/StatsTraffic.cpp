@@ -1,5 +1,6 @@
 #include "client/server/traffic/StatsTraffic.h"
 
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
@@ -8,7 +9,6 @@
 #include "protocol/PiggyBank.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerRequests.h"
-#include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
 #include "protocol/Shop.h"
 
@@ -24,8 +24,8 @@ UserStats readStats(const TypedObject& params) {
     stats.medalAth = own.mostMedals;
     stats.totalBattles = own.totalBattles;
     stats.battleAccess = readBattleAccess(params);
-    stats.soloBotOnlyMatchmaking = params.getBool(KEY_SOLO_BOT_ONLY_MATCHMAKING);
-    stats.interstitialAdsDisabled = params.optBool(KEY_INTERSTITIAL_ADS_DISABLED);
+    stats.soloBotOnlyMatchmaking = readBotsOnlyStats(params);
+    stats.interstitialAdsDisabled = readAdsRemovedStats(params);
     stats.nameChanges = readNameChangeQuota(params);
     stats.missions = readMissionRewardStatus(params);
     return stats;
@@ -50,11 +50,9 @@ void StatsTraffic::requestUserStats() {
 
 void StatsTraffic::onStats(const TypedObject& params) {
     // An incomplete answer is reported, and still delivered.
-    requireKeys(
-        CMD_SET_USER_STATS, params,
-        {KEY_GEM, KEY_COIN, KEY_XP, KEY_MEDAL, KEY_MEDAL_ATH, KEY_SOLO_BOT_ONLY_MATCHMAKING, KEY_CONSECUTIVE_SURRENDERS,
-         KEY_SURRENDER_LIMIT, KEY_SURRENDER_BLOCK_MINUTES, KEY_BATTLE_BLOCKED_UNTIL, KEY_COOLDOWN_REMAINING});
-    if (params.has(KEY_MVP_PIGGY_BANK))
+    if (const StringArray missing = missingStatsFields(params); !missing.empty())
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_STATS, missing, &params, Severity::Error);
+    if (carriesPiggyBank(params))
         ShopTraffic::instance().receivePiggyBank(params);
     AccountTraffic::instance().receiveStatsReview(params);
     publish(UPDATE_USER_STATS, UserData::instance().applyStats(readStats(params)));
