@@ -1,5 +1,6 @@
 #include "protocol/Replays.h"
 
+#include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Battle.h"
 #include "protocol/ReadNested.h"
@@ -65,6 +66,27 @@ TypedObject replayListDocument(const std::vector<ReplaySummary>& battles) {
 
 std::vector<ReplaySummary> readReplayList(const TypedObject& answer) {
     return readObjectsOnly(answer, KEY_BATTLES, readSummary);
+}
+
+Value storedTeamsDocument(const std::vector<std::vector<ReplayPlayer>>& teams) {
+    Value stored = Value::array();
+    for (const std::vector<ReplayPlayer>& team : teams) {
+        Value players = Value::array();
+        for (const ReplayPlayer& player : team)
+            players.push(playerFields(player).toValue());
+        stored.push(std::move(players));
+    }
+    return stored;
+}
+
+std::vector<std::vector<ReplayPlayer>> readStoredTeams(const Value& stored) {
+    std::vector<std::vector<ReplayPlayer>> teams;
+    for (const Value& team : stored.items()) {
+        std::vector<ReplayPlayer>& players = teams.emplace_back();
+        for (const Value& player : team.items())
+            players.push_back({player[replay::LIST_PLAYER_ID].asInt(), player[replay::LIST_PLAYER_USERNAME].asText()});
+    }
+    return teams;
 }
 
 TypedObject replayOpenRequest(int battleId) {

@@ -12,6 +12,7 @@
 namespace brannoc {
 
 class TypedObject;
+class Value;
 
 /// Asks for the newest battles, or for those before one.
 struct ReplayListRequest {
@@ -88,6 +89,11 @@ ReplayListRequest readReplayListRequest(const TypedObject& params);
 TypedObject replayListDocument(const std::vector<ReplaySummary>& battles);
 /// The battle's id is the list's own key, else the one that a stored battle names it by, else the key of every battle.
 std::vector<ReplaySummary> readReplayList(const TypedObject& answer);
+
+/// The teams of a stored battle as the server keeps them beside it: a JSON document of the list's players, each team a
+/// list in the order of the teams' numbers.
+Value storedTeamsDocument(const std::vector<std::vector<ReplayPlayer>>& teams);
+std::vector<std::vector<ReplayPlayer>> readStoredTeams(const Value& stored);
 
 TypedObject replayOpenRequest(int battleId);
 int readReplayOpenRequest(const TypedObject& params);

@@ -46,6 +46,14 @@ Value storedStartDocument(const Value& start) {
     return kept;
 }
 
+Value withStateName(Value payload, std::string_view stateName) {
+    return std::move(payload.set(KEY_BATTLE_STATE_NAME, stateName));
+}
+
+Value withStateSeconds(Value payload, int seconds) {
+    return std::move(payload.set(KEY_BATTLE_STATE_TIME, seconds));
+}
+
 Value storedFrameDocument(StoredFrame frame) {
     return Value::object({{replay::SEQ, frame.seq}, {replay::TURN, frame.turn}, {replay::STATE_NAME, frame.stateName}})
         .set(replay::PAYLOAD, std::move(frame.payload));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brannoc {
@@ -28,6 +29,11 @@ struct StoredFrame {
 /// their tanks, teams, aims and places, the ground and the rules of its shots, the supplies, the bots, the decks, the
 /// range of levels, the size of a hand and the countdown.
 Value storedStartDocument(const Value& start);
+
+/// A state's payload that names its state, as the room's messages do.
+Value withStateName(Value payload, std::string_view stateName);
+/// A state's payload that lasts the seconds given, in place of those that the room's heading gave it.
+Value withStateSeconds(Value payload, int seconds);
 
 Value storedFrameDocument(StoredFrame frame);
 /// Older files name the state under the room's key, and the turn in the payload.

@@ -1,5 +1,6 @@
 #include "protocol/TurnActions.h"
 
+#include "platform/core/Numbers.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/PlayerCards.h"
@@ -53,7 +54,7 @@ IceDamage readIceDamage(const Value& record) {
 }
 
 std::optional<int> wholeNumber(const std::optional<double>& number) {
-    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
+    return number ? std::optional(toInt32(*number)) : std::nullopt;
 }
 
 TypedObject heroScoreDocument(const HeroScore& score) {

@@ -59,14 +59,6 @@ MineBlast readBlast(const Value& record) {
 
 }  // namespace
 
-TypedObject tankWeaponDocument(const TankWeapon& weapon) {
-    return {{KEY_CARTRIDGE_ID, weapon.cartridgeID}, {KEY_LEVEL, weapon.level}};
-}
-
-TankWeapon readTankWeapon(const Value& record) {
-    return {record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt()};
-}
-
 TypedObject turretPlacementDocument(const TurretPlacement& turret) {
     TypedObject record{{KEY_OBJECT_ID, turret.kind}};
     putPlacement(record, turret);

@@ -10,6 +10,7 @@
 #include "protocol/BattleState.h"
 #include "protocol/Reading.h"
 #include "protocol/StateSources.h"
+#include "protocol/TankWeapon.h"
 
 #include <optional>
 #include <string>
@@ -22,14 +23,6 @@ inline constexpr char MINE_MAX_DAMAGE[] = "maxDamage";
 inline constexpr char MINE_DAMAGE_RANGE[] = "damageRange";
 inline constexpr char MINE_DESTRUCTION_RANGE[] = "destructionRange";
 inline constexpr char MINE_DESTRUCTION_METHOD[] = "destructionMethod";
-
-/// The card that a tank holds.
-struct TankWeapon {
-    bool operator==(const TankWeapon&) const = default;
-
-    std::string cartridgeID;
-    int level = 0;
-};
 
 /// Whose a turret or a mine is, and where.
 struct FieldPlacement {
@@ -130,9 +123,6 @@ struct StateFields {
     std::optional<int> movementEpoch;
     std::optional<std::vector<int>> vanishedTankIds;
 };
-
-TypedObject tankWeaponDocument(const TankWeapon& weapon);
-TankWeapon readTankWeapon(const Value& record);
 
 TypedObject turretPlacementDocument(const TurretPlacement& turret);
 TurretPlacement readTurretPlacement(const Value& record);

@@ -8,7 +8,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/core/Zlib.h"
-#include "protocol/Battle.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Replays.h"
 #include "protocol/StoredFrame.h"
@@ -31,23 +30,11 @@ std::string_view resultName(Outcome outcome) {
     return wireName(outcome == Outcome::Win ? Victory : outcome == Outcome::Loss ? Defeat : Draw);
 }
 
-// The teams are stored as the JSON document that these two write and read, as they always have been.
-Value describeTeams(const BattleReport& report) {
-    std::vector<Value> teams;
-    for (const BattleParticipant& player : report.participants) {
-        teams.resize(std::max<std::size_t>(teams.size(), player.team + 1), Value::array());
-        teams[player.team].push(
-            Value::object({{replay::LIST_PLAYER_ID, player.user}, {replay::LIST_PLAYER_USERNAME, player.name}}));
-    }
-    return teams;
-}
-
-std::vector<std::vector<ReplayPlayer>> readTeams(const Value& stored) {
+std::vector<std::vector<ReplayPlayer>> teamsOf(const BattleReport& report) {
     std::vector<std::vector<ReplayPlayer>> teams;
-    for (const Value& team : stored.items()) {
-        std::vector<ReplayPlayer>& players = teams.emplace_back();
-        for (const Value& player : team.items())
-            players.push_back({player[replay::LIST_PLAYER_ID].asInt(), player[replay::LIST_PLAYER_USERNAME].asText()});
+    for (const BattleParticipant& player : report.participants) {
+        teams.resize(std::max<std::size_t>(teams.size(), player.team + 1));
+        teams[player.team].push_back({player.user, player.name});
     }
     return teams;
 }
@@ -59,7 +46,8 @@ StoredBattle buildArtifact(const BattleReport& report, const std::vector<BattleF
         Value payload = frames[i].payload.toValue();
         // Most states end before their deadline, and a viewer should not sit through the rest.
         if (frames[i].state != INIT_FRAME && i + 1 < frames.size())
-            payload.set(KEY_BATTLE_STATE_TIME, std::max(1, secondsUntil(frames[i + 1].began, frames[i].began)));
+            payload =
+                withStateSeconds(std::move(payload), std::max(1, secondsUntil(frames[i + 1].began, frames[i].began)));
         artifact.frames.push_back({.seq = static_cast<std::int64_t>(i) + 1,
                                    .turn = frames[i].turn,
                                    .stateName = frames[i].state,
@@ -89,7 +77,7 @@ void Replays::record(const BattleReport& report, const std::vector<BattleFrame>&
         return;
     const std::string text = toJson(storedBattleDocument(buildArtifact(report, frames)));
     db().run("INSERT INTO replays VALUES (?, ?, ?, ?, ?, ?, ?)", report.battleId, report.mode, report.startedAt,
-             toJson(describeTeams(report)), frames.size(), text.size(), Blob{zlibCompress(text)});
+             toJson(storedTeamsDocument(teamsOf(report))), frames.size(), text.size(), Blob{zlibCompress(text)});
     for (const BattleParticipant& player : report.participants) {
         if (!player.isBot()) {
             db().run("INSERT INTO replay_players VALUES (?, ?, ?, ?)", player.user, report.battleId, player.team,
@@ -111,7 +99,7 @@ TypedObject Replays::list(const Request& request) {
                            .gameMode = row.text(1),
                            .startedAtMs = row.int64(2),
                            .startedAt = isoText(row.int64(2)),
-                           .teams = readTeams(parseJson(row.text(3))),
+                           .teams = readStoredTeams(parseJson(row.text(3))),
                            .viewerTeam = row.integer(4),
                            .result = row.text(5)});
     }

@@ -16,13 +16,10 @@
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/core/Text.h"
-#include "protocol/Battle.h"
 #include "protocol/BattleRewards.h"
 #include "protocol/LadderBattle.h"
-#include "protocol/PlayerCards.h"
 #include "protocol/RecordedBattle.h"
 #include "protocol/ReplayFormat.h"
-#include "protocol/StateSources.h"
 #include "protocol/StoredFrame.h"
 
 namespace brannoc {
@@ -32,16 +29,16 @@ using battle::BattleState;
 
 constexpr double WRITE_DELAY_MS = 1000;
 
-template <class T, class Describe = std::identity>
-Value byId(const battle::ByID<T>& values, Describe describe = {}) {
-    Value map = Value::object();
-    for (const auto& [id, value] : values)
-        map.set(concat(id), describe(value));
-    return map;
+template <class T>
+RecordsById<T> recordsOf(const battle::ByID<T>& values) {
+    return {values.begin(), values.end()};
 }
 
-Value describeWeapon(const battle::WeaponChoice& weapon) {
-    return Value::object({{KEY_CARTRIDGE_ID, weapon.id}, {KEY_LEVEL, weapon.level}});
+RecordsById<TankWeapon> weaponRecords(const battle::ByID<battle::WeaponChoice>& weapons) {
+    RecordsById<TankWeapon> cards;
+    for (const auto& [id, weapon] : weapons)
+        cards.emplace_back(id, TankWeapon{weapon.id, weapon.level});
+    return cards;
 }
 
 /// A player whom the result does not name gets zeros.
@@ -73,14 +70,14 @@ void BattleRecording::initialize() {
     const BattleData& data = _session.data();
     _recorder = std::make_shared<ClientBattleReplayRecorder>(RoomTraffic::instance().lastJoinedRoom(), data.battleId);
     _stateSeconds = data.duration;
-    if (data.aimScrambledTankIds)
-        _aimScrambles = data.source()[KEY_HERO_AIM_SCRAMBLES];
+    noteScrambles(data.source());
     _recorder->captureFrame(0, replay::INIT_FRAME, describeStart());
 
     _session.controller().context().setDiagnosticEventListener(
         std::bind_front(&ClientBattleReplayRecorder::captureDiagnosticEvent, _recorder));
     listen(_session, SNAPSHOT_ARRIVING, [this](const BattleStatePayload* payload) { onSnapshot(*payload); });
-    listen(_session, STATE_ENTERED, [this](StateChange change) { captureFrame(change.to, takePayload(change.to)); });
+    listen(_session, STATE_ENTERED,
+           [this](StateChange change) { captureFrame(change.to, describe(takeState(change.to))); });
     listen(_session, PIECES_ARRIVING, [this](const BattleStatePieces* pieces) { onPieces(*pieces); });
     listen(_session.world(), ALL_EXPLODED, [this] { _scoring = describeOutcome(); });
 }
@@ -99,23 +96,21 @@ void BattleRecording::onPieces(const BattleStatePieces& pieces) {
         compareHealths(*world.healths, HealthSource::StateRefresh, _session.state());
     if (world.turretHealths)
         compareTurretHealths(*world.turretHealths, _session.state());
-    if (actions.aimScrambledTankIds)
-        _aimScrambles = actions.source[KEY_HERO_AIM_SCRAMBLES];
-    if (_scoring.hasValue() && actions.heroScoreActions)
-        _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
+    noteScrambles(actions.source);
+    if (_scoring)
+        noteHeroScores(actions.source, true);
 }
 
 void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
     const auto& [turn, state, duration, snapshot, actions, matchRemaining, fields] = payload;
     _stateSeconds = duration;
     if (state == BattleState::Moving)
-        _moving = stateSourcesDocument({snapshot.source, actions.source});
+        _moving = StateSources{snapshot.source, actions.source};
     if (const auto& randoms = actions.randoms ? actions.randoms : snapshot.randoms)
         _randoms = randoms;
-    if (actions.aimScrambledTankIds)
-        _aimScrambles = actions.source[KEY_HERO_AIM_SCRAMBLES];
-    if (_scoring.hasValue() && actions.heroScoreActions && !actions.heroScoreActions->empty())
-        _scoring.set(KEY_HERO_SCORE_ACTIONS, actions.source[KEY_HERO_SCORE_ACTIONS]);
+    noteScrambles(actions.source);
+    if (_scoring)
+        noteHeroScores(actions.source, false);
     if (snapshot.healths)
         compareHealths(*snapshot.healths, HealthSource::StrictSnapshot, state);
     if (snapshot.turretHealths)
@@ -123,15 +118,24 @@ void BattleRecording::onSnapshot(const BattleStatePayload& payload) {
 }
 
 void BattleRecording::onWinner(const BattleResult& result) {
-    captureFrame(BattleState::Finished, describeResult(result, _session.data().teamsData));
+    captureFrame(BattleState::Finished, describeResult(result, _session.data().teamsData).merge(describe({})));
     _recorder->persistSoon(WRITE_DELAY_MS);
 }
 
+void BattleRecording::noteScrambles(const Value& actions) {
+    if (auto scrambles = readHeroEffects(actions).aimScrambles)
+        _aimScrambles = std::move(*scrambles);
+}
+
+void BattleRecording::noteHeroScores(const Value& actions, bool evenNone) {
+    if (auto scores = readHeroScores(actions); scores && (evenNone || !scores->empty()))
+        _scoring->heroScores = std::move(scores);
+}
+
 void BattleRecording::compareHealths(const battle::ByID<double>& healths, HealthSource source, BattleState state) {
-    _recorder->captureDiagnosticEvent(
-        replay::HEALTH_UPDATE,
-        healthUpdateDocument({source, std::string(wireName(state)), {healths.begin(), healths.end()}}),
-        _session.turn());
+    _recorder->captureDiagnosticEvent(replay::HEALTH_UPDATE,
+                                      healthUpdateDocument({source, std::string(wireName(state)), recordsOf(healths)}),
+                                      _session.turn());
     _recorder->captureHealthComparison(_session.turn(), wireName(state),
                                        getPredictedSnapshotHealths(_session.controller().units()), healths,
                                        UnitKind::Tank);
@@ -145,55 +149,68 @@ void BattleRecording::compareTurretHealths(const battle::ByID<double>& healths, 
 
 void BattleRecording::captureFrame(BattleState state, Value payload) {
     if (state != BattleState::None)
-        _recorder->captureFrame(_session.turn(), wireName(state), payload.set(KEY_HERO_AIM_SCRAMBLES, _aimScrambles));
+        _recorder->captureFrame(_session.turn(), wireName(state), std::move(payload));
 }
 
-Value BattleRecording::takePayload(BattleState state) {
+Value BattleRecording::describe(RecordedState recorded) const {
+    recorded.effects.aimScrambles = _aimScrambles;
+    return recordedStateDocument(recorded);
+}
+
+RecordedState BattleRecording::takeState(BattleState state) {
     const battle::TankManager& units = _session.controller().units();
-    Value payload = Value::object({{KEY_BATTLE_STATE_TIME, std::max(0, _stateSeconds)}});
+    RecordedState recorded{.seconds = std::max(0, _stateSeconds)};
     switch (state) {
-        case BattleState::Moving: return payload.merge(std::exchange(_moving, {})).merge(describeSupplies());
-        case BattleState::Aiming: return payload.set(KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units)));
+        case BattleState::Moving:
+            recorded.heard = std::exchange(_moving, std::nullopt);
+            addSupplies(recorded);
+            return recorded;
+        case BattleState::Aiming: recorded.locations = recordsOf(getSnapshotLocations(units)); return recorded;
         case BattleState::Shooting: {
             // The session's own numbers have been drawn from by now.
             const auto received = std::exchange(_randoms, std::nullopt);
             const auto randoms = received ? battle::SyncedRandoms(*received) : *_session.turns().volley().randoms;
-            return payload.set(KEY_PLAYER_LOCATIONS, byId(getSnapshotLocations(units)))
-                .set(KEY_PLAYER_AIM_ANGLES, byId(getSnapshotAimAngles(units)))
-                .set(KEY_PLAYER_AIM_POWERS, byId(getSnapshotAimPowers(units)))
-                .set(KEY_PLAYER_WEAPON_IDS, byId(getSnapshotWeapons(units), describeWeapon))
-                .set(KEY_BATTLE_RANDOMS, randoms.numbers())
-                .merge(describeSupplies());
+            recorded.locations = recordsOf(getSnapshotLocations(units));
+            recorded.angles = recordsOf(getSnapshotAimAngles(units));
+            recorded.powers = recordsOf(getSnapshotAimPowers(units));
+            recorded.weapons = weaponRecords(getSnapshotWeapons(units));
+            recorded.randoms = randoms.numbers();
+            addSupplies(recorded);
+            return recorded;
         }
-        case BattleState::Scoring:
-            return payload.merge(_scoring.hasValue() ? std::exchange(_scoring, {}) : describeOutcome())
-                .set(KEY_HERO_FROZEN_TANK_IDS, frozenTankIds());
-        default: return Value::object();
+        case BattleState::Scoring: {
+            RecordedState outcome = std::exchange(_scoring, std::nullopt).value_or(describeOutcome());
+            outcome.seconds = recorded.seconds;
+            outcome.effects.frozenTankIDs = frozenTankIds();
+            return outcome;
+        }
+        default: return {};
     }
 }
 
 Value BattleRecording::describeStart() const {
-    return Value::object({{KEY_HERO_FROZEN_TANK_IDS, frozenTankIds()}, {KEY_HERO_AIM_SCRAMBLES, _aimScrambles}})
+    return recordedStateDocument({.effects = {.frozenTankIDs = frozenTankIds(), .aimScrambles = _aimScrambles}})
         .merge(storedStartDocument(_session.data().source()));
 }
 
-Value BattleRecording::describeOutcome() const {
+RecordedState BattleRecording::describeOutcome() const {
     battle::BattleController& world = _session.controller();
-    Value outcome = describeSupplies();
-    outcome.erase(KEY_CURRENT_ENERGIES);
-    return outcome.set(KEY_BATTLE_TERRAIN_DATA, world.terrain().getDataString())
-        .set(KEY_PLAYER_HEALTHS, byId(getPredictedSnapshotHealths(world.units())))
-        .set(KEY_TURRET_HEALTHS, byId(getPredictedSnapshotTurretHealths(world.units())));
+    const battle::BattleModel& model = world.model();
+    RecordedState outcome{.fuels = recordsOf(model.getSnapshotFuels()), .maxFuel = model.maxFuel()};
+    outcome.terrain = world.terrain().getDataString();
+    outcome.healths = recordsOf(getPredictedSnapshotHealths(world.units()));
+    outcome.turretHealths = recordsOf(getPredictedSnapshotTurretHealths(world.units()));
+    return outcome;
 }
 
-Value BattleRecording::describeSupplies() const {
+void BattleRecording::addSupplies(RecordedState& recorded) const {
     const battle::BattleModel& model = _session.controller().model();
-    return Value::object({{KEY_CURRENT_ENERGIES, byId(model.getSnapshotEnergies())},
-                          {KEY_CURRENT_FUELS, byId(model.getSnapshotFuels())},
-                          {KEY_MAX_FUEL, model.maxFuel()}});
+    recorded.energies = recordsOf(model.getSnapshotEnergies());
+    recorded.fuels = recordsOf(model.getSnapshotFuels());
+    recorded.maxFuel = model.maxFuel();
 }
 
-Value BattleRecording::frozenTankIds() const {
+std::vector<int> BattleRecording::frozenTankIds() const {
     return _session.controller().units().getFrozenTankIDs();
 }
 

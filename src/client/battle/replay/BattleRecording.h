@@ -7,6 +7,7 @@
 
 #include "client/server/battle/BattleSnapshot.h"
 #include "platform/core/Object.h"
+#include "protocol/RecordedStates.h"
 
 namespace brannoc {
 
@@ -33,23 +34,27 @@ private:
     void onPieces(const BattleStatePieces& pieces);
     void compareHealths(const battle::ByID<double>& healths, HealthSource source, battle::BattleState state);
     void compareTurretHealths(const battle::ByID<double>& healths, battle::BattleState state);
+    void noteScrambles(const Value& actions);
+    /// Into the outcome that awaits its scoring state; an empty list counts unless `evenNone` is false.
+    void noteHeroScores(const Value& actions, bool evenNone);
     void captureFrame(battle::BattleState state, Value payload);
 
-    Value takePayload(battle::BattleState state);
+    /// With the aims scrambled as the state ends.
+    Value describe(RecordedState recorded) const;
+    RecordedState takeState(battle::BattleState state);
     Value describeStart() const;
-    Value describeOutcome() const;
-    Value describeSupplies() const;
-    Value frozenTankIds() const;
+    RecordedState describeOutcome() const;
+    void addSupplies(RecordedState& recorded) const;
+    std::vector<int> frozenTankIds() const;
 
     BattleSession& _session;
     std::shared_ptr<ClientBattleReplayRecorder> _recorder;
     int _stateSeconds = 0;
-    // A frame is a document under the wire's keys, which a replay reads back as it reads the server's messages.
-    Value _aimScrambles = Value::array();
+    std::vector<AimScramble> _aimScrambles;
     // What has been gathered for the next frame of each state.
-    Value _moving;
+    std::optional<StateSources> _moving;
     std::optional<std::vector<double>> _randoms;
-    Value _scoring;
+    std::optional<RecordedState> _scoring;
 };
 
 }  // namespace brannoc

@@ -14,10 +14,10 @@
 #include "platform/core/Owner.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Battle.h"
 #include "protocol/BattleRewards.h"
 #include "protocol/RecordedBattle.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/StoredFrame.h"
 
 namespace brannoc {
 namespace {
@@ -82,7 +82,7 @@ void Recorder::captureFrame(int turn, std::string_view stateName, Value payload)
     _frames.push_back({.seq = static_cast<std::int64_t>(_frames.size()) + 1,
                        .turn = std::max(0, turn),
                        .stateName = std::string(stateName),
-                       .payload = std::move(payload.set(KEY_BATTLE_STATE_NAME, stateName))});
+                       .payload = withStateName(std::move(payload), stateName)});
     _lastCapturedState = stateName;
 }
 

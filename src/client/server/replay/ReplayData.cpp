@@ -1,11 +1,11 @@
 #include "client/server/replay/ReplayData.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/model/BattleState.h"
-#include "protocol/Battle.h"
-#include "protocol/LadderBattle.h"
 #include "protocol/RecordedBattle.h"
+#include "protocol/RecordedStates.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc {
@@ -29,30 +29,14 @@ double secondsOf(BattleState state, int given) {
     return state == BattleState::Shooting ? std::max<double>(given, usualSeconds(state)) : given;
 }
 
-/// Old recordings hold a map battle's results as loose keys, which no live battle sends any more.
-void addLooseMapResults(BattleResult& result, const Value& actions) {
-    for (const Value& entry : actions[KEY_KESH_MAP_BATTLE_RESULTS].items()) {
-        if (!entry.isObject() || entry.has(KEY_KESH_MAP_LADDER_PAYLOAD))
-            continue;
-        KeshMapImpact& impact = result.keshMapBattleResults.emplace_back();
-        impact.playerId = entry[KEY_KESH_MAP_BATTLE_PLAYER_ID].asInt();
-        impact.scoreAdded = entry[KEY_KESH_MAP_BATTLE_SCORE_ADDED].asInt();
-        impact.resolvedTargetCode = entry[KEY_KESH_MAP_BATTLE_SECTOR_CODE].asText();
-        impact.reservationToken = entry[KEY_KESH_MAP_BATTLE_RESERVATION].asText();
-        impact.reasonCode = entry[KEY_KESH_MAP_BATTLE_REASON_CODE].asText();
-        impact.success = entry[KEY_KESH_MAP_BATTLE_SUCCESS].asBool();
-        impact.pending = entry[KEY_KESH_MAP_BATTLE_PENDING].asBool();
-        impact.duplicate = entry[KEY_KESH_MAP_BATTLE_DUPLICATE].asBool();
-        impact.captured = entry[KEY_KESH_MAP_BATTLE_CAPTURED].asBool();
-    }
-}
-
 ReplayFrame readFrame(const StoredFrame& stored, BattleState state) {
     ReplayFrame frame{stored.turn, 0, BattleStatePayload::read(stored.payload)};
     frame.seconds = secondsOf(state, frame.payload.duration);
     frame.payload.state = state;
+    // Old recordings hold a map battle's results as loose keys, which no live battle sends any more.
     if (BattleActions& actions = frame.payload.actions; actions.result)
-        addLooseMapResults(*actions.result, actions.source);
+        std::ranges::move(readLooseKeshMapImpacts(actions.source),
+                          std::back_inserter(actions.result->keshMapBattleResults));
     return frame;
 }
 
