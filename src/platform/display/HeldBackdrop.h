@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/display/Geometry.h"
@@ -37,6 +38,8 @@ private:
     std::array<std::size_t, STEADY_FRAMES> _alike{};
     std::shared_ptr<TexturePage> _page;
     std::size_t _heldCalls = 0;
+    /// That of the last frame, whatever its target.
+    std::uint32_t _scene = 0;
     /// Frames in a row in which more calls than the picture holds began alike with the frame before, and since the
     /// picture was last drawn.
     int _moreAlikeFor = 0;

@@ -75,8 +75,10 @@ public:
     void drawHeld(DisplayObject& object, HeldPicture& held);
     /// Once a few frames in a row have begun with the same calls, and those fill the target well over once, draws them
     /// from a picture of them over `background`, copied without blending, and the rest of the frame over it as before.
-    /// A frame that drew a fleeting object holds none. Call it once the whole frame is recorded.
-    void holdBackdrop(HeldBackdrop& held, Color background);
+    /// The first frame of a new `scene` holds the calls that it begins with that each cover the whole target, its
+    /// backdrops, from the start. A frame that drew a fleeting object holds none. Call it once the whole frame is
+    /// recorded.
+    void holdBackdrop(HeldBackdrop& held, Color background, std::uint32_t scene);
 
 private:
     struct Placed;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/display/HeldBackdrop.h"
 #include "platform/display/Painter.h"
@@ -69,11 +70,14 @@ std::size_t alikeCalls(const DrawList& list, const DrawList& other, std::vector<
 
 }  // namespace
 
-void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
+void Painter::holdBackdrop(HeldBackdrop& held, Color background, std::uint32_t scene) {
     if (held._target != _target) {
+        const std::uint32_t lastScene = held._scene;
         held = HeldBackdrop();
         held._target = _target;
+        held._scene = lastScene;
     }
+    const bool sceneBegins = std::exchange(held._scene, scene) != scene;
     std::vector<double> pixels;
     const std::size_t alike = alikeCalls(_list, held._last, pixels);
     std::rotate(held._alike.begin(), held._alike.begin() + 1, held._alike.end());
@@ -92,6 +96,15 @@ void Painter::holdBackdrop(HeldBackdrop& held, Color background) {
     }
     if (held._heldCalls > 0 && calls < held._heldCalls)
         held._givenUpSoon = held._drawnFor < HeldBackdrop::STEADY_FRAMES ? held._givenUpSoon + 1 : 0;
+    // A new scene begins with its backdrops, which seldom move: held only once they had been drawn alike for a few
+    // frames, they would be loaded beside each other for those frames, and beside the pages of all that is drawn over
+    // them.
+    if (calls == 0 && sceneBegins) {
+        alikeCalls(_list, _list, pixels);
+        const double screen = _target.width * _target.height;
+        while (calls < pixels.size() && pixels[calls] >= screen)
+            ++calls;
+    }
     double covered = 0;
     for (std::size_t call = 0; call < calls; ++call)
         covered += pixels[call];

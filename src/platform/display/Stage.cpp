@@ -65,7 +65,7 @@ void Stage::record(Frame& frame) {
     frame.content.clear();
     Painter painter(frame.content, frame.width, frame.height, frame.density);
     loop().runProtected([&] { painter.draw(*this); });
-    painter.holdBackdrop(_backdrop, _background);
+    painter.holdBackdrop(_backdrop, _background, _scene);
 }
 
 DisplayObject* Stage::hitTest(Point point) {

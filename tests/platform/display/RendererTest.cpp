@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Files.h"
 #include "platform/display/Image.h"
@@ -68,6 +69,13 @@ struct RendererTest : testing::Test, TestRuntime {
     Ref<T> show(Ref<T> object, double x = 0, double y = 0) {
         object->setPosition(x, y);
         return stage().addChild(object);
+    }
+    /// The stage painted as it stands, with nothing held.
+    Bitmap paintedAfresh() {
+        Frame frame{.width = 200, .height = 200, .density = 2, .background = BLUE};
+        Painter painter(frame.content, frame.width, frame.height, frame.density);
+        painter.draw(stage());
+        return camera->capture(frame);
     }
     void expectPicture(std::initializer_list<Probe> probes) {
         const Bitmap picture = camera->capture();
@@ -648,13 +656,6 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
     veil->setAlpha(0.5);
     const auto mover = show(make<Quad>(10, 10, COLOR_WHITE), 5, 5);
     mover->setAlpha(0.7);
-    // The same tree painted as it stands, with nothing held.
-    const auto afresh = [&] {
-        Frame frame{.width = 200, .height = 200, .density = 2, .background = BLUE};
-        Painter painter(frame.content, frame.width, frame.height, frame.density);
-        painter.draw(stage());
-        return camera->capture(frame);
-    };
 
     // Each frame as a window would draw it: the mover a little further on every time.
     Frame frame;
@@ -665,7 +666,7 @@ TEST_F(RendererTest, WhatFramesBeginWithAlikeIsDrawnFromOnePictureWithTheSamePix
         EXPECT_EQ(frame.content.calls.size(), calls);
         const Bitmap shown = camera->capture(frame);
         EXPECT_EQ(camera->stats().layersDrawn, layersDrawn);
-        const PictureDifference difference = pictureDifference(afresh(), shown);
+        const PictureDifference difference = pictureDifference(paintedAfresh(), shown);
         EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
     };
     for (int still = 0; still < HeldBackdrop::STILL_FRAMES; ++still) {
@@ -1027,14 +1028,15 @@ Bitmap everyFourthColumn(int side) {
 }
 
 /// A new scene lets go of the old one's pages before it reads its own, so that the two are never held at once: as the
-/// new scene's page is read, the game holds less than as a small page was read beside the old one.
+/// new scene's page is read, the game holds no more than as the old one's was.
 TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
     constexpr int SIDE = 1024;
     constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
     const Bitmap noise = opaqueNoise(SIDE);
+    // At its first reading: a page let go of and read again later is read beside whatever is held then.
     const auto heldAtLoad = [](const Bitmap& bitmap, std::size_t& held) {
         const auto page = std::make_shared<TexturePage>(TexturePage::Loader([&bitmap, &held](bool) {
-            held = heapInUse();
+            held = held == 0 ? heapInUse() : held;
             return bitmap;
         }));
         return Texture({.page = page, .width = bitmap.width / 2.0, .height = bitmap.height / 2.0, .opaque = true});
@@ -1047,11 +1049,11 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
         firstImage->dispose();
         camera->capture();
     }
-    LoadedPage old(noise);
-    const auto oldImage = show(make<Image>(old.texture));
+    std::size_t atOld = 0;
+    const auto oldImage = show(make<Image>(heldAtLoad(noise, atOld)));
     const Bitmap small = opaqueNoise(8);
-    std::size_t besideOld = 0;
-    const auto smallImage = show(make<Image>(heldAtLoad(small, besideOld)), 90, 90);
+    std::size_t atSmall = 0;
+    const auto smallImage = show(make<Image>(heldAtLoad(small, atSmall)), 90, 90);
     camera->capture();
 
     stage().beginScene();
@@ -1060,8 +1062,58 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
     show(make<Image>(heldAtLoad(noise, own)));
     stage().addChild(smallImage);
     camera->capture();
-    EXPECT_LT(own + PIXEL_BYTES * 9 / 10, besideOld);
+    EXPECT_LT(own, atOld + PIXEL_BYTES / 2);
     EXPECT_EQ(worstMiss(camera->capture(), noise, 150, itself), 0);
+}
+
+/// The names of the textures that the driver holds.
+std::vector<GLuint> liveTextures() {
+    constexpr GLuint NAMES_LOOKED_AT = 4096;
+    std::vector<GLuint> live;
+    for (GLuint name = 1; name < NAMES_LOOKED_AT; ++name) {
+        if (glIsTexture(name))
+            live.push_back(name);
+    }
+    return live;
+}
+
+/// A new scene's first frame already draws the backdrops that it begins with, the pictures that each cover the stage,
+/// from one picture of them, with the pixels that drawing them afresh gives: each is read and let go of before the next
+/// is read, and what is drawn over them still moves.
+TEST_F(RendererTest, ANewScenesBackdropsAreHeldFromItsFirstFrameAndReadOneAtATime) {
+    constexpr int SIDE = 1024;
+    std::array<std::vector<GLuint>, 2> atLoad;
+    std::array<Bitmap, 2> backdrops{opaqueNoise(SIDE), opaqueNoise(SIDE)};
+    // Half clear, so that the first shows through.
+    for (int i = 0; i < SIDE * SIDE / 2; ++i)
+        std::fill_n(backdrops[1].pixels.begin() + i * 4, 4, 0);
+    stage().beginScene();
+    for (std::size_t i = 0; i < backdrops.size(); ++i) {
+        const auto page = std::make_shared<TexturePage>(TexturePage::Loader([&, i](bool) {
+            if (atLoad[i].empty())
+                atLoad[i] = liveTextures();
+            return backdrops[i];
+        }));
+        show(make<Image>(Texture({.page = page, .width = SIDE / 2.0, .height = SIDE / 2.0})));
+    }
+    const auto mover = show(make<Quad>(10, 10, COLOR_WHITE), 5, 5);
+    Frame frame;
+    for (int drawn = 0; drawn < 3; ++drawn) {
+        SCOPED_TRACE(drawn);
+        mover->setX(mover->x() + 3);
+        stage().record(frame);
+        EXPECT_EQ(stage().backdrop().heldCalls(), 2U);
+        const Bitmap held = camera->capture(frame);
+        if (drawn == 0) {
+            // The driver may keep the memory of a texture let go of for a while after, which is its own affair; the
+            // texture itself is gone.
+            const bool firstGone = std::ranges::any_of(
+                atLoad[0], [&](GLuint name) { return !std::ranges::binary_search(atLoad[1], name); });
+            EXPECT_TRUE(firstGone) << "the first backdrop let go of before the second is read";
+        }
+        const PictureDifference difference = pictureDifference(paintedAfresh(), held);
+        EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
+    }
 }
 
 /// The software renderer keeps textures in the game's memory, with room for every level of mipmaps that a texture may

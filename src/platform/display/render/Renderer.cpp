@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -467,18 +468,27 @@ void Renderer::drawBeginning(const Frame& frame) {
         GlTexture stale;
         gpuPage.texture.swap(stale);
     }
-    ++_gpu->drawingHolders;
-    prepare(layer->content);
-    --_gpu->drawingHolders;
     ++_stats.layersDrawn;
     // Its content is drawn where the frame itself is drawn, which the frame's own first call then covers with the same
-    // pixels, and let go of before the picture is copied out of it: the picture and all that it is drawn from are
-    // never held at once.
-    bindTarget();
-    play(layer->content, {area, isWindow});
+    // pixels, a call at a time: each page and layer that it reads is brought up to date as its first call comes, and
+    // let go of after its last, before the next is loaded. So the picture is never held beside what it is drawn from,
+    // nor are the pictures that it is drawn from, such as a scene's backdrops, held beside each other.
+    const std::vector<DrawCall>& calls = layer->content.calls;
+    for (std::size_t call = 0; call < calls.size(); ++call) {
+        ++_gpu->drawingHolders;
+        prepare(std::span(calls).subspan(call, 1));
+        --_gpu->drawingHolders;
+        bindTarget();
+        play(layer->content, {area, isWindow}, call, call + 1);
+        const TexturePage* read = calls[call].state.page.get();
+        const auto readsIt = [read](const DrawCall& later) { return later.state.page.get() == read; };
+        if (!read || std::any_of(calls.begin() + static_cast<std::ptrdiff_t>(call) + 1, calls.end(), readsIt))
+            continue;
+        glFinish();
+        if (releaseRead(*layer, read))
+            letGo();
+    }
     glFinish();
-    if (releaseContent(*layer))
-        letGo();
     gpuPage.texture.bindAsTarget(frame.width, frame.height, gpuPage.blueFirst);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
     glDisable(GL_SCISSOR_TEST);
@@ -491,31 +501,35 @@ void Renderer::drawBeginning(const Frame& frame) {
 }
 
 bool Renderer::releaseContent(const Layer& layer) {
-    const int releasedBefore = _stats.pagesReleased;
-    for (const DrawCall& call : layer.content.calls) {
-        const auto found = _gpu->pages.find(call.state.page.get());
-        if (found == _gpu->pages.end())
-            continue;
-        GpuPage& gpuPage = found->second;
-        const auto source = gpuPage.source.lock();
-        if (!source || gpuPage.revision == 0 || gpuPage.keptForLayers)
-            continue;
-        const bool loaded = std::holds_alternative<TexturePage::Loader>(source->source());
-        // A layer that holds its content lets go of its inner layers too, and of all that the frame read only through
-        // it; any other, of its loaded pages that the scene has not read otherwise.
-        const bool released = layer.holdsItsContent ? (loaded || std::holds_alternative<Layer>(source->source())) &&
-                                                          gpuPage.readDirectlyInFrame != _gpu->frame
-                                                    : loaded && !(gpuPage.readDirectlyInFrame > 0 &&
-                                                                  gpuPage.readDirectlyInFrame >= _gpu->sceneBegan);
-        if (!released)
-            continue;
-        GlTexture letGo;
-        gpuPage.texture.swap(letGo);
-        gpuPage.revision = 0;
-        gpuPage.letGoInFrame = _gpu->frame;
-        ++_stats.pagesReleased;
-    }
-    return _stats.pagesReleased > releasedBefore;
+    bool released = false;
+    for (const DrawCall& call : layer.content.calls)
+        released |= releaseRead(layer, call.state.page.get());
+    return released;
+}
+
+bool Renderer::releaseRead(const Layer& layer, const TexturePage* page) {
+    const auto found = _gpu->pages.find(page);
+    if (found == _gpu->pages.end())
+        return false;
+    GpuPage& gpuPage = found->second;
+    const auto source = gpuPage.source.lock();
+    if (!source || gpuPage.revision == 0 || gpuPage.keptForLayers)
+        return false;
+    const bool loaded = std::holds_alternative<TexturePage::Loader>(source->source());
+    // A layer that holds its content lets go of its inner layers too, and of all that the frame read only through it;
+    // any other, of its loaded pages that the scene has not read otherwise.
+    const bool released =
+        layer.holdsItsContent
+            ? (loaded || std::holds_alternative<Layer>(source->source())) && gpuPage.readDirectlyInFrame != _gpu->frame
+            : loaded && !(gpuPage.readDirectlyInFrame > 0 && gpuPage.readDirectlyInFrame >= _gpu->sceneBegan);
+    if (!released)
+        return false;
+    GlTexture letGo;
+    gpuPage.texture.swap(letGo);
+    gpuPage.revision = 0;
+    gpuPage.letGoInFrame = _gpu->frame;
+    ++_stats.pagesReleased;
+    return true;
 }
 
 void Renderer::letGo() {
@@ -609,7 +623,11 @@ Renderer::GpuPage& Renderer::gpuPageOf(const std::shared_ptr<TexturePage>& page)
 }
 
 void Renderer::prepare(const DrawList& list) {
-    for (const DrawCall& call : list.calls) {
+    prepare(std::span(list.calls));
+}
+
+void Renderer::prepare(std::span<const DrawCall> calls) {
+    for (const DrawCall& call : calls) {
         const auto& page = call.state.page;
         if (!page)
             continue;
@@ -720,7 +738,7 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     _stats.drawCalls += 2;
 }
 
-void Renderer::play(const DrawList& list, const Target& target) {
+void Renderer::play(const DrawList& list, const Target& target, std::size_t firstCall, std::size_t endCall) {
     // The index buffer belongs to the vertex array.
     glBindVertexArray(_gpu->vertexArray);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
@@ -735,7 +753,12 @@ void Renderer::play(const DrawList& list, const Target& target) {
                           static_cast<float>(-area.center().y * scale.y)};
 
     std::size_t firstIndex = 0;
-    for (const DrawCall& call : list.calls) {
+    endCall = std::min(endCall, list.calls.size());
+    for (std::size_t skipped = 0; skipped < firstCall && skipped < endCall; ++skipped)
+        firstIndex += list.calls[skipped].indexCount;
+    const std::size_t drawnFrom = firstIndex;
+    for (std::size_t drawn = firstCall; drawn < endCall; ++drawn) {
+        const DrawCall& call = list.calls[drawn];
         const DrawState& state = call.state;
         GlTexture* texture = state.page ? &_gpu->pages.at(state.page.get()).texture : nullptr;
         const bool blueFirst = texture && texture->isBlueFirst();
@@ -761,8 +784,8 @@ void Renderer::play(const DrawList& list, const Target& target) {
                        reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
         firstIndex += call.indexCount;
     }
-    _stats.drawCalls += static_cast<int>(list.calls.size());
-    _stats.triangles += static_cast<int>(firstIndex / 3);
+    _stats.drawCalls += static_cast<int>(endCall > firstCall ? endCall - firstCall : 0);
+    _stats.triangles += static_cast<int>((firstIndex - drawnFrom) / 3);
 }
 
 }  // namespace brannoc

@@ -2,9 +2,11 @@
 
 /// Plays draw lists on OpenGL ES 3. It holds no picture of its own: after a lost context, make a new one.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/display/Bitmap.h"
@@ -87,6 +89,7 @@ private:
     GpuPage& gpuPageOf(const std::shared_ptr<TexturePage>& page);
     /// Brings every page that the list shows up to date, so that no target is left half way.
     void prepare(const DrawList& list);
+    void prepare(std::span<const DrawCall> calls);
     void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
@@ -98,9 +101,12 @@ private:
     /// Lets go of what only the content of a layer just drawn reads, for a layer that says so. Answers whether it let
     /// go of any page.
     bool releaseContent(const Layer& layer);
+    /// The same for one page that the layer's content read, once no call of it is left to read the page.
+    bool releaseRead(const Layer& layer, const TexturePage* page);
     /// Has the driver hand back at once the memory of the textures just let go of, which no drawing waits to read.
     void letGo();
-    void play(const DrawList& list, const Target& target);
+    /// Draws the list's calls from `firstCall` up to `endCall`, all of them unless told.
+    void play(const DrawList& list, const Target& target, std::size_t firstCall = 0, std::size_t endCall = SIZE_MAX);
 
     std::unique_ptr<Gpu> _gpu;
     RenderStats _stats;
