@@ -6,6 +6,7 @@
 #include "client/ui/text/TextBox.h"
 #include "platform/display/FrameClip.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 
 namespace brannoc {
@@ -50,12 +51,22 @@ void BattleVersusOverlay::addOverlay() {
 
 void BattleVersusOverlay::onAppearFinished() {
     addSpotlights();
-    if (teamFrames().size() == 2) {
+    const bool strikes = teamFrames().size() == 2 && !isOneAgainstThree();
+    if (teamFrames().size() == 2)
         addVersusMark();
-        if (!isOneAgainstThree())
-            addLightning(frameContainer()->position());
+    if (strikes) {
+        addLightning(frameContainer()->position());
+    } else {
+        holdsStill();
     }
     delayCall(COMPLETE_DELAY_SECONDS, [this] { onPresentationComplete(); });
+}
+
+/// What showed before the dim has faded out beneath it by now, and the lightning has struck: to the renderer a scene
+/// begins, so that it lets go of the pages that only those drew, such as the search's radar and the lightning's first
+/// frames, which would otherwise be held until the battle.
+void BattleVersusOverlay::holdsStill() {
+    stage().beginScene();
 }
 
 void BattleVersusOverlay::addSpotlights() {
@@ -113,7 +124,10 @@ void BattleVersusOverlay::addLightning(Point center) {
     lightning->setPosition(center.x, center.y + LIGHTNING_FOOT);
     lightning->setBlendMode(BlendMode::Add);
     lightning->playOnce();
-    listen(*lightning, COMPLETE, [clip = lightning.get()] { clip->dispose(); });
+    listen(*lightning, COMPLETE, [this, clip = lightning.get()] {
+        clip->dispose();
+        holdsStill();
+    });
     playSound("sfx_gui_zap");
 }
 

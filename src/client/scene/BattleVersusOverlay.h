@@ -26,6 +26,7 @@ private:
     void addVersusMark();
     void placeVersusMark();
     void addLightning(Point center);
+    void holdsStill();
 
     Ref<Sprite> _mark;
 };

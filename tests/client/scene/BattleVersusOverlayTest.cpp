@@ -5,6 +5,9 @@
 #include "client/server/battle/BattleData.h"
 #include "client/ui/general/ReportButton.h"
 #include "platform/core/Text.h"
+#include "platform/display/FrameClip.h"
+#include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
 
 #include <vector>
 
@@ -71,6 +74,25 @@ TEST_F(BattleVersusOverlayTest, TheOwnTeamStandsAtTheLeftInEveryLanguage) {
                 EXPECT_NEAR(places[index], english[index], 0.5) << "card " << index;
         }
     }
+}
+
+/// What showed beneath the dim, as a search's radar, and the lightning's frames are drawn no more once the lightning
+/// has struck: from then on the renderer counts a new scene, and lets go of the pages that only they read.
+TEST_F(BattleVersusOverlayTest, ANewSceneBeginsOnceTheLightningHasStruck) {
+    const auto scene = [] {
+        Frame frame;
+        stage().record(frame);
+        return frame.scene;
+    };
+    overlay = stage().addChild(make<BattleVersusOverlay>());
+    const std::uint32_t searching = scene();
+    overlay->showBattleData(battle(1));
+    advance(700);
+    ASSERT_NE(overlay->findChild<FrameClip>(), nullptr);
+    EXPECT_EQ(scene(), searching);
+    advance(600);
+    EXPECT_EQ(overlay->findChild<FrameClip>(), nullptr);
+    EXPECT_EQ(scene(), searching + 1);
 }
 
 }  // namespace
