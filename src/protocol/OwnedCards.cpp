@@ -1,6 +1,7 @@
 #include "protocol/OwnedCards.h"
 
 #include "platform/core/Json.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Reading.h"
 
@@ -24,6 +25,19 @@ std::optional<std::vector<OwnedCard>> readOwnedCards(std::string_view text) {
         return OwnedCard{record[KEY_CARTRIDGE_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_CARDS].asInt(),
                          record[KEY_OWNED_SKINS].asTexts(), record[KEY_SELECTED_SKIN].textOr(DEFAULT_SKIN)};
     });
+}
+
+TypedObject carriedCardsFields(const std::vector<OwnedCard>& cards) {
+    return {{KEY_USER_CARTRIDGES, ownedCardsText(cards)}};
+}
+
+CarriedCards readCarriedCards(const TypedObject& answer) {
+    CarriedCards carried{.listed = answer.has(KEY_USER_CARTRIDGES)};
+    if (const std::optional<std::string> list = answer.optString(KEY_USER_CARTRIDGES)) {
+        carried.cards = readOwnedCards(*list);
+        carried.unreadable = !carried.cards;
+    }
+    return carried;
 }
 
 }  // namespace brannoc

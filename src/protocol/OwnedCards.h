@@ -10,6 +10,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 /// The skin that every card has.
 inline constexpr char DEFAULT_SKIN[] = "default";
 
@@ -27,5 +29,20 @@ struct OwnedCard {
 std::string ownedCardsText(const std::vector<OwnedCard>& cards);
 /// Reads loosely, as a document's fields read; nothing where the text holds no list.
 std::optional<std::vector<OwnedCard>> readOwnedCards(std::string_view text);
+
+/// The list that an answer carries beside its own keys.
+struct CarriedCards {
+    bool operator==(const CarriedCards&) const = default;
+
+    /// The answer has the list's key, whatever it holds.
+    bool listed = false;
+    /// The list, where the answer holds a text that reads as one.
+    std::optional<std::vector<OwnedCard>> cards;
+    /// The answer holds a text that does not read as a list.
+    bool unreadable = false;
+};
+
+TypedObject carriedCardsFields(const std::vector<OwnedCard>& cards);
+CarriedCards readCarriedCards(const TypedObject& answer);
 
 }  // namespace brannoc

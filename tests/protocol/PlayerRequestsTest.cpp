@@ -86,6 +86,14 @@ TEST(PlayerRequestsTest, TheCardListIsTheTextThatTheWireHasAndReadsBack) {
     EXPECT_EQ(readOwnedCards(R"([{"key_cartridge_id":"dart"}])")->front().selectedSkin, DEFAULT_SKIN);
     for (const char* notAList : {"{}", "", "[1,"})
         EXPECT_EQ(readOwnedCards(notAList), std::nullopt) << notAList;
+
+    // An answer carries the text under its key; one that holds no list, or no text, is told as a list that is
+    // unreadable.
+    EXPECT_EQ(carriedCardsFields(cards), (TypedObject{{KEY_USER_CARTRIDGES, text}}));
+    EXPECT_EQ(readCarriedCards(carriedCardsFields(cards)), (CarriedCards{.listed = true, .cards = cards}));
+    EXPECT_EQ(readCarriedCards({{KEY_USER_CARTRIDGES, "[1,"}}), (CarriedCards{.listed = true, .unreadable = true}));
+    EXPECT_EQ(readCarriedCards({{KEY_USER_CARTRIDGES, 3}}), (CarriedCards{.listed = true, .unreadable = true}));
+    EXPECT_EQ(readCarriedCards({}), CarriedCards{});
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TypedObject Players::collection(UserId user) {
         const OwnedCard& card = player.cards.at(definition.id);
         list.push_back({definition.id, card.level, card.copies, card.skins, card.skin});
     }
-    return wildCardState(user).put(KEY_USER_CARTRIDGES, ownedCardsText(list));
+    return wildCardState(user).merge(carriedCardsFields(list));
 }
 
 TypedObject Players::stats(UserId user) {

@@ -71,7 +71,7 @@ public:
     WildCardState wildCards(UserId user);
     /// Its keys.
     TypedObject wildCardState(UserId user);
-    /// KEY_USER_CARTRIDGES with the wild-card state, without which no card list may travel.
+    /// The card list with the wild-card state, without which no card list may travel.
     TypedObject collection(UserId user);
     /// What CMD_SET_USER_STATS carries, with every feature's share.
     TypedObject stats(UserId user);

@@ -2,7 +2,6 @@
 
 #include "client/server/model/InvalidAnswer.h"
 #include "platform/net/TypedObject.h"
-#include "protocol/PlayerCards.h"
 
 namespace brannoc {
 
@@ -13,12 +12,11 @@ const std::optional<std::vector<OwnedCard>>& CarriedWildCards::cardList() const 
 }
 
 CarriedWildCards readCarriedWildCards(const TypedObject& answer) {
-    CarriedWildCards read{.state = readWildCardState(answer.toValue()), .listsCards = answer.has(KEY_USER_CARTRIDGES)};
-    if (const std::optional<std::string> list = answer.optString(KEY_USER_CARTRIDGES)) {
-        read.cards = readOwnedCards(*list);
-        read.unreadableCards = !read.cards;
-    }
-    return read;
+    CarriedCards carried = readCarriedCards(answer);
+    return {.state = readWildCardState(answer.toValue()),
+            .listsCards = carried.listed,
+            .cards = std::move(carried.cards),
+            .unreadableCards = carried.unreadable};
 }
 
 }  // namespace brannoc
