@@ -148,7 +148,7 @@ Value mapSeasonDocument(const MapSeason& season) {
         windows.push(Value::object({{WINDOW_START, start}, {WINDOW_END, end}}));
     return Value::object({{SEASON_ID, ladderIdValue(season.id)},
                           {SEASON_NUMBER, season.number},
-                          {SEASON_STATE, season.state},
+                          {SEASON_STATE, season.state.word()},
                           {SEASON_PHASE, wireName(season.phase)},
                           {SEASON_END_MS, season.endMs},
                           {SEASON_WINDOW_START_MS, season.windowStartMs},
@@ -162,7 +162,7 @@ Value mapSeasonDocument(const MapSeason& season) {
 MapSeason readMapSeason(const Value& season) {
     return {season[SEASON_ID].asText(),
             season[SEASON_NUMBER].asInt(),
-            season[SEASON_STATE].asText(),
+            WireWord<SeasonState>::read(season[SEASON_STATE].asText()),
             readWireName<SeasonPhase>(season[SEASON_PHASE]).value_or(SeasonPhase::War),
             season[SEASON_END_MS].numberOr(0),
             season[SEASON_WINDOW_START_MS].asNumber(),

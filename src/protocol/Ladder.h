@@ -5,7 +5,7 @@
 // protocol's version; ids and revisions in it are decimal texts of any length, or numbers that read as them.
 
 #include "protocol/LadderBattle.h"
-#include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,7 +61,14 @@ struct WireNames<SectorType> {
     static constexpr auto NAMES = wireTable<SectorType::Mine>("normal", "citadel", "radar", "refinery", "mine");
 };
 
-inline constexpr char SEASON_STATE_ACTIVE[] = "active";
+/// Where a season stands. The season's record keeps a state as a `WireWord`, for the game treats one that it does not
+/// know as a season that is not running.
+enum class SeasonState { Active };
+template <>
+struct WireNames<SeasonState> {
+    static constexpr auto NAMES = wireTable<SeasonState::Active>("active");
+};
+
 /// The owner of neutral ground, and the clan of a player who has none.
 inline constexpr char MAP_NO_CLAN[] = "0";
 inline constexpr char SEASON_TIME_ZONE_UTC[] = "UTC";
@@ -147,7 +154,7 @@ inline constexpr char WINDOW_END[] = "end";
 struct MapSeason {
     std::string id;
     int number = 0;
-    std::string state;
+    WireWord<SeasonState> state;
     /// `War` where the server names none that is known.
     SeasonPhase phase = SeasonPhase::War;
     double endMs = 0;

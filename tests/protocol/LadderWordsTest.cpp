@@ -149,7 +149,7 @@ TEST(LadderWordsTest, AnAnswersDocumentTravelsWithItsFormatAndVersion) {
 TEST(LadderWordsTest, ASeasonIsWrittenWithItsIdAsANumberAndReadBackWhole) {
     const MapSeason season{.id = "3",
                            .number = 3,
-                           .state = SEASON_STATE_ACTIVE,
+                           .state = SeasonState::Active,
                            .phase = SeasonPhase::Training,
                            .endMs = 1'799'064'022'266,
                            .windowStartMs = 1'799'000'000'000,
@@ -169,6 +169,11 @@ TEST(LadderWordsTest, ASeasonIsWrittenWithItsIdAsANumberAndReadBackWhole) {
                        season.timeZone));
     for (const char* id : {"s-3", "03", "1234567890123456789012"})
         EXPECT_EQ(readMapSeason(parseJson(toJson(mapSeasonDocument({.id = id})))).id, id);
+
+    EXPECT_EQ(read.state, SeasonState::Active);
+    const MapSeason paused = readMapSeason(parseJson(R"({"state":"paused"})"));
+    EXPECT_NE(paused.state, SeasonState::Active);
+    EXPECT_EQ(mapSeasonDocument(paused)[SEASON_STATE].asText(), "paused");
 }
 
 // Each way that a battle can end for the map is pinned as the server has always worded it, and reads back whole.

@@ -133,7 +133,7 @@ MapSeason LadderRequests::describeSeason() {
     const auto hour = [](int value) { return concat(value < 10 ? "0" : "", value, ":00"); };
     return {.id = concat(season.number),
             .number = season.number,
-            .state = SEASON_STATE_ACTIVE,
+            .state = SeasonState::Active,
             .phase = _ladder.phase(),
             .endMs = static_cast<double>(season.endsAt),
             .windowStartMs = static_cast<double>(window.startsAt),

@@ -114,7 +114,7 @@ double KeshMap::serverNowMs() const {
 
 bool KeshMap::warWindowActive() const {
     const double now = serverNowMs();
-    return season() && season()->state == SEASON_STATE_ACTIVE && now < season()->endMs &&
+    return season() && season()->state == SeasonState::Active && now < season()->endMs &&
            now >= season()->windowStartMs && now < season()->windowEndMs;
 }
 
