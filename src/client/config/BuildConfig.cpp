@@ -65,6 +65,10 @@ std::string market() {
     return device().market.empty() ? data()["market"].asText() : device().market;
 }
 
+std::optional<Market> knownMarket() {
+    return fromWireName<Market>(toLower(market()));
+}
+
 const Value& target(ServerTarget target) {
     return data()["serverTargets"][targetName(target)];
 }

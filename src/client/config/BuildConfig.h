@@ -5,6 +5,7 @@
 #include "client/util/ServerTarget.h"
 #include "platform/core/Value.h"
 #include "platform/net/HostAndPort.h"
+#include "protocol/Builds.h"
 
 namespace brannoc {
 
@@ -36,6 +37,8 @@ void redirectTargets(std::string_view from, std::string_view to);
 void redirectTargets(std::string_view fromHost, const HostAndPort& to);
 /// The store that the build is for, as written; "" when it names none.
 std::string market();
+/// The store of `market()` in any case; nothing for one that the game does not know.
+std::optional<Market> knownMarket();
 /// A target's entry; absent when it has none.
 const Value& target(ServerTarget target);
 /// What is missing or unusable in the target's entry takes its default.

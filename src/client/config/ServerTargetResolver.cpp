@@ -40,7 +40,7 @@ std::pair<ServerTarget, std::string_view> decide(const ServerTargetChoice& facts
         return {*target, "override"};
     if (const auto target = savedTarget())
         return {*target, "saved"};
-    if (facts.market == "myket" || facts.market == "cafebazaar")
+    if (isRegionalMarket(fromWireName<Market>(facts.market)))
         return {Regional, "market"};
     if (facts.timezoneOffset != REGIONAL_TIMEZONE_OFFSET_MINUTES)
         return {Global, "timezone"};

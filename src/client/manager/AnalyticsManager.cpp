@@ -10,6 +10,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Builds.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {
@@ -106,7 +107,7 @@ void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandl
     } else if (!AppMetrica::instance().isSupported()) {
         GameLog::print(TAG, "AppMetrica skipped: native extension context is unavailable");
     } else if (!attempt(TAG, "AppMetrica init failed:", [&] {
-                   activateAppMetrica(apiKey, market == "cafebazaar" || market == "myket");
+                   activateAppMetrica(apiKey, isRegionalMarket(fromWireName<Market>(market)));
                })) {
         _appMetricaEnabled = false;
     }

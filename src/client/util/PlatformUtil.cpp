@@ -5,6 +5,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/Builds.h"
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@ namespace brannoc::PlatformUtil {
 namespace {
 
 constexpr std::size_t DEVICE_ID_DIGITS = 64;
+
+std::optional<Platform> knownPlatform() {
+    return fromWireName<Platform>(platform());
+}
 
 }  // namespace
 
@@ -24,16 +29,18 @@ const std::string& os() {
 }
 
 bool isDesktop() {
-    const std::string code = platform();
-    return code == "WIN" || code == "MAC" || code == "LNX" || contains(os(), "Windows") || contains(os(), "Mac");
+    const std::optional<Platform> code = knownPlatform();
+    return code == Platform::Windows || code == Platform::Mac || code == Platform::Linux || contains(os(), "Windows") ||
+           contains(os(), "Mac");
 }
 
 bool isAndroid() {
-    return platform() == "AND";
+    return knownPlatform() == Platform::Android;
 }
 
 bool isIOS() {
-    return platform() == "IOS" || platform() == "IPH";
+    const std::optional<Platform> code = knownPlatform();
+    return code == Platform::Ios || code == Platform::Iphone;
 }
 
 bool isDebugger() {

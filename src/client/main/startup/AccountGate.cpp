@@ -83,8 +83,7 @@ std::vector<std::string> possibleDigests(const AccountRecord& account) {
 
 ButtonEntry supportButton() {
     return {getString("support"), [] {
-                const std::string market = BuildConfig::market();
-                const bool hasChannel = market == "myket" || market == "cafebazaar";
+                const bool hasChannel = isRegionalMarket(fromWireName<Market>(BuildConfig::market()));
                 service<UrlOpener>().open(
                     orElse(PlayerSettings::supportLink(), hasChannel ? BuildConfig::settings().supportChannelUrl : ""));
             }};

@@ -16,10 +16,10 @@ namespace brannoc {
 namespace {
 
 std::string getUpdateTargetURL() {
-    constexpr std::pair<std::string_view, std::string_view> STORE_SCHEMES[] = {
-        {"myket", "myket"}, {"cafebazaar", "bazaar"}, {"googleplay", "market"}};
+    constexpr std::pair<Market, std::string_view> STORE_SCHEMES[] = {
+        {Market::Myket, "myket"}, {Market::Cafebazaar, "bazaar"}, {Market::GooglePlay, "market"}};
     for (const auto& [market, scheme] : STORE_SCHEMES) {
-        if (!PlatformUtil::isDesktop() && market == toLower(BuildConfig::market())) {
+        if (!PlatformUtil::isDesktop() && market == BuildConfig::knownMarket()) {
             return concat(scheme, "://details?id=", Descriptor::application().packageID);
         }
     }

@@ -33,8 +33,7 @@ void TapsellInterstitialProvider::updateEligibility(int xp, bool adsDisabled) {
 
 bool TapsellInterstitialProvider::adsAreUsable() const {
     const auto target = Hub::serverTarget();
-    const std::string market = toLower(BuildConfig::market());
-    return _eligible && target && target != ServerTarget::Global && (market == "cafebazaar" || market == "myket");
+    return _eligible && target && target != ServerTarget::Global && isRegionalMarket(BuildConfig::knownMarket());
 }
 
 void TapsellInterstitialProvider::ensureLoaded() {

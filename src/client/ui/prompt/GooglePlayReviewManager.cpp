@@ -46,7 +46,7 @@ GooglePlayReviewManager& GooglePlayReviewManager::instance() {
 }
 
 bool GooglePlayReviewManager::isGooglePlay() {
-    return toLower(BuildConfig::market()) == "googleplay";
+    return BuildConfig::knownMarket() == Market::GooglePlay;
 }
 
 GooglePlayReviewManager::GooglePlayReviewManager() {

@@ -52,8 +52,7 @@ constexpr std::array DIAGNOSTIC_SEQUENCE{0, 1, 2, 0};
 constexpr double DIAGNOSTIC_TAP_MS = 2000;
 
 bool offersSupport() {
-    const std::string market = toLower(BuildConfig::market());
-    return SupportManager::instance().nativeEnabled() || market == "cafebazaar" || market == "myket";
+    return SupportManager::instance().nativeEnabled() || isRegionalMarket(BuildConfig::knownMarket());
 }
 
 }  // namespace
