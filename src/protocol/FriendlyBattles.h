@@ -3,10 +3,11 @@
 // Friendly battles and ranked parties: the modes that seat a host and guests, the invitations that gather them, and
 // why a friend cannot be taken along.
 
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace brannoc {
@@ -21,8 +22,8 @@ constexpr std::string_view friendlyModeFor(std::size_t guests) {
 }
 
 /// How many friends a ranked party of this mode may take along.
-constexpr int maxPartyGuests(std::string_view mode) {
-    return mode == VAL_GAME_MODE_2V2 ? 1 : mode == VAL_GAME_MODE_3V3 ? 2 : 0;
+constexpr int maxPartyGuests(std::optional<GameMode> mode) {
+    return mode == GameMode::TwoVsTwo ? 1 : mode == GameMode::ThreeVsThree ? 2 : 0;
 }
 
 // Requests

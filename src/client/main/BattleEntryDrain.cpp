@@ -24,7 +24,7 @@ bool BattleEntryDrain::allows(const SceneRequest& request) const {
     if (!entry.owns() || request.sceneName == SceneName::Battle)
         return true;
     const auto* const data = dynamic_cast<const SearchData*>(request.sceneData.get());
-    return data && data->search.cameByInvite && data->search.modeID == entry.mode();
+    return data && data->search.cameByInvite && data->search.mode == WireWord<GameMode>::read(entry.mode());
 }
 
 bool BattleEntryDrain::refreshIfStale(const SceneData* data) const {
@@ -114,7 +114,8 @@ void BattleEntryDrain::drainBattleEntry() {
 }
 
 void BattleEntryDrain::openSearch() {
-    SceneRequest request = searchRequest({.modeID = entryCoordinator().mode(), .cameByInvite = true});
+    SceneRequest request =
+        searchRequest({.mode = WireWord<GameMode>::read(entryCoordinator().mode()), .cameByInvite = true});
     request.instantly = true;
     _scenes.request(request);
 }

@@ -9,7 +9,7 @@
 #include "platform/controls/PopUps.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -35,7 +35,7 @@ void FriendlyBattleEntry::resizeViewport() {
 
 void FriendlyBattleEntry::onBattleData(const std::shared_ptr<BattleData>& data) {
     BuddyManager& buddies = BuddyManager::instance();
-    const bool isChallenge = data->gameMode == VAL_GAME_MODE_CHALLENGE;
+    const bool isChallenge = data->gameMode == GameMode::Challenge;
     const SceneName target = _scenes.reserved().sceneName;
     // The preloader and the battle take their own data, and leave a friendly battle pending for it.
     if (!data->tutorialBattleName.empty() || (!isChallenge && !buddies.isFriendlyBattlePending()) || isBattle(target) ||

@@ -138,7 +138,7 @@ void InvitationPrompts::onPartyUpdate(const PartyUpdate& update) {
             preloader->handleRankedPartyFailed();
         }
     } else if (update.queued && _scenes.reserved().sceneName != SceneName::BattlePreloader) {
-        SceneRequest request = searchRequest({.modeID = update.gameMode, .cameByInvite = true});
+        SceneRequest request = searchRequest({.mode = WireWord<GameMode>::read(update.gameMode), .cameByInvite = true});
         request.instantly = true;
         _scenes.request(request);
     }

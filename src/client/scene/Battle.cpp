@@ -122,7 +122,7 @@ void Battle::handleInvalidBattleData(int myID) {
                                                               .set("teamIds", teamIds)
                                                               .set("teamsCount", _data->teamsData.size())
                                                               .set("isReconnectData", _data->isReconnectData)
-                                                              .set("gameMode", _data->gameMode));
+                                                              .set("gameMode", _data->gameMode.word()));
     RoomTraffic::instance().joinRoom(VAL_LOBBY_ROOM_NAME);
     // However the alert goes, this scene has nothing else to offer.
     const Ref<Alert> alert = Alert::show(

@@ -34,7 +34,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
 #include "protocol/FriendlyBattles.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 
@@ -68,14 +68,14 @@ constexpr double TIP_ABOVE_BOTTOM = 90;
 constexpr double TIP_SIDE_ROOM = 50;
 constexpr double BEHIND_DIM_FADE_SECONDS = 0.5;
 
-int totalPlayersOf(std::string_view mode) {
-    constexpr std::pair<std::string_view, int> CROWDS[] = {{VAL_GAME_MODE_2V2, 4},
-                                                           {VAL_GAME_MODE_3V3, 6},
-                                                           {VAL_GAME_MODE_1V3, 4},
-                                                           {VAL_GAME_MODE_BR3, 3},
-                                                           {VAL_GAME_MODE_BR5, 5}};
+int totalPlayersOf(const WireWord<GameMode>& mode) {
+    constexpr std::pair<GameMode, int> CROWDS[] = {{GameMode::TwoVsTwo, 4},
+                                                   {GameMode::ThreeVsThree, 6},
+                                                   {GameMode::OneVsThree, 4},
+                                                   {GameMode::Brawl3, 3},
+                                                   {GameMode::Brawl5, 5}};
     for (const auto& [crowdedMode, players] : CROWDS) {
-        if (crowdedMode == mode)
+        if (mode == crowdedMode)
             return players;
     }
     return 2;
@@ -95,7 +95,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
 }  // namespace
 
 BattlePreloader::BattlePreloader(MatchSearch search)
-    : _search(std::move(search)), _totalPlayers(totalPlayersOf(_search.modeID)) {}
+    : _search(std::move(search)), _totalPlayers(totalPlayersOf(_search.mode)) {}
 
 void BattlePreloader::onAddedToStage() {
     addViews();
@@ -110,15 +110,15 @@ void BattlePreloader::onDispose() {
 }
 
 bool BattlePreloader::isChallenge() const {
-    return _search.modeID == VAL_GAME_MODE_CHALLENGE;
+    return _search.mode == GameMode::Challenge;
 }
 
 bool BattlePreloader::isKeshMapMode() const {
-    return _search.modeID == VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
+    return _search.mode == GameMode::MapWar;
 }
 
 bool BattlePreloader::isCoordinated() const {
-    return entryCoordinator().coordinates(_search.modeID);
+    return entryCoordinator().coordinates(_search.mode.word());
 }
 
 void BattlePreloader::addViews() {
@@ -137,7 +137,7 @@ void BattlePreloader::addViews() {
     _playersTB = addText("player_count", TextBoxFormat::title(COUNT_FONT_SIZE));
     showPlayerCount(1);
     _modeNameTB = addText("mode_name", TextBoxFormat::title(MODE_FONT_SIZE, MODE_COLOR));
-    _modeNameTB->setText(getString("game_mode_" + _search.modeID));
+    _modeNameTB->setText(getString(concat("game_mode_", _search.mode.word())));
 
     _tipLine = addChild(make<TipLine>(TIP_SIZE.x, TIP_SIZE.y));
 
@@ -203,7 +203,7 @@ void BattlePreloader::prepareServerRequest() {
 
     if (_search.cameByInvite) {
         _radar->startSweep();
-    } else if (maxPartyGuests(_search.modeID) > 0) {
+    } else if (maxPartyGuests(_search.mode.value()) > 0) {
         addRankedPartyMenu();
     } else {
         startNormalFlow();
@@ -228,7 +228,7 @@ void BattlePreloader::startNormalFlow() {
 void BattlePreloader::announce(bool includeBots) const {
     if (RoomTraffic::instance().lastJoinedRoom() == VAL_LOBBY_ROOM_NAME) {
         BattleEntryTraffic::instance().announceBattleRequest(
-            {.gameMode = _search.modeID,
+            {.gameMode = std::string(_search.mode.word()),
              .includeBots = includeBots,
              .teamMates = _teamMates,
              .keshMapDeckIndex = isKeshMapMode() ? getKeshMapDeckIndex() : 0});
@@ -258,7 +258,7 @@ void BattlePreloader::onBattleDataFailsafeTimeout() {
     setBackButtonWaiting(false);
     HubDiagnostics::instance().logServerEventIssue(
         "scene::BattlePreloader", "onBattleDataFailsafeTimeout", "battle data timeout after bot request",
-        Value::object({{"modeID", _search.modeID},
+        Value::object({{"modeID", _search.mode.word()},
                        {"cameByInvite", _search.cameByInvite},
                        {"totalPlayers", _totalPlayers},
                        {"lastJoinedRoom", RoomTraffic::instance().lastJoinedRoom()}}));
@@ -299,7 +299,7 @@ void BattlePreloader::onRequestRejected(const RequestRejection& rejection) {
 void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
     if (_matchmakingClosed) {
         // A challenge match that crossed the cancellation stands, and to stay away would cost the run a life.
-        if (isChallenge() && data->gameMode == _search.modeID && !_battleData) {
+        if (isChallenge() && data->gameMode == _search.mode && !_battleData) {
             _battleData = data;
             onPresentationComplete();
         }

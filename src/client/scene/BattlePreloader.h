@@ -34,7 +34,7 @@ public:
     }
 
     // A coordinated entry
-    bool acceptsBattleEntry(std::string_view mode) const { return !_matchmakingClosed && mode == _search.modeID; }
+    bool acceptsBattleEntry(std::string_view mode) const { return !_matchmakingClosed && mode == _search.mode.word(); }
     /// Shows whether the attempt can still be cancelled.
     void updateEntryLock();
     void presentBattleEntry(const std::shared_ptr<BattleData>& data);

@@ -43,7 +43,7 @@ void BattlePreloader::addRankedPartyMenu() {
 
 void BattlePreloader::openPartyPanel() {
     closePartyViews();
-    _partyPanel = addChild(make<PartyPanel>(maxPartyGuests(_search.modeID)));
+    _partyPanel = addChild(make<PartyPanel>(maxPartyGuests(_search.mode.value())));
     listen(*_partyPanel, PartyPanel::INVITE, [this](const std::vector<std::string>& tags) {
         _teamMates = tags;
         announce(false);

@@ -119,7 +119,8 @@ void BattleResultScreen::onAddedToStage() {
     if (_outcome.isChallenge())
         ChallengeManager::instance().setReturnToChallenge();
     if (countsForMissions())
-        bubble(MISSION_REPORT, {.category = MissionCategory::WinBattle, .key = _outcome.battleData->gameMode});
+        bubble(MISSION_REPORT,
+               {.category = MissionCategory::WinBattle, .key = std::string(_outcome.battleData->gameMode.word())});
 }
 
 void BattleResultScreen::onDispose() {

@@ -3,11 +3,12 @@
 // What the search for a match is opened with.
 
 #include "client/stage/SceneEvent.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 
 struct MatchSearch {
-    std::string modeID;
+    WireWord<GameMode> mode;
     /// The player has accepted a party's invitation, and only waits for its battle.
     bool cameByInvite = false;
 
@@ -24,7 +25,7 @@ struct SearchData : SceneData {
     MatchSearch search;
 };
 
-/// `bubble(CHANGE_SCENE, searchRequest({.modeID = mode}))`
+/// `bubble(CHANGE_SCENE, searchRequest({.mode = mode}))`
 inline SceneRequest searchRequest(MatchSearch search) {
     return {.sceneName = SceneName::BattlePreloader, .sceneData = std::make_shared<SearchData>(std::move(search))};
 }

@@ -6,7 +6,7 @@
 #include "localserver/challenge/Challenges.h"
 #include "protocol/Challenge.h"
 #include "protocol/FeatureEnvelope.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -23,7 +23,8 @@ void Parties::invite(UserId leader, const StringArray& guests) {
         return tell(leader, *party, false);
 
     try {
-        require(std::ssize(guests) <= maxPartyGuests(attempt->mode), "buddy_unknown_game_mode");
+        require(std::ssize(guests) <= maxPartyGuests(fromWireName<brannoc::GameMode>(attempt->mode)),
+                "buddy_unknown_game_mode");
         const Gathering& party = feature<Gatherings>().open(
             leader, attempt->mode, guests, InvitationType::RankedParty,
             {std::bind_front(&Parties::admit, this), std::bind_front(&Parties::enqueue, this),

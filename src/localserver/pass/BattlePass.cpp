@@ -4,7 +4,7 @@
 #include "platform/core/Json.h"
 #include "protocol/BattlePass.h"
 #include "protocol/FeatureEnvelope.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/PassChestPreviews.h"
 #include "protocol/Presentation.h"
 #include "protocol/Reading.h"

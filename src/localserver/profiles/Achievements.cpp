@@ -6,7 +6,7 @@
 #include "localserver/accounts/Accounts.h"
 #include "localserver/player/Players.h"
 #include "localserver/profiles/Profiles.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/ReplayFormat.h"
 
 namespace brannoc::localserver {

@@ -60,7 +60,7 @@ Witness duel(DeviceFacts device, localserver::ListenOptions ports, double powerS
     BuildConfig::redirectTargets(concat(":", packaged.httpPort), concat(":", ports.httpPort));
     Main::instance().start();
     runUntil([] { return Root::instance() && Root::instance()->scenes().isShowing(SceneName::Menu); });
-    Root::instance()->scenes().request(searchRequest({.modeID = "1v1"}));
+    Root::instance()->scenes().request(searchRequest({.mode = GameMode::OneVsOne}));
     runUntil([] { return findBattle() && findBattle()->weapons().canFinishTurn() && reachablePoint("fire_btn"); });
 
     BattleSession& session = runningBattle();

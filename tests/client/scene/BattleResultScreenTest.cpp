@@ -41,7 +41,7 @@ protected:
 
     static BattleOutcome outcome(int winner, std::string gameMode = "1v1", int teamSize = 1) {
         BattleOutcome made{.battleData = std::make_shared<BattleData>(), .result = {}, .myBattleID = MY_ID};
-        made.battleData->gameMode = std::move(gameMode);
+        made.battleData->gameMode = WireWord<GameMode>::read(gameMode);
         made.battleData->teamsData.resize(2);
         made.result.winnerTeamIndex = winner;
         for (int seat = 0; seat < 2 * teamSize; ++seat) {

@@ -19,7 +19,7 @@ protected:
     /// Two teams of `teamSize`, the player first in the first.
     static BattleData battle(int teamSize) {
         BattleData made;
-        made.gameMode = teamSize == 1 ? "1v1" : "2v2";
+        made.gameMode = teamSize == 1 ? GameMode::OneVsOne : GameMode::TwoVsTwo;
         made.teamsData.resize(2);
         for (int seat = 0; seat < 2 * teamSize; ++seat) {
             const int id = MY_ID + seat;

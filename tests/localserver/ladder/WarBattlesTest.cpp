@@ -3,7 +3,7 @@
 #include "localserver/battle/BattleFixture.h"
 #include "platform/core/Json.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"

@@ -11,12 +11,12 @@ namespace brannoc::drive {
 void addSearchWords(Journey& journey) {
     const auto open = [](Journey& running, Words arguments) {
         running.run("wait scene SCENE_MENU");
-        Root::instance()->scenes().request(searchRequest({.modeID = wordAt(arguments, 0)}));
+        Root::instance()->scenes().request(searchRequest({.mode = WireWord<GameMode>::read(wordAt(arguments, 0))}));
     };
     journey.addCommand("offer", open);
     journey.addCommand("search", [open](Journey& running, Words arguments) {
         open(running, arguments);
-        if (maxPartyGuests(arguments[0]) > 0)
+        if (maxPartyGuests(fromWireName<GameMode>(arguments[0])) > 0)
             running.run("tap quick_play_btn");
     });
 }

@@ -11,7 +11,7 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/controls/Toast.h"
 #include "platform/core/Text.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -27,13 +27,13 @@ void BattleStart::announceReady() {
     const BattleData& data = _session.data();
     logFlow("client_broadcast_ready");
     TelemetryManager::instance().battleReady(
-        data.battleId, data.tutorialBattleName.empty() ? data.telemetryBattleKind : "tutorial", data.gameMode);
+        data.battleId, data.tutorialBattleName.empty() ? data.telemetryBattleKind : "tutorial", data.gameMode.word());
     BattleTraffic::instance().requestBattleStart();
 
     _watchdog = _session.every(WATCHDOG_TICK_MS, [this] { onWatchdogTick(); });
     logFlow("client_start_watchdog", "started");
-    if (data.gameMode != VAL_GAME_MODE_CHALLENGE)
-        _session.scene().bubble(MISSION_REPORT, {MissionCategory::PlayBattle, data.gameMode});
+    if (data.gameMode != GameMode::Challenge)
+        _session.scene().bubble(MISSION_REPORT, {MissionCategory::PlayBattle, std::string(data.gameMode.word())});
 }
 
 void BattleStart::applyCountdown(StartCountdown countdown) {

@@ -4,7 +4,7 @@
 #include "client/server/battle/BattleData.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Challenge.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -70,7 +70,7 @@ bool ChallengeManager::acceptTicket(ChallengeAction action, const ChallengeTicke
 
 void ChallengeManager::onBattleData(const std::shared_ptr<BattleData>& data) {
     bindAccount();
-    if (data->gameMode == VAL_GAME_MODE_CHALLENGE) {
+    if (data->gameMode == GameMode::Challenge) {
         startBattle();
     } else {
         cancel();

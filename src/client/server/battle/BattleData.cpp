@@ -42,7 +42,7 @@ BattleData BattleData::read(Value message) {
     BattleData data;
     BattleOpening opening = readBattleOpening(message);
     data.battleId = opening.battleID;
-    data.gameMode = std::move(opening.gameMode);
+    data.gameMode = WireWord<GameMode>::read(opening.gameMode);
     data.telemetryBattleKind = std::move(opening.telemetryKind);
     data.teamsData = battleTeamsOf(opening.teams);
     data.tankParts = completeTanksOf(opening.tankParts);

@@ -7,6 +7,7 @@
 #include "client/server/battle/BattleSnapshot.h"
 #include "client/stage/SceneEvent.h"
 #include "protocol/BattleStart.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 
@@ -34,7 +35,7 @@ struct BattleData : SceneData {
     const Value& source() const { return world.source; }
 
     int battleId = 0;
-    std::string gameMode;
+    WireWord<GameMode> gameMode;
     std::string telemetryBattleKind;
     BattleTeams teamsData;
     /// A player whose list is incomplete has no entry.

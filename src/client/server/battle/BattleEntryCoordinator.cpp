@@ -5,7 +5,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
 
@@ -56,7 +56,8 @@ void BattleEntryCoordinator::configure(int protocol) {
 }
 
 bool BattleEntryCoordinator::coordinates(std::string_view gameMode) const {
-    return _enabled && (gameMode == VAL_GAME_MODE_2V2 || gameMode == VAL_GAME_MODE_3V3);
+    const std::optional<GameMode> mode = fromWireName<GameMode>(gameMode);
+    return _enabled && (mode == GameMode::TwoVsTwo || mode == GameMode::ThreeVsThree);
 }
 
 bool BattleEntryCoordinator::canCancel() const {

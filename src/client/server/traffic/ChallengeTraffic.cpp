@@ -9,7 +9,7 @@
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
 #include "protocol/FeatureEnvelope.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/WildCards.h"
 
 #include <algorithm>

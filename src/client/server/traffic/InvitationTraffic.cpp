@@ -6,7 +6,7 @@
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
 #include "protocol/FriendlyBattles.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/Invitations.h"
 #include "protocol/PlayerStats.h"
 
@@ -51,7 +51,7 @@ InvitationTraffic::InvitationTraffic() {
 
 void InvitationTraffic::requestBuddyBattleInvite(std::string_view gameMode, const std::vector<std::string>& buddyNames,
                                                  int inviteTimeout) {
-    if (gameMode == VAL_GAME_MODE_CHALLENGE || entryCoordinator().owns())
+    if (fromWireName<GameMode>(gameMode) == GameMode::Challenge || entryCoordinator().owns())
         return;
     publish(hook::BATTLE_ANNOUNCING);
     sendToLobbyOrZone(

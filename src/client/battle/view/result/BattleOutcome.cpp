@@ -1,6 +1,6 @@
 #include "client/battle/view/result/BattleOutcome.h"
 
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -23,11 +23,11 @@ Verdict BattleOutcome::verdict() const {
 }
 
 bool BattleOutcome::isChallenge() const {
-    return battleData->gameMode == VAL_GAME_MODE_CHALLENGE;
+    return battleData->gameMode == GameMode::Challenge;
 }
 
 bool BattleOutcome::isKeshMapBattle() const {
-    return battleData->gameMode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
+    return battleData->gameMode == GameMode::MapWar;
 }
 
 int BattleOutcome::addedCoins() const {

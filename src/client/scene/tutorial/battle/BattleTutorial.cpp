@@ -31,7 +31,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Tween.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/Tutorial.h"
 #include "protocol/TutorialRecords.h"
 
@@ -170,7 +170,7 @@ void BattleTutorial::onServerUpdateHealth(const battle::ByID<double>& healths) {
 
 void BattleTutorial::showDefeats(const battle::ByID<double>& healths) {
     for (const auto& [id, health] : healths) {
-        if (health > 0 || _data->gameMode != VAL_GAME_MODE_1V1)
+        if (health > 0 || _data->gameMode != GameMode::OneVsOne)
             continue;
         _session->world().zoomOnTank(id);
         if (_section.name() == TUTORIAL_BATTLE_1 || _section.name() == TUTORIAL_BATTLE_2)

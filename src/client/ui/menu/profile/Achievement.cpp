@@ -5,7 +5,7 @@
 #include "client/util/StringUtil.h"
 #include "platform/core/Text.h"
 #include "protocol/Challenge.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/ProfileAchievements.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/Friends.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 #include "protocol/ProfileAchievements.h"
 
 #include <gtest/gtest.h>

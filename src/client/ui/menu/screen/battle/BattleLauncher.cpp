@@ -32,7 +32,9 @@ void BattleLauncher::launch() {
         }
     }
     delayCall(SEARCH_DELAY_SECONDS, [this] {
-        _view.bubble(CHANGE_SCENE, searchRequest({.modeID = LocalStore::readValue(StoreKey::LastGameMode).asText()}));
+        _view.bubble(
+            CHANGE_SCENE,
+            searchRequest({.mode = WireWord<GameMode>::read(LocalStore::readValue(StoreKey::LastGameMode).asText())}));
     });
 }
 

@@ -18,7 +18,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
 #include "platform/controls/LayoutGroup.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -155,7 +155,7 @@ void ChallengeActionPanel::onAction(DisplayObject& button) {
         model.enter();
     } else if (model.canQueue()) {
         playSound("sfx_gui_select");
-        bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_CHALLENGE}));
+        bubble(CHANGE_SCENE, searchRequest({.mode = GameMode::Challenge}));
     } else if (model.canEnter()) {
         PlayerWallet::gem() < model.entryPrice() ? showGemShortage(button) : confirmRetry();
     }

@@ -82,7 +82,7 @@ void GameModePanel::addBattleButton() {
     _battleButton->setHeight(FOOTER_HEIGHT);
     listen(*_battleButton, TRIGGERED, [this] {
         playSound("sfx_gui_select");
-        bubble(CHANGE_SCENE, searchRequest({.modeID = _entry.modeID}));
+        bubble(CHANGE_SCENE, searchRequest({.mode = WireWord<GameMode>::read(_entry.modeID)}));
     });
 }
 

@@ -29,7 +29,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-#include "protocol/GameModes.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc {
 namespace {
@@ -320,9 +320,9 @@ void MenuMapScreen::startBattle(int deckIndex) {
     }
     _picker.disposeAndReset();
     playSound("sfx_gui_select");
-    bubble(CHANGE_SCENE, searchRequest({.modeID = VAL_GAME_MODE_KESH_MAP_CLAN_WAR,
-                                        .keshMapDeckIndex = deckIndex,
-                                        .returnMenuScreenID = SCREEN_ID_MAP}));
+    bubble(
+        CHANGE_SCENE,
+        searchRequest({.mode = GameMode::MapWar, .keshMapDeckIndex = deckIndex, .returnMenuScreenID = SCREEN_ID_MAP}));
 }
 
 }  // namespace brannoc
