@@ -10,6 +10,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/util/StringUtil.h"
 #include "platform/core/NamedStore.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "protocol/BattlePass.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr char PRESENTATIONS[] = "presentations";
 constexpr char SEEN[] = "seen";
 constexpr char INTENT[] = "intent";
-constexpr char BULK[] = "bulk";
-constexpr char BULK_SEASON[] = "bulkSeason";
 // Of the claim that is under way, and of each receipt that waits to be shown
 constexpr char REWARD_ID[] = "rewardId";
 constexpr char OPTION_ID[] = "optionId";
@@ -38,36 +37,54 @@ constexpr char GRANTED[] = "granted";
 constexpr char CHEST_ID[] = "chestId";
 constexpr char CHEST_GRADE[] = "rewardTier";
 
-/// The claim that is under way, kept until its receipt has come.
-struct ClaimIntent {
-    static std::optional<ClaimIntent> read(const Value& stored) {
-        if (!stored.isObject())
-            return std::nullopt;
-        return ClaimIntent{stored[REWARD_ID].asInt64(), stored[OPTION_ID].asText(), stored[SEASON_ID].asInt64(),
-                           stored[REWARD]};
-    }
-
-    Value record() const {
-        return Value::object({{REWARD_ID, rewardId}, {OPTION_ID, optionId}, {SEASON_ID, seasonId}, {REWARD, reward}});
-    }
-
-    std::int64_t rewardId = 0;
-    std::string optionId;
-    std::int64_t seasonId = 0;
-    /// As the season gave it, stored whole so that a claim stored by an earlier game reads back as it was.
-    Value reward;
-};
-
 PassReceipt readReceipt(const Value& stored) {
     return {stored[REWARD_ID].asInt64(), readRewardAmounts(stored[GRANTED]), stored[CHEST_ID].asInt(),
             stored[CHEST_GRADE].asInt()};
 }
 
-Value receiptRecord(const PassReceipt& receipt) {
+Value receiptDocument(const PassReceipt& receipt) {
     return Value::object({{REWARD_ID, receipt.rewardId},
                           {GRANTED, rewardAmountsDocument(receipt.granted)},
                           {CHEST_GRADE, receipt.rewardTier},
                           {CHEST_ID, receipt.chestId}});
+}
+
+/// Bulk claims are no longer made, and what an older version kept of them is not read.
+PassRecord readRecord(const Value& stored) {
+    PassRecord record;
+    for (const Value& receipt : stored[PRESENTATIONS].items()) {
+        if (receipt.isObject())
+            record.presentations.push_back(readReceipt(receipt));
+    }
+    for (const Value::Member& seen : stored[SEEN].members()) {
+        if (const std::optional<std::int64_t> rewardId = parseInteger(seen.key))
+            record.seen.push_back(*rewardId);
+    }
+    if (const Value& intent = stored[INTENT]; intent.isObject()) {
+        record.intent = PassRecord::Intent{intent[REWARD_ID].asInt64(), intent[OPTION_ID].asText(),
+                                           intent[SEASON_ID].asInt64(), intent[REWARD]};
+    }
+    return record;
+}
+
+/// In the layout that the file has always had.
+Value recordDocument(const PassRecord& record) {
+    Value presentations = Value::array();
+    for (const PassReceipt& receipt : record.presentations) {
+        presentations.push(receiptDocument(receipt));
+    }
+    Value seen = Value::object();
+    for (const std::int64_t rewardId : record.seen) {
+        seen.set(concat(rewardId), true);
+    }
+    Value document = Value::object({{PRESENTATIONS, std::move(presentations)}, {SEEN, std::move(seen)}});
+    if (const std::optional<PassRecord::Intent>& intent = record.intent) {
+        document.set(INTENT, Value::object({{REWARD_ID, intent->rewardId},
+                                            {OPTION_ID, intent->optionId},
+                                            {SEASON_ID, intent->seasonId},
+                                            {REWARD, intent->reward}}));
+    }
+    return document;
 }
 
 EventDispatcher& hub() {
@@ -75,6 +92,14 @@ EventDispatcher& hub() {
 }
 
 }  // namespace
+
+bool PassRecord::isQueued(std::int64_t rewardId) const {
+    return std::ranges::find(presentations, rewardId, &PassReceipt::rewardId) != presentations.end();
+}
+
+bool PassRecord::isKnown(std::int64_t rewardId) const {
+    return std::ranges::find(seen, rewardId) != seen.end() || isQueued(rewardId);
+}
 
 BattlePassManager& BattlePassManager::instance() {
     return service<BattlePassManager>();
@@ -92,17 +117,9 @@ void BattlePassManager::bindAccount() {
         return;
     ++_serial;
     _session = {std::move(scope)};
-    // The record is made whole here, and reaches the disk with the next write. Bulk claims are no longer made, and what
-    // an older version kept of them is dropped.
-    Value& stored = _store.data().edit(_session.scope);
-    if (!stored.isObject())
-        stored = Value::object();
-    if (!stored[PRESENTATIONS].isArray())
-        stored.set(PRESENTATIONS, Value::array());
-    if (!stored[SEEN].isObject())
-        stored.set(SEEN, Value::object());
-    stored.erase(BULK);
-    stored.erase(BULK_SEASON);
+    // The record is made whole here, and reaches the disk with the next write.
+    _record = readRecord(std::as_const(_store).data()[_session.scope]);
+    _store.data().set(_session.scope, recordDocument(_record));
 }
 
 // Seasons
@@ -161,7 +178,7 @@ bool BattlePassManager::locked(const PassPart& part) const {
 }
 
 bool BattlePassManager::busy() const {
-    return record().has(INTENT) || _session.pending.contains(PassAction::Claim);
+    return _record.intent || _session.pending.contains(PassAction::Claim);
 }
 
 bool BattlePassManager::claim(const PassPart& part, const std::string& optionId) {
@@ -171,8 +188,9 @@ bool BattlePassManager::claim(const PassPart& part, const std::string& optionId)
     if (part.reward.options.empty() ? !optionId.empty() : !BattlePassRules::option(part.reward, optionId))
         return false;
 
-    const ClaimIntent intent{part.id, optionId, part.seasonId, part.rewardJson};
-    const bool stored = write(Value(record()).set(INTENT, intent.record()));
+    PassRecord changed = _record;
+    changed.intent = {part.id, optionId, part.seasonId, part.rewardJson};
+    const bool stored = write(std::move(changed));
     _session.reason = stored ? "" : PASS_STORAGE_FAILED;
     resumeClaim();
     dispatch(CHANGE);
@@ -180,7 +198,7 @@ bool BattlePassManager::claim(const PassPart& part, const std::string& optionId)
 }
 
 void BattlePassManager::resumeClaim() {
-    const std::optional<ClaimIntent> intent = ClaimIntent::read(record()[INTENT]);
+    const std::optional<PassRecord::Intent>& intent = _record.intent;
     if (!intent)
         return;
     request(PassAction::Claim, intent->rewardId, [&](std::string_view token) {
@@ -206,43 +224,34 @@ bool BattlePassManager::request(PassAction action, std::int64_t id, const std::f
 // Receipts
 
 std::optional<PassReceipt> BattlePassManager::presentation() const {
-    const Value& oldest = record()[PRESENTATIONS][0];
-    if (!oldest.isObject())
+    if (_record.presentations.empty())
         return {};
-    return readReceipt(oldest);
+    return _record.presentations.front();
 }
 
 bool BattlePassManager::isQueued(std::int64_t rewardId) const {
-    return std::ranges::any_of(record()[PRESENTATIONS].items(),
-                               [&](const Value& receipt) { return receipt[REWARD_ID] == rewardId; });
-}
-
-bool BattlePassManager::isKnown(std::int64_t rewardId) const {
-    return record()[SEEN].has(concat(rewardId)) || isQueued(rewardId);
+    return _record.isQueued(rewardId);
 }
 
 void BattlePassManager::acknowledgePresentation(std::int64_t rewardId) {
-    if (record()[PRESENTATIONS][0][REWARD_ID] != rewardId)
+    if (_record.presentations.empty() || _record.presentations.front().rewardId != rewardId)
         return;
-    Value changed = record();
-    std::vector<Value>& queue = changed.edit(PRESENTATIONS).editItems();
-    queue.erase(queue.begin());
-    changed.edit(SEEN).set(concat(rewardId), true);
+    PassRecord changed = _record;
+    changed.presentations.erase(changed.presentations.begin());
+    if (std::ranges::find(changed.seen, rewardId) == changed.seen.end())
+        changed.seen.push_back(rewardId);
     if (!write(std::move(changed)))
         _session.reason = PASS_STORAGE_FAILED;
     dispatch(CHANGE);
 }
 
-const Value& BattlePassManager::record() const {
-    return std::as_const(_store).data()[_session.scope];
-}
-
-bool BattlePassManager::write(Value changed) {
-    Value former = record();
-    _store.data().set(_session.scope, std::move(changed));
-    if (_store.flush())
+bool BattlePassManager::write(PassRecord changed) {
+    _store.data().set(_session.scope, recordDocument(changed));
+    if (_store.flush()) {
+        _record = std::move(changed);
         return true;
-    _store.data().set(_session.scope, std::move(former));
+    }
+    _store.data().set(_session.scope, recordDocument(_record));
     return false;
 }
 
@@ -270,7 +279,7 @@ std::string BattlePassManager::acceptState(std::optional<PassState> fresh) {
     _session.clockOffset = fresh->serverTime - uptimeMs();
     _session.archive = fresh->archive;
     _session.rewards = fresh->unclaimedRewards;
-    std::erase_if(_session.rewards, [this](const PassPart& part) { return isKnown(part.id); });
+    std::erase_if(_session.rewards, [this](const PassPart& part) { return _record.isKnown(part.id); });
     _session.rewardsReady = true;
     if (selected == 0)
         _session.current = fresh;
@@ -280,17 +289,17 @@ std::string BattlePassManager::acceptState(std::optional<PassState> fresh) {
 }
 
 std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceipt>& receipt, std::int64_t rewardId) {
-    Value changed = record();
-    const ClaimIntent intent = ClaimIntent::read(changed[INTENT]).value_or(ClaimIntent{});
+    PassRecord changed = _record;
+    const PassRecord::Intent intent = changed.intent.value_or(PassRecord::Intent{});
     const std::string& optionId = intent.optionId;
     if (!receipt || receipt->rewardId != rewardId || receipt->selectedOption != optionId)
         return PASS_UNAVAILABLE;
 
-    if (!isKnown(rewardId)) {
+    if (!changed.isKnown(rewardId)) {
         const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent.reward), optionId);
-        changed.edit(PRESENTATIONS).push(receiptRecord({rewardId, receipt->granted, chest.chestId, chest.rewardTier}));
+        changed.presentations.push_back({rewardId, receipt->granted, chest.chestId, chest.rewardTier});
     }
-    changed.erase(INTENT);
+    changed.intent.reset();
     if (!write(std::move(changed)))
         return PASS_STORAGE_FAILED;
 
@@ -307,7 +316,8 @@ void BattlePassManager::fail(PassAction action) {
     } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED &&
                reason() != REFUSED_NOT_AUTHENTICATED) {
         // A final refusal. Should the claim outlive a failed write, it is only refused again.
-        _store.data().edit(_session.scope).erase(INTENT);
+        _record.intent.reset();
+        _store.data().set(_session.scope, recordDocument(_record));
         static_cast<void>(_store.flush());
     }
 }
@@ -317,7 +327,7 @@ void BattlePassManager::onDisconnect() {
     const bool reloadDue =
         _session.reloadDue || _viewing || state() || current() || _session.pending.contains(PassAction::State);
     _session = {.scope = _session.scope,
-                .reason = record().has(INTENT) ? PASS_RESULT_UNKNOWN : "",
+                .reason = _record.intent ? PASS_RESULT_UNKNOWN : "",
                 .selectedSeason = _session.selectedSeason,
                 .clockOffset = _session.clockOffset,
                 .reloadDue = reloadDue};

@@ -27,6 +27,27 @@ struct PassReceipt {
     int rewardTier = 0;
 };
 
+/// What the pass keeps on disk for one account.
+struct PassRecord {
+    /// The claim that is under way, kept until its receipt has come.
+    struct Intent {
+        std::int64_t rewardId = 0;
+        std::string optionId;
+        std::int64_t seasonId = 0;
+        /// As the season gave it, stored whole so that a claim stored by an earlier game reads back as it was.
+        Value reward;
+    };
+
+    /// The receipts that wait to be shown, the oldest first.
+    std::vector<PassReceipt> presentations;
+    /// The rewards whose receipts have been shown, in the order that they were.
+    std::vector<std::int64_t> seen;
+    std::optional<Intent> intent;
+
+    bool isQueued(std::int64_t rewardId) const;
+    bool isKnown(std::int64_t rewardId) const;
+};
+
 class BattlePassManager final : public EventDispatcher {
 public:
     static constexpr EventType<> CHANGE{"battlePassChange"};
@@ -90,10 +111,8 @@ private:
         bool reloadDue = false;
     };
 
-    const Value& record() const;
     /// A record that cannot be written is not kept either.
-    bool write(Value changed);
-    bool isKnown(std::int64_t rewardId) const;
+    bool write(PassRecord changed);
     bool request(PassAction action, std::int64_t id, const std::function<bool(std::string_view token)>& send);
     void resumeClaim();
 
@@ -107,6 +126,8 @@ private:
 
     NamedStore& _store;
     Session _session;
+    /// The bound account's.
+    PassRecord _record;
     std::uint32_t _serial = 0;
     bool _viewing = false;
 };

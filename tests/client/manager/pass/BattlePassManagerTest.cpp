@@ -83,6 +83,23 @@ TEST_F(BattlePassManagerTest, AClaimsReceiptGivesTheWildCardsThatItCarries) {
     EXPECT_EQ(wild.unlockLevel(), 3);
 }
 
+// The record is written as it always has been, so that a game of either version reads what the other left.
+TEST_F(BattlePassManagerTest, TheStoredRecordKeepsItsLayoutThroughAClaim) {
+    const NamedStore& store = NamedStore::open("bq_battle_pass");
+    const auto stored = [&] { return toJson(store.data()[accountScope()]); };
+    pass.enterMenu();
+    answer(asked(wireName(PassAction::State)), STATE);
+    ASSERT_TRUE(pass.claim(*pass.part({1, PassTrack::Free})));
+    EXPECT_EQ(stored(), R"({"presentations":[],"seen":{},)"
+                        R"("intent":{"rewardId":7,"optionId":"","seasonId":2,"reward":{"type":"coin","amount":5}}})");
+    answer(asked(wireName(PassAction::Claim)), R"({"rewardId": 7, "replayed": false, "granted": {"coin": 5},
+        "wildConversionUnlockLevel": 3, "wildConversionEnabled": false})");
+    EXPECT_EQ(stored(),
+              R"({"presentations":[{"rewardId":7,"granted":{"coin":5},"rewardTier":0,"chestId":0}],"seen":{}})");
+    pass.acknowledgePresentation(7);
+    EXPECT_EQ(stored(), R"({"presentations":[],"seen":{"7":true}})");
+}
+
 TEST_F(BattlePassManagerTest, AnOlderRecordIsMadeWholeWhenTheAccountIsBound) {
     NamedStore& store = NamedStore::open("bq_battle_pass");
     store.data().set(accountScope(), parseJson(R"({"bulk": [7, 8], "bulkSeason": 2, "seen": {"3": true}})"));
@@ -93,6 +110,27 @@ TEST_F(BattlePassManagerTest, AnOlderRecordIsMadeWholeWhenTheAccountIsBound) {
     EXPECT_EQ(record["presentations"], Value::array());
     EXPECT_TRUE(record["seen"]["3"].isTrue());
     EXPECT_FALSE(pass.presentation());
+}
+
+// A record left by an earlier game, its members in another order, with a receipt to show and a claim under way.
+TEST_F(BattlePassManagerTest, AnOlderRecordReadsWithItsReceiptAndItsClaim) {
+    NamedStore::open("bq_battle_pass")
+        .data()
+        .set(accountScope(), parseJson(R"({"seen": {"3": true}, "intent": {"rewardId": 7, "optionId": "",
+            "seasonId": 2, "reward": {"type": "coin", "amount": 5}}, "presentations": [{"rewardId": 4,
+            "granted": {"gem": 2}, "rewardTier": 1, "chestId": 9}]})"));
+    pass.enterMenu();
+    EXPECT_TRUE(pass.busy());
+    EXPECT_TRUE(pass.isQueued(4));
+    ASSERT_TRUE(pass.presentation());
+    EXPECT_EQ(pass.presentation()->granted, (std::vector<RewardAmount>{{"gem", 2}}));
+    EXPECT_EQ(pass.presentation()->chestId, 9);
+    EXPECT_EQ(pass.presentation()->rewardTier, 1);
+
+    // The state leaves out what was seen, and the claim that it held is sent again.
+    answer(asked(wireName(PassAction::State)), replaceFirst(STATE, R"("id": 7)", R"("id": 3)"));
+    EXPECT_FALSE(pass.part({1, PassTrack::Free}));
+    EXPECT_EQ(asked(wireName(PassAction::Claim)).getLong("rewardId"), 7);
 }
 
 }  // namespace
