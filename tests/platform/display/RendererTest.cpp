@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -255,7 +256,8 @@ TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
 /// Four corners drawn as triangles of their own, which the painter never cuts.
 class UncutQuad final : public DisplayObject {
 public:
-    explicit UncutQuad(const std::array<Vertex, 4>& corners) : _corners(corners) {}
+    explicit UncutQuad(const std::array<Vertex, 4>& corners, Texture texture = {})
+        : _corners(corners), _texture(std::move(texture)) {}
     Rect localBounds() const override {
         const auto [left, right] = std::minmax(_corners[0].x, _corners[1].x);
         const auto [top, bottom] = std::minmax(_corners[0].y, _corners[2].y);
@@ -263,11 +265,12 @@ public:
     }
     void paint(Painter& painter) override {
         const std::uint16_t indices[] = {0, 1, 2, 1, 3, 2};
-        painter.drawTriangles({}, _corners, indices);
+        painter.drawTriangles(_texture, _corners, indices);
     }
 
 private:
     std::array<Vertex, 4> _corners;
+    Texture _texture;
 };
 
 /// The software renderer fills an upright rectangle fast only while it lies near the target, so a plain quad that
@@ -463,9 +466,9 @@ TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     stage().record(frame);
 
     StageCamera built;
-    // Seven shape programs, a halo's two passes and the copy, less the one built before the first frame, and then the
+    // Nine shape programs, a halo's two passes and the copy, less the one built before the first frame, and then the
     // first mipmaps.
-    for (int spare = 0; spare < 9 + 1; ++spare) {
+    for (int spare = 0; spare < 11 + 1; ++spare) {
         built.capture(Frame{.width = 2, .height = 2, .spareTime = true});
         EXPECT_LE(built.stats().programsBuilt, 1) << spare;
     }
@@ -1147,6 +1150,36 @@ TEST_F(RendererTest, APageTakesTheRoomOfItsPixelsUntilItIsDrawnMinified) {
     EXPECT_EQ(page.loads, 1);
 }
 #endif
+
+/// A tinted page drawn with each triangle's colour taken from one corner, where every triangle's corners share it,
+/// still fades across a band of the same call, before it or after it.
+TEST_F(RendererTest, ATintFadesAcrossTrianglesOfACallThatAlsoTintsEvenly) {
+    Bitmap white(4, 4);
+    std::ranges::fill(white.pixels, std::uint8_t{255});
+    const Texture page = Texture::fromBitmap(white);
+    for (const bool evenFirst : {true, false}) {
+        SCOPED_TRACE(evenFirst ? "even first" : "fading first");
+        auto even = make<Image>(page);
+        even->setSize(40, 40);
+        even->setColor(GREEN);
+        std::array<Vertex, 4> corners;
+        for (int i = 0; i < 4; ++i) {
+            const bool right = i % 2 == 1;
+            corners[i] = {right ? 100.0F : 0, i >= 2 ? 40.0F : 0, right ? 1.0F : 0, i >= 2 ? 1.0F : 0,
+                          right ? GREEN : RED};
+        }
+        auto band = make<UncutQuad>(corners, page);
+        band->setY(50);
+        const auto both = show(make<Sprite>());
+        both->addChild(evenFirst ? Ref<DisplayObject>(even) : band);
+        both->addChild(evenFirst ? Ref<DisplayObject>(band) : even);
+        Frame frame;
+        stage().record(frame);
+        EXPECT_EQ(frame.content.calls.size(), 1U);
+        expectPicture({{20, 20, GREEN}, {1, 70, RED}, {50, 70, 0x808000}, {99, 70, GREEN}, {50, 95, BLUE}});
+        both->dispose();
+    }
+}
 
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};

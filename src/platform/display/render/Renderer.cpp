@@ -44,18 +44,25 @@ constexpr unsigned RECOLORED = 2;
 constexpr unsigned UNTINTED = 4;
 /// A blue-first page, which has no mipmaps for a bias to choose from.
 constexpr unsigned UNBIASED = 8;
-constexpr unsigned SHAPE_VARIANTS = 16;
+/// The page is tinted and filtered, and the three corners of each triangle have one colour, as those of pictures and
+/// particles do: the colour is taken from a corner as it is, where the software renderer would work out the same value
+/// anew for each pixel. Not for plain colour or a page read texel for texel: the software renderer fills upright
+/// rectangles of those faster with a colour that it mixes.
+constexpr unsigned EVEN = 16;
+constexpr unsigned SHAPE_VARIANTS = 32;
 /// The side of the page whose mipmaps are made while there is time to spare. The software renderer compiles them apart
 /// for pages whose sides are powers of two, which few are.
 constexpr int MIPMAPPED_SAMPLE = 6;
 /// Every combination that `variantFor` gives.
 constexpr unsigned SHAPES_DRAWN[] = {0,
                                      RECOLORED,
-                                     TEXTURED,
-                                     TEXTURED | RECOLORED,
+                                     TEXTURED | EVEN,
                                      TEXTURED | UNTINTED,
-                                     TEXTURED | UNTINTED | RECOLORED,
-                                     TEXTURED | UNTINTED | UNBIASED};
+                                     TEXTURED | UNTINTED | UNBIASED,
+                                     TEXTURED,
+                                     TEXTURED | RECOLORED | EVEN,
+                                     TEXTURED | RECOLORED,
+                                     TEXTURED | UNTINTED | RECOLORED};
 
 /// After this many frames in a row in which only calls that read it exactly blue-first drew it, a page is turned
 /// blue-first again. Each time it is turned back sooner than `STEADY_FRAMES` after, it waits twice as long, up to
@@ -70,10 +77,12 @@ constexpr std::uint64_t STEADY_FRAMES = 600;
 /// battle begins, would stay beside the battle's. So many drawings into a pixel of the renderer's own follow.
 constexpr int LETTING_GO_DRAWINGS = 64;
 
-constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst) {
+constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst, bool even) {
     unsigned variant = recolored ? RECOLORED : 0U;
     if (textured)
         variant |= tinted ? TEXTURED : TEXTURED | UNTINTED;
+    if (even && textured && tinted)
+        variant |= EVEN;
     // Only a call that reads the page exactly as it is leaves out the bias; any other reads a blue-first page right
     // with it too, as the page has no mipmaps.
     return blueFirst && variant == (TEXTURED | UNTINTED) ? variant | UNBIASED : variant;
@@ -81,8 +90,9 @@ constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool b
 
 /// A call whose variant was not built would find no program in the middle of a frame.
 constexpr bool buildsEveryVariant() {
-    for (unsigned ask = 0; ask < 16; ++ask) {
-        const unsigned variant = variantFor((ask & 1) != 0, (ask & 2) != 0, (ask & 4) != 0, (ask & 8) != 0);
+    for (unsigned ask = 0; ask < 32; ++ask) {
+        const unsigned variant =
+            variantFor((ask & 1) != 0, (ask & 2) != 0, (ask & 4) != 0, (ask & 8) != 0, (ask & 16) != 0);
         if (!std::ranges::any_of(SHAPES_DRAWN, [variant](unsigned built) { return built == variant; }))
             return false;
     }
@@ -90,8 +100,18 @@ constexpr bool buildsEveryVariant() {
 }
 static_assert(buildsEveryVariant());
 
-unsigned variantOf(const DrawCall& call, bool blueFirst) {
-    return variantFor(call.state.colorMatrix.has_value(), call.state.page != nullptr, call.tinted, blueFirst);
+/// Whether the corners of each triangle of the call have one colour.
+bool tintsEvenly(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
+    for (std::size_t i = firstIndex; i + 2 < firstIndex + call.indexCount; i += 3) {
+        const std::uint32_t rgba = list.vertices[list.indices[i]].rgba;
+        if (list.vertices[list.indices[i + 1]].rgba != rgba || list.vertices[list.indices[i + 2]].rgba != rgba)
+            return false;
+    }
+    return true;
+}
+
+unsigned variantOf(const DrawCall& call, bool blueFirst, bool even) {
+    return variantFor(call.state.colorMatrix.has_value(), call.state.page != nullptr, call.tinted, blueFirst, even);
 }
 
 /// Whether the software renderer's fast path copies the call once its page is blue-first: it draws the page's own
@@ -136,8 +156,9 @@ bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const Draw
 
 std::string definesOf(unsigned variant) {
     std::string defines;
-    for (const auto& [flag, name] : {std::pair{TEXTURED, "TEXTURED"}, std::pair{RECOLORED, "RECOLORED"},
-                                     std::pair{UNTINTED, "UNTINTED"}, std::pair{UNBIASED, "UNBIASED"}}) {
+    for (const auto& [flag, name] :
+         {std::pair{TEXTURED, "TEXTURED"}, std::pair{RECOLORED, "RECOLORED"}, std::pair{UNTINTED, "UNTINTED"},
+          std::pair{UNBIASED, "UNBIASED"}, std::pair{EVEN, "EVEN"}}) {
         if (variant & flag)
             defines.append("#define ").append(name).append("\n");
     }
@@ -251,7 +272,7 @@ struct Renderer::Gpu {
     /// Only the program that draws a page as it is, as the first frame draws the start picture, is built before that
     /// frame; building all of them would hold it up by some 10 ms on a software renderer. It also shows that the
     /// driver builds the renderer's shaders at all.
-    Gpu() { shape(variantFor(false, true, false, blueFirst)); }
+    Gpu() { shape(variantFor(false, true, false, blueFirst, false)); }
 
     /// Each program is built when first needed, and those left in frames with time to spare, so that no later frame
     /// waits for one. So is the driver's first making of mipmaps, for which a software renderer compiles shaders of its
@@ -763,18 +784,21 @@ void Renderer::play(const DrawList& list, const Target& target, std::size_t firs
         GlTexture* texture = state.page ? &_gpu->pages.at(state.page.get()).texture : nullptr;
         const bool blueFirst = texture && texture->isBlueFirst();
         _stats.blueFirstCalls += blueFirst ? 1 : 0;
-        const ShapeProgram& program = _gpu->shape(variantOf(call, blueFirst));
+        Sampling sampling = Sampling::Filtered;
+        if (texture) {
+            const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, texture->width(), texture->height());
+            _stats.texelForPixelCalls += texelForPixel ? 1 : 0;
+            sampling = call.minified ? Sampling::Mipmapped : texelForPixel ? Sampling::Nearest : Sampling::Filtered;
+        }
+        const bool even =
+            texture && call.tinted && sampling != Sampling::Nearest && tintsEvenly(list, firstIndex, call);
+        const ShapeProgram& program = _gpu->shape(variantOf(call, blueFirst, even));
         program.use();
         glUniform4fv(program.view, 1, view);
         if (state.colorMatrix)
             glUniform4fv(program.recolor, 3, state.colorMatrix->cells.data());
-        if (texture) {
-            const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, texture->width(), texture->height());
-            _stats.texelForPixelCalls += texelForPixel ? 1 : 0;
-            texture->bind(0, call.minified   ? Sampling::Mipmapped
-                             : texelForPixel ? Sampling::Nearest
-                                             : Sampling::Filtered);
-        }
+        if (texture)
+            texture->bind(0, sampling);
         setBlending(state);
         const Rect clip = state.clip.intersection(area);
         glScissor(static_cast<int>(clip.x - area.x),

@@ -11,7 +11,11 @@ layout(location = 1) in vec2 pagePosition;
 layout(location = 2) in vec4 color;
 uniform vec4 view;  // scale, then offset
 out vec2 uv;
+#ifdef EVEN
+flat out vec4 tint;  // each triangle's corners share it
+#else
 out vec4 tint;
+#endif
 void main() {
     uv = pagePosition;
     tint = color;
@@ -22,7 +26,11 @@ void main() {
 /// instructions more for every pixel.
 inline constexpr const char* SHAPE_FRAGMENT = R"(
 in vec2 uv;
+#ifdef EVEN
+flat in vec4 tint;
+#else
 in vec4 tint;
+#endif
 uniform highp sampler2D page;
 uniform vec4 recolor[3];
 out vec4 result;
