@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/Chests.h"
 #include "protocol/MapContributions.h"
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
@@ -58,6 +59,10 @@ Value ladderIdValue(const std::string& id) {
     return number ? Value(std::stoll(id)) : Value(id);
 }
 
+Value ladderSearchDocument() {
+    return Value::object({{KEY_LADDER_FORMAT, LADDER_FORMAT}, {KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION}});
+}
+
 Value ladderRequestDocument(std::string_view request, const LadderRequest& asked) {
     Value document =
         Value::object({{KEY_LADDER_FORMAT, asked.format}, {KEY_LADDER_PROTOCOL_VERSION, asked.protocolVersion}});
@@ -96,6 +101,14 @@ LadderRequest readLadderRequest(const Value& document) {
             .scope = readWireName<LadderScope>(document[KEY_LADDER_SCOPE]).value_or(LadderScope::Group)};
 }
 
+TypedObject ladderRequestFields(std::string_view request, const LadderRequest& asked) {
+    return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(ladderRequestDocument(request, asked))}};
+}
+
+LadderRequest readLadderRequestFields(const TypedObject& params) {
+    return readLadderRequest(params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD));
+}
+
 TypedObject ladderPayloadFields(Value document) {
     document.set(KEY_LADDER_FORMAT, LADDER_FORMAT).set(KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION);
     return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};
@@ -111,6 +124,10 @@ Value readLadderPayload(const Value& answer) {
     if (answer.has(KEY_REASON_CODE))
         document.set(LADDER_REASON_CODE, answer[KEY_REASON_CODE]);
     return document;
+}
+
+bool isLadderDocument(const Value& record) {
+    return record.has(KEY_LADDER_FORMAT);
 }
 
 TypedObject keshMapImpactsFields(const std::vector<KeshMapImpact>& impacts) {
@@ -264,6 +281,12 @@ Value mapRewardClaimDocument(const MapRewardClaim& claim) {
 
 MapRewardClaim readMapRewardClaim(const Value& record) {
     return {readLadderAnswer(record), record[CLAIM_CHEST_ID].asInt(), record[CLAIM_CHEST_SLOT].asInt()};
+}
+
+MapRewardClaim readMapRewardClaimAnswer(const TypedObject& answer) {
+    MapRewardClaim claim = readMapRewardClaim(readLadderPayload(answer.toValue()));
+    claim.chestId = answer.getInt(KEY_CHEST_ID, claim.chestId);
+    return claim;
 }
 
 Value mapContributionsDocument(const std::vector<MapContribution>& members) {

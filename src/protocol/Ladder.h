@@ -115,6 +115,11 @@ Value ladderRequestDocument(std::string_view request, const LadderRequest& asked
 /// A mode outside the table reads as the automatic one, and a scope as the player's own group; a member that is absent
 /// or of another type reads as its default, and the format and version as empty and 0.
 LadderRequest readLadderRequest(const Value& document);
+/// The request's document as a JSON text under `KEY_KESH_MAP_LADDER_PAYLOAD`.
+TypedObject ladderRequestFields(std::string_view request, const LadderRequest& asked);
+LadderRequest readLadderRequestFields(const TypedObject& params);
+/// What a search for a battle of the war carries: the format and the version alone.
+Value ladderSearchDocument();
 
 // Every answer: whether it went through, and the refusal's code if not
 inline constexpr char LADDER_SUCCESS[] = "success";
@@ -126,6 +131,9 @@ TypedObject ladderPayloadFields(Value document);
 /// The document of such an answer, with its success and reason code settled from the keys beside it. One that is
 /// missing or of another version reads as a refusal that asks for an update.
 Value readLadderPayload(const Value& answer);
+/// Whether a document that `readLadderPayload` gave is the answer's own, rather than the refusal that stands for one
+/// that could not be read.
+bool isLadderDocument(const Value& record);
 
 struct LadderAnswer {
     bool success = false;
@@ -337,6 +345,8 @@ struct MapRewardClaim : LadderAnswer {
 };
 Value mapRewardClaimDocument(const MapRewardClaim& claim);
 MapRewardClaim readMapRewardClaim(const Value& record);
+/// The claim's answer, whose chest another server may name beside the document, under `KEY_CHEST_ID`.
+MapRewardClaim readMapRewardClaimAnswer(const TypedObject& answer);
 
 // A clan's row of the standings
 struct LadderStanding {

@@ -1,6 +1,7 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/Chests.h"
 #include "protocol/Ladder.h"
 #include "protocol/LadderBattle.h"
 #include "protocol/MapContributions.h"
@@ -42,8 +43,10 @@ TEST(LadderWordsTest, EachRequestWritesOnlyTheMembersThatItNames) {
     for (const auto& [request, members] : rows)
         EXPECT_EQ(toJson(ladderRequestDocument(request, EVERYTHING)), head + members + tail) << request;
 
-    const LadderRequest read =
-        readLadderRequest(parseJson(toJson(ladderRequestDocument(REQ_KESH_MAP_SAVE_DECK, EVERYTHING))));
+    const TypedObject fields = ladderRequestFields(REQ_KESH_MAP_SAVE_DECK, EVERYTHING);
+    EXPECT_EQ(fields.getString(KEY_KESH_MAP_LADDER_PAYLOAD),
+              toJson(ladderRequestDocument(REQ_KESH_MAP_SAVE_DECK, EVERYTHING)));
+    const LadderRequest read = readLadderRequestFields(fields);
     EXPECT_EQ(read.format, LADDER_FORMAT);
     EXPECT_EQ(read.protocolVersion, LADDER_PROTOCOL_VERSION);
     EXPECT_EQ(std::tie(read.requestId, read.seasonId, read.groupId, read.deckIndex, read.deckName, read.slots),
@@ -98,6 +101,10 @@ TEST(LadderWordsTest, TheClaimTheContributionsAndThePushReadBackAsWritten) {
     const Value claim = mapRewardClaimDocument({.chestId = 61, .chestSlot = 4});
     EXPECT_EQ(toJson(claim), R"({"chestId":61,"chestSlot":4})");
     EXPECT_EQ(readMapRewardClaim(claim).chestSlot, 4);
+    // The chest that another server names beside the document wins over the document's.
+    TypedObject answer = ladderPayloadFields(claim);
+    EXPECT_EQ(readMapRewardClaimAnswer(answer).chestId, 61);
+    EXPECT_EQ(readMapRewardClaimAnswer(answer.put(KEY_CHEST_ID, 62)).chestId, 62);
 
     const std::vector<MapContribution> rows{
         {.rank = 1,
@@ -131,6 +138,8 @@ TEST(LadderWordsTest, AnAnswersDocumentTravelsWithItsFormatAndVersion) {
 
     Value answer = fields.toValue();
     EXPECT_EQ(readLadderAnswer(readLadderPayload(answer)).success, true);
+    EXPECT_TRUE(isLadderDocument(readLadderPayload(answer)));
+    EXPECT_FALSE(isLadderDocument(readLadderPayload(Value::object({{KEY_KESH_MAP_LADDER_PAYLOAD, "not json"}}))));
     answer.set(KEY_SUCCESS, false).set(KEY_REASON_CODE, LADDER_COMEBACK);
     const LadderAnswer refused = readLadderAnswer(readLadderPayload(answer));
     EXPECT_EQ(std::tuple(refused.success, refused.reasonCode, refused.requestId),

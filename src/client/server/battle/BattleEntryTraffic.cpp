@@ -6,7 +6,6 @@
 #include "client/server/hub/ResponseRouter.h"
 #include "client/server/hub/RoomJoin.h"
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/LadderPayload.h"
 #include "client/server/model/UserData.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Json.h"
@@ -16,6 +15,7 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/GameModes.h"
+#include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Rooms.h"
@@ -96,7 +96,7 @@ void BattleEntryTraffic::announceBattleRequest(const MatchRequest& match) {
 
     if (match.keshMapDeckIndex > 0) {
         search.keshMapDeckIndex = match.keshMapDeckIndex;
-        search.ladderPayload = toJson(newLadderPayload());
+        search.ladderPayload = toJson(ladderSearchDocument());
     }
     search.buddyNames = match.teamMates;
     // The request for bots goes on with the search that came before it.

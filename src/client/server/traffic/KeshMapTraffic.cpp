@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "client/server/model/KeshMapData.h"
-#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Value.h"
 #include "protocol/AnswerKeys.h"
-#include "protocol/Chests.h"
 #include "protocol/Ladder.h"
 #include "protocol/MapSnapshot.h"
 
@@ -31,7 +30,7 @@ MapContributions readContributions(const TypedObject& params) {
 /// An answer whose document cannot be read tells its refusal alone.
 WarDeckAnswer readDecks(const TypedObject& params) {
     const Value record = recordOf(params);
-    if (!record.has(KEY_LADDER_FORMAT))
+    if (!isLadderDocument(record))
         return {readLadderAnswer(record)};
     WarDeckAnswer answer = readWarDeckFields(params);
     answer.requestId = readLadderAnswer(record).requestId;
@@ -71,10 +70,7 @@ KeshMapTraffic::KeshMapTraffic() {
         publish(KESH_MAP_UPDATE, LadderAnswer(push));
     });
     route(CMD_KESH_MAP_CLAIM_REWARD, [this](const TypedObject& params) {
-        MapRewardClaim claim = readMapRewardClaim(recordOf(params));
-        // Another server may name the chest beside the document.
-        claim.chestId = params.getInt(KEY_CHEST_ID, claim.chestId);
-        publish(KESH_MAP_CLAIM_REWARD, claim);
+        publish(KESH_MAP_CLAIM_REWARD, readMapRewardClaimAnswer(params));
         requestKeshMapState();
     });
     listen(hub(), hook::AWAITED_STATE_LOST, [this] {
@@ -128,7 +124,7 @@ int KeshMapTraffic::sendLadderRequest(std::string_view request, LadderRequest as
     asked.requestId = ++_serial;
     asked.seasonId = map.season() ? map.season()->id : "";
     asked.groupId = map.group() ? map.group()->id : "";
-    sendRequest(request, TypedObject{{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(ladderRequestDocument(request, asked))}});
+    sendRequest(request, ladderRequestFields(request, asked));
     return _serial;
 }
 
