@@ -91,11 +91,11 @@ TEST(ConnectionStatus, AProbeOfTheServersOwnHostTellsNothingOfTheNetwork) {
 }
 
 TEST(ConnectionStatus, IsMadeFromTheEventsTextsInLowerCaseAndSaysSoInItsLog) {
-    const ConnectionFailure failure = ConnectionFailure::of(
-        Value::object({{"reason", "Idle"}, {"success", false}, {"error", ""}, {"errorMessage", "Socket Error"}}), true);
+    const ConnectionFailure failure =
+        ConnectionFailure::of({.success = false, .error = "", .errorMessage = "Socket Error", .reason = "Idle"}, true);
     EXPECT_EQ(failure.diagnostic, "socket error idle");
-    EXPECT_EQ(toJson(failure.eventData), R"({"success":false,"errorMessage":"Socket Error","reason":"Idle"})");
-    EXPECT_EQ(ConnectionFailure::of(Value()).diagnostic, "");
+    EXPECT_EQ(toJson(failure.event.logData()), R"({"success":false,"errorMessage":"Socket Error","reason":"Idle"})");
+    EXPECT_EQ(ConnectionFailure::of({}).diagnostic, "");
     EXPECT_EQ(toJson(resolveConnectionStatus(failure, false).logData()),
               R"({"messageKey":"connection_failed_interrupted","titleKey":"connection_error","kind":"interrupted",)"
               R"("diagnostic":"socket error idle","classificationReason":"established_disconnect"})");

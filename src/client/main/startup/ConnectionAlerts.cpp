@@ -69,7 +69,7 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
                                       {"hasConnectedAtLeastOnce", _hasConnectedAtLeastOnce},
                                       {"serverTarget", Hub::serverTargetName()},
                                       {"serverTargetSource", Hub::serverTargetSource()},
-                                      {"eventData", failure.eventData},
+                                      {"eventData", failure.event.logData()},
                                       {"diagnostic", failure.diagnostic},
                                       {"baseStatus", base.logData()},
                                       {"resolvedStatus", resolved.logData()},

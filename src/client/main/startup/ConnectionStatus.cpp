@@ -55,19 +55,24 @@ std::string hostOf(std::string_view url) {
 
 }  // namespace
 
-ConnectionFailure ConnectionFailure::of(Value eventData, bool isDisconnect, bool assumeServer) {
-    Value kept = Value::object();
-    std::vector<std::string> texts;
-    for (const char* key : {"success", "error", "errorMessage", "reason"}) {
-        const Value& value = eventData[key];
-        // Our client says "no error" with an empty text.
-        if (!value.hasValue() || (value.isText() && value.asText().empty()))
-            continue;
-        kept.set(key, value);
-        if (key != std::string_view("success"))
-            texts.push_back(value.asText());
+Value ConnectionEvent::logData() const {
+    Value data = Value::object();
+    if (success)
+        data.set("success", *success);
+    for (const auto& [key, text] : {std::pair{"error", &error}, {"errorMessage", &errorMessage}, {"reason", &reason}}) {
+        if (!text->empty())
+            data.set(key, *text);
     }
-    return {toLower(join(texts, " ")), isDisconnect, assumeServer, std::move(kept)};
+    return data;
+}
+
+ConnectionFailure ConnectionFailure::of(ConnectionEvent event, bool isDisconnect, bool assumeServer) {
+    std::vector<std::string> texts;
+    for (const std::string* text : {&event.error, &event.errorMessage, &event.reason}) {
+        if (!text->empty())
+            texts.push_back(*text);
+    }
+    return {toLower(join(texts, " ")), isDisconnect, assumeServer, std::move(event)};
 }
 
 std::string_view ConnectionStatus::kindName() const {

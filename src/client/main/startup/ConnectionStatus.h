@@ -7,18 +7,28 @@
 
 namespace brannoc {
 
+/// What the failure's event said; a text is empty where it said nothing.
+struct ConnectionEvent {
+    /// Those that it said, in this order.
+    Value logData() const;
+
+    std::optional<bool> success;
+    std::string error;
+    std::string errorMessage;
+    std::string reason;
+};
+
 struct ConnectionFailure {
-    /// From the payload of the failure's event: its "error", "errorMessage" and "reason", those that it has and that
-    /// are not empty, joined by blanks and in lower case, as the diagnostic. The payload is kept for the log.
-    static ConnectionFailure of(Value eventData, bool isDisconnect = false, bool assumeServer = false);
+    /// The event's error, message and reason, those that are not empty, joined by blanks and in lower case, are the
+    /// diagnostic. The event is kept for the log.
+    static ConnectionFailure of(ConnectionEvent event, bool isDisconnect = false, bool assumeServer = false);
 
     /// In lower case.
     std::string diagnostic;
     /// A running session broke.
     bool isDisconnect = false;
     bool assumeServer = false;
-    /// The event's "success", "error", "errorMessage" and "reason", those that it has.
-    Value eventData = Value::object();
+    ConnectionEvent event;
 };
 
 struct ConnectionStatus {

@@ -92,7 +92,7 @@ void LobbyEntry::handleLobbyJoinFailure(const std::string& error, std::string_vi
                                         TextManager::getString("lobby_full_title"));
         return;
     }
-    alerts.setConnectionStatus(ConnectionFailure::of(Value::object({{"error", error}}), inGame, true));
+    alerts.setConnectionStatus(ConnectionFailure::of({.error = error}, inGame, true));
     if (inGame) {
         alerts.addDisconnectionAlert();
     } else {

@@ -160,15 +160,15 @@ void StartupFlow::onConnectionResult(const ConnectionResult& result) {
         return;
     }
     _root.watchdog().trace("connect_failed", Value::object({{"error", result.error}}));
-    alerts.resolveConnectionStatusAsync(
-        ConnectionFailure::of(Value::object({{"success", false}, {"error", result.error}})), [this, &alerts] {
-            _root.watchdog().setSplashLoadingText(alerts.status().messageKey());
-            if (_purpose == Purpose::Startup) {
-                alerts.addConnectionProblemAlert();
-            } else {
-                alerts.addDisconnectionAlert();
-            }
-        });
+    alerts.resolveConnectionStatusAsync(ConnectionFailure::of({.success = false, .error = result.error}),
+                                        [this, &alerts] {
+                                            _root.watchdog().setSplashLoadingText(alerts.status().messageKey());
+                                            if (_purpose == Purpose::Startup) {
+                                                alerts.addConnectionProblemAlert();
+                                            } else {
+                                                alerts.addDisconnectionAlert();
+                                            }
+                                        });
 }
 
 void StartupFlow::loginToServer() {
@@ -266,8 +266,7 @@ void StartupFlow::onDisconnect(const Disconnection& loss) {
     _root.watchdog().trace("disconnect");
     _root.alerts().removeReconnectionAlert(false);
     _root.alerts().resolveConnectionStatusAsync(
-        ConnectionFailure::of(Value::object({{"error", loss.error}, {"reason", loss.reason}}),
-                              !_root.scenes().splash()),
+        ConnectionFailure::of({.error = loss.error, .reason = loss.reason}, !_root.scenes().splash()),
         [this] { _root.alerts().addDisconnectionAlert(); });
 }
 
