@@ -1181,6 +1181,101 @@ TEST_F(RendererTest, ATintFadesAcrossTrianglesOfACallThatAlsoTintsEvenly) {
     }
 }
 
+/// An image that draws only some convex parts of itself, where they lie in it, as the battle's sky does.
+class ImageParts final : public Image {
+public:
+    ImageParts(Texture texture, std::vector<std::vector<Point>> parts)
+        : Image(std::move(texture)), _parts(std::move(parts)) {}
+    void paint(Painter& painter) override { paintParts(painter, _parts); }
+
+private:
+    std::vector<std::vector<Point>> _parts;
+};
+
+std::vector<Point> rectangle(double left, double top, double right, double bottom) {
+    return {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+}
+
+/// An opaque page read texel for pixel on upright rectangles, as the battle's sky is, is copied onto the window and
+/// into a capture rather than drawn, with the pixels that drawing gives: each pixel whose centre lies inside a
+/// rectangle and its clip shows the texel that it lies on, the rest what is beneath, and what is drawn after is cut to
+/// its own clip. Anything else is drawn, as is a rectangle with an edge on pixels' centres, which the driver may round
+/// either way.
+TEST_F(RendererTest, UprightRectanglesOfAnOpaquePageAreCopiedWithTheirDrawnPixels) {
+    constexpr int SIDE = 200;
+    const Bitmap page = opaqueNoise(SIDE);
+    GlSurface window("", SIDE, SIDE);
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Point>> parts;
+        std::optional<Rect> clip;
+        bool copied;
+    };
+    // Each across the whole stage, which is drawn without blending.
+    const Case cases[] = {
+        {"whole pixels", {rectangle(0, 0, 100, 40), rectangle(0, 40, 30, 100)}, std::nullopt, true},
+        {"edges between pixels", {rectangle(0, 0, 37.3, 100), rectangle(37.3, 0, 100, 61.15)}, std::nullopt, true},
+        {"clipped", {rectangle(0, 0, 37.3, 100), rectangle(37.3, 0, 100, 61.15)}, Rect(20.5, 10, 50, 70), true},
+        {"an edge on pixels' centres",
+         {rectangle(0, 0, 50.25, 100), rectangle(50.25, 0, 100, 100)},
+         std::nullopt,
+         false},
+        {"a wedge", {{{0, 0}, {100, 0}, {0, 100}}}, std::nullopt, false},
+        {"no rectangle", {{{0, 0}, {100, 0}, {100, 100}, {15, 85}}}, std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto image = show(make<ImageParts>(Texture::fromBitmap(page, 2), each.parts));
+        image->setClipRect(each.clip);
+        // Drawn after, across the clip's edge and its own.
+        const auto cover = show(make<Sprite>(), 2, 2);
+        cover->setClipRect(Rect(0, 0, 4, 4));
+        // A picture, which the painter leaves to the clip's scissor where a plain quad would be cut to it.
+        cover->addChild(make<Image>(Texture::fromBitmap(framed(20, 0, RED, RED))));
+        // What the pixel shows, if its centre lies far enough from every edge for the driver to round it one way.
+        const auto shows = [&](int x, int y) -> std::optional<Color> {
+            const Point centre((x + 0.5) / 2, (y + 0.5) / 2);
+            if (centre.x > 2 && centre.x < 6 && centre.y > 2 && centre.y < 6)
+                return RED;
+            if (each.clip && !each.clip->contains(centre))
+                return BLUE;
+            for (const auto& part : each.parts) {
+                int sides[2] = {};
+                for (std::size_t i = 0; i < part.size(); ++i) {
+                    const Point edge = part[(i + 1) % part.size()] - part[i];
+                    const double across = cross(edge, centre - part[i]) / std::hypot(edge.x, edge.y);
+                    if (std::abs(across) < 0.01)
+                        return std::nullopt;
+                    ++sides[across > 0 ? 1 : 0];
+                }
+                if (sides[0] == 0 || sides[1] == 0)
+                    return page.colorAt(x, y);
+            }
+            return BLUE;
+        };
+        Frame frame;
+        stage().record(frame);
+        window.renderer().render(frame);
+        EXPECT_EQ(window.renderer().stats().copiedCalls, each.copied ? 1 : 0);
+        Bitmap shown(SIDE, SIDE);
+        glReadPixels(0, 0, SIDE, SIDE, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        const Bitmap captured = camera->capture();
+        EXPECT_EQ(camera->stats().copiedCalls, each.copied ? 1 : 0);
+        int missed = 0;
+        for (int y = 0; y < SIDE; ++y) {
+            for (int x = 0; x < SIDE; ++x) {
+                const auto expected = shows(x, y);
+                // The window counts its rows from the bottom.
+                missed += expected && shown.colorAt(x, SIDE - 1 - y) != *expected;
+                missed += expected && captured.colorAt(x, y) != *expected;
+            }
+        }
+        EXPECT_EQ(missed, 0);
+        image->dispose();
+        cover->dispose();
+    }
+}
+
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
     for (int turn = 0; turn < 2; ++turn) {

@@ -186,6 +186,7 @@ void GlTexture::bindAsTarget(int width, int height, bool blueFirst) {
             glTexImage2D(GL_TEXTURE_2D, 0, wanted ? static_cast<GLint>(BLUE_FIRST_LAYOUT) : GL_RGBA8, width, height, 0,
                          layout, GL_UNSIGNED_BYTE, nullptr);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+            _attached = true;
         };
         allocate(blueFirst);
         if (blueFirst && glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -194,11 +195,13 @@ void GlTexture::bindAsTarget(int width, int height, bool blueFirst) {
     glViewport(0, 0, width, height);
 }
 
+bool GlTexture::bindAsSource() {
+    attach(GL_READ_FRAMEBUFFER);
+    return glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 Bitmap GlTexture::read() {
-    if (!_framebuffer)
-        glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    attach(GL_FRAMEBUFFER);
     Bitmap bitmap(_width, _height);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
@@ -207,6 +210,7 @@ Bitmap GlTexture::read() {
 void GlTexture::swap(GlTexture& other) noexcept {
     std::swap(_id, other._id);
     std::swap(_framebuffer, other._framebuffer);
+    std::swap(_attached, other._attached);
     std::swap(_width, other._width);
     std::swap(_height, other._height);
     std::swap(_isTarget, other._isTarget);
@@ -223,6 +227,16 @@ void GlTexture::dropMipmaps() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         _mipmapLevels = false;
     }
+}
+
+void GlTexture::attach(unsigned framebuffer) {
+    if (!_framebuffer)
+        glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(framebuffer, _framebuffer);
+    // The texture stays attached through new pictures of any size.
+    if (!_attached)
+        glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    _attached = true;
 }
 
 void GlTexture::bind(int unit, Sampling sampling) {

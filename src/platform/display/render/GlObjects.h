@@ -52,6 +52,8 @@ public:
     /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
     /// target, where the driver can draw into one.
     void bindAsTarget(int width, int height, bool blueFirst = false);
+    /// Makes it what a copy between framebuffers reads. Answers false where the driver cannot read it so.
+    bool bindAsSource();
     /// What it holds, red first. Only for one that is not blue-first: the driver need not be able to read those.
     Bitmap read();
     void swap(GlTexture& other) noexcept;
@@ -67,9 +69,12 @@ private:
     /// Forgets the bound texture's mipmaps before it is given a new picture, and allows it none until they are made
     /// again: a software renderer keeps room for every level that a texture may have, a third more than its picture.
     void dropMipmaps();
+    /// Binds its framebuffer there, with it attached.
+    void attach(unsigned framebuffer);
 
     unsigned _id = 0;
     unsigned _framebuffer = 0;
+    bool _attached = false;
     int _width = 0;
     int _height = 0;
     /// Its pixels were made by drawing into it, not uploaded.

@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -152,6 +153,75 @@ bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const Draw
             return false;
     }
     return true;
+}
+
+/// A rectangle of whole pixels of the target, and the column and row of the page's texel at its top left.
+struct PixelCopy {
+    int x, y, width, height, pageX, pageY;
+};
+
+/// The upright rectangles that a call read texel for pixel fills, one for each two of its triangles, in whole pixels of
+/// the target and cut to `clip`; none if some two make anything else, or if a rectangle reaches past the page. A
+/// rectangle fills the pixels whose centres lie inside it.
+/// `nearCentre`: an edge nearer than this to a pixel's centre may take the pixel or leave it, as the driver rounds it.
+std::optional<std::vector<PixelCopy>> rectanglesOf(const DrawList& list, std::size_t firstIndex, const DrawCall& call,
+                                                   int width, int height, const Rect& clip, double nearCentre) {
+    // Well below the step at which a corner's pixel would change.
+    constexpr double TOLERANCE = 1.0 / 1024;
+    constexpr std::size_t PAIR = 6;
+    if (call.indexCount % PAIR != 0)
+        return std::nullopt;
+    const auto firstPixel = [nearCentre](double edge) -> std::optional<int> {
+        const double centres = edge - 0.5;
+        if (std::abs(centres - std::round(centres)) < nearCentre)
+            return std::nullopt;
+        return static_cast<int>(std::ceil(centres));
+    };
+    std::vector<PixelCopy> copies;
+    for (std::size_t pair = 0; pair < call.indexCount; pair += PAIR) {
+        const auto vertex = [&](std::size_t i) -> const DrawVertex& {
+            return list.vertices[list.indices[firstIndex + pair + i]];
+        };
+        double left = vertex(0).x, right = left, top = vertex(0).y, bottom = top;
+        for (std::size_t i = 1; i < PAIR; ++i) {
+            left = std::min<double>(left, vertex(i).x), right = std::max<double>(right, vertex(i).x);
+            top = std::min<double>(top, vertex(i).y), bottom = std::max<double>(bottom, vertex(i).y);
+        }
+        // Each triangle takes three corners of the rectangle, and leaves out the one across from the other's.
+        int leftOut[2] = {};
+        for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+            unsigned corners = 0;
+            for (std::size_t i = triangle * 3; i < triangle * 3 + 3; ++i) {
+                const DrawVertex& at = vertex(i);
+                const bool atLeft = std::abs(at.x - left) <= TOLERANCE, atRight = std::abs(at.x - right) <= TOLERANCE;
+                const bool atTop = std::abs(at.y - top) <= TOLERANCE, atBottom = std::abs(at.y - bottom) <= TOLERANCE;
+                if (!(atLeft || atRight) || !(atTop || atBottom))
+                    return std::nullopt;
+                corners |= 1U << ((atRight ? 1 : 0) | (atBottom ? 2 : 0));
+            }
+            if (std::popcount(corners) != 3)
+                return std::nullopt;
+            leftOut[triangle] = std::countr_zero(~corners);
+        }
+        if ((leftOut[0] ^ leftOut[1]) != 3)
+            return std::nullopt;
+        const auto x0 = firstPixel(left), x1 = firstPixel(right), y0 = firstPixel(top), y1 = firstPixel(bottom);
+        if (!x0 || !x1 || !y0 || !y1)
+            return std::nullopt;
+        const Rect pixels = Rect(*x0, *y0, *x1 - *x0, *y1 - *y0).intersection(clip);
+        if (!(pixels.width > 0 && pixels.height > 0))
+            continue;
+        // Every pixel lies on the texel moved by the same whole pixels.
+        const double shiftX = std::round(vertex(0).x - vertex(0).u * width);
+        const double shiftY = std::round(vertex(0).y - vertex(0).v * height);
+        const PixelCopy copy{static_cast<int>(pixels.x),          static_cast<int>(pixels.y),
+                             static_cast<int>(pixels.width),      static_cast<int>(pixels.height),
+                             static_cast<int>(pixels.x - shiftX), static_cast<int>(pixels.y - shiftY)};
+        if (copy.pageX < 0 || copy.pageY < 0 || copy.pageX + copy.width > width || copy.pageY + copy.height > height)
+            return std::nullopt;
+        copies.push_back(copy);
+    }
+    return copies;
 }
 
 std::string definesOf(unsigned variant) {
@@ -320,6 +390,19 @@ struct Renderer::Gpu {
     }
 
     const bool blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888");
+    /// Nothing can be copied into a window that takes several samples for each pixel.
+    const bool windowTakesCopies = [] {
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        return sampleBuffers == 0;
+    }();
+    /// How far apart the positions that the driver rounds a corner to lie, and a little more for what the view's
+    /// arithmetic rounds on the way.
+    const double cornerStep = [] {
+        GLint bits = 0;
+        glGetIntegerv(GL_SUBPIXEL_BITS, &bits);
+        return 2 * std::ldexp(1.0, -bits);
+    }();
     std::unique_ptr<ShapeProgram> shapes[SHAPE_VARIANTS];
     std::optional<GlProgram> halfHalo;
     std::optional<GlProgram> wholeHalo;
@@ -788,6 +871,10 @@ void Renderer::play(const DrawList& list, const Target& target, std::size_t firs
         if (texture) {
             const bool texelForPixel = readsTexelForPixel(list, firstIndex, call, texture->width(), texture->height());
             _stats.texelForPixelCalls += texelForPixel ? 1 : 0;
+            if (texelForPixel && copy(list, firstIndex, call, *texture, target)) {
+                firstIndex += call.indexCount;
+                continue;
+            }
             sampling = call.minified ? Sampling::Mipmapped : texelForPixel ? Sampling::Nearest : Sampling::Filtered;
         }
         const bool even =
@@ -810,6 +897,43 @@ void Renderer::play(const DrawList& list, const Target& target, std::size_t firs
     }
     _stats.drawCalls += static_cast<int>(endCall > firstCall ? endCall - firstCall : 0);
     _stats.triangles += static_cast<int>((firstIndex - drawnFrom) / 3);
+}
+
+bool Renderer::copy(const DrawList& list, std::size_t firstIndex, const DrawCall& call, GlTexture& texture,
+                    const Target& target) {
+    const DrawState& state = call.state;
+    // A software renderer copies at the speed of memory only between pixels held alike, and a blue-first page is held
+    // as its window is; any other copy converts every pixel on the way, as drawing does.
+    if (!texture.isBlueFirst() || !state.opaque || call.tinted || state.colorMatrix ||
+        (target.isWindow && !_gpu->windowTakesCopies))
+        return false;
+    const Rect& area = target.area;
+    const auto rectangles = rectanglesOf(list, firstIndex, call, texture.width(), texture.height(),
+                                         state.clip.intersection(area), _gpu->cornerStep);
+    if (!rectangles)
+        return false;
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
+    const bool readable = texture.bindAsSource();
+    if (readable) {
+        // A copy is cut to the scissor's box too, which the rectangles have been cut to already.
+        glDisable(GL_SCISSOR_TEST);
+        const auto height = static_cast<int>(area.height);
+        for (const PixelCopy& rectangle : *rectangles) {
+            const int x = rectangle.x - static_cast<int>(area.x);
+            const int y = rectangle.y - static_cast<int>(area.y);
+            // A window counts its rows from the bottom, a page from its top.
+            const int top = target.isWindow ? height - y : y;
+            const int bottom = target.isWindow ? height - y - rectangle.height : y + rectangle.height;
+            glBlitFramebuffer(rectangle.pageX, rectangle.pageY, rectangle.pageX + rectangle.width,
+                              rectangle.pageY + rectangle.height, x, top, x + rectangle.width, bottom,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        ++_stats.copiedCalls;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    return readable;
 }
 
 }  // namespace brannoc

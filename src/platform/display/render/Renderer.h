@@ -45,6 +45,9 @@ struct RenderStats {
     int blueFirstCalls = 0;
     /// Calls that read their page texel for pixel, each pixel the texel that it lies on, with no filtering.
     int texelForPixelCalls = 0;
+    /// Calls copied onto their target as they are, rectangle by rectangle, rather than drawn: a software renderer
+    /// copies a page held as the window is at the speed of memory.
+    int copiedCalls = 0;
     /// Pages turned to blue-first or back from the pixels that they already held.
     int pagesTurned = 0;
     /// Loaded pages let go of on the GPU because the scene no longer reads them, or only a layer already drawn does.
@@ -107,6 +110,10 @@ private:
     void letGo();
     /// Draws the list's calls from `firstCall` up to `endCall`, all of them unless told.
     void play(const DrawList& list, const Target& target, std::size_t firstCall = 0, std::size_t endCall = SIZE_MAX);
+    /// Copies the call's texels onto the target instead of drawing it, where every pair of its triangles makes an
+    /// upright rectangle read texel for pixel. Answers whether it did.
+    bool copy(const DrawList& list, std::size_t firstIndex, const DrawCall& call, GlTexture& texture,
+              const Target& target);
 
     std::unique_ptr<Gpu> _gpu;
     RenderStats _stats;
