@@ -108,6 +108,14 @@ WeaponSelection readWeaponSelection(const TypedObject& params) {
             params.optInt(KEY_LEVEL), params.optString(KEY_REASON)};
 }
 
+TypedObject battleEmoteRequest(const std::string& emoteID) {
+    return {{KEY_EMOTE_ID, emoteID}};
+}
+
+std::string readBattleEmoteRequest(const TypedObject& params) {
+    return params.getString(KEY_EMOTE_ID);
+}
+
 TypedObject battleEmoteDocument(const BattleEmote& emote) {
     return {{KEY_DB_USER_ID, emote.userID}, {KEY_EMOTE_ID, emote.emoteID}};
 }

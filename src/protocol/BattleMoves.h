@@ -120,6 +120,10 @@ PositionsDelta readPositionsDelta(const TypedObject& params);
 TypedObject weaponSelectionDocument(const WeaponSelection& selection);
 WeaponSelection readWeaponSelection(const TypedObject& params);
 
+/// The emote that the player shows; the room tells it the others with the player's id, as a `BattleEmote`.
+TypedObject battleEmoteRequest(const std::string& emoteID);
+std::string readBattleEmoteRequest(const TypedObject& params);
+
 TypedObject battleEmoteDocument(const BattleEmote& emote);
 BattleEmote readBattleEmote(const TypedObject& params);
 

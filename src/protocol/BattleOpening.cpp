@@ -9,6 +9,10 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/Rooms.h"
 
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -44,6 +48,31 @@ TypedArray tankPartsDocument(const std::vector<TankPart>& parts) {
 
 TankPart readTankPart(const Value& record) {
     return {record[KEY_OBJECT_ID].asText(), record[KEY_LEVEL].asInt(), record[KEY_SELECTED_SKIN].optionalText()};
+}
+
+/// Where a team, or a player of one, is of another shape.
+std::optional<std::string> teamsFault(const TypedObject& message) {
+    if (!message[KEY_BATTLE_TEAMS_DATA].isArray())
+        return "missing teams array";
+    const TypedArray& teams = message.getArray(KEY_BATTLE_TEAMS_DATA);
+    for (std::size_t team = 0; team < teams.size(); ++team) {
+        if (!teams[team].isArray())
+            return concat("team entry not array at index ", team);
+        const TypedArray& players = teams[team].asArray();
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            if (!players[index].isObject())
+                return concat("team player not object at team ", team, ", index ", index);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The fault unless each of the parts is an object.
+std::optional<std::string> objectsFault(const TypedObject& message, std::initializer_list<std::string_view> keys,
+                                        std::string_view fault) {
+    if (std::ranges::all_of(keys, [&](std::string_view key) { return message[key].isObject(); }))
+        return std::nullopt;
+    return std::string(fault);
 }
 
 }  // namespace
@@ -93,6 +122,25 @@ BattleOpening readBattleOpening(const Value& message) {
     return opening;
 }
 
+std::optional<std::string> openingFault(const TypedObject& message, OpeningKind kind) {
+    constexpr std::string_view TANK_PARTS_FAULT = "missing tank parts";
+    if (kind == OpeningKind::Resumption) {
+        if (std::optional<std::string> fault = objectsFault(message, {KEY_PLAYER_TANK_PARTS}, TANK_PARTS_FAULT))
+            return fault;
+        return teamsFault(message);
+    }
+    if (std::optional<std::string> fault = teamsFault(message))
+        return fault;
+    if (std::optional<std::string> fault =
+            objectsFault(message, {KEY_PLAYER_AIM_ANGLES, KEY_PLAYER_AIM_POWERS, KEY_PLAYER_LOCATIONS},
+                         "missing battle angles/powers/locations"))
+        return fault;
+    if (std::optional<std::string> fault = objectsFault(message, {KEY_PLAYER_TANK_PARTS}, TANK_PARTS_FAULT))
+        return fault;
+    return objectsFault(message, {KEY_CURRENT_ENERGIES, KEY_PLAYER_IDS, KEY_BOT_BEHAVIORS, KEY_USER_DECKS},
+                        "missing energies/playerIds/botBehaviors/userDecks");
+}
+
 std::optional<BattleLevels> readBattleLevels(const Value& message) {
     if (!message.has(KEY_BATTLE_LEVEL_MIN) || !message.has(KEY_BATTLE_LEVEL_MAX))
         return std::nullopt;
@@ -121,6 +169,15 @@ HeroEffects readHeroEffects(const Value& message) {
         }
     }
     return effects;
+}
+
+StringArray misshapenHeroEffects(const TypedObject& message) {
+    StringArray keys;
+    for (const char* const key : {KEY_HERO_FROZEN_TANK_IDS, KEY_HERO_AIM_SCRAMBLES}) {
+        if (message.has(key) && !message[key].isArray())
+            keys.emplace_back(key);
+    }
+    return keys;
 }
 
 TypedObject searchedEntryFields(const SearchedEntry& entry) {

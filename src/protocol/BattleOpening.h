@@ -115,9 +115,16 @@ struct BattleResumption {
     int acceptedSequence = 0;
 };
 
+/// The data that opens a battle, or that a player who resumes one is sent.
+enum class OpeningKind { Start, Resumption };
+
 /// The levels follow what never changes; the world and the heroes' effects go after them.
 TypedObject battleOpeningDocument(const BattleOpening& opening, const BattleLevels& levels);
 BattleOpening readBattleOpening(const Value& message);
+/// Why the data cannot open the battle, as the diagnostics tell it: the first of the parts that it lacks, or holds in
+/// another shape, in the order that they are checked; nothing where it can. The data that resumes a battle need not
+/// carry the aims, the locations, the energies, the players' ids, the bots or the decks.
+std::optional<std::string> openingFault(const TypedObject& message, OpeningKind kind);
 
 /// Nothing unless the message holds both.
 std::optional<BattleLevels> readBattleLevels(const Value& message);
@@ -125,6 +132,8 @@ std::optional<BattleLevels> readBattleLevels(const Value& message);
 /// Both lists are always written.
 TypedObject heroEffectsDocument(const HeroEffects& effects);
 HeroEffects readHeroEffects(const Value& message);
+/// The keys of the effects that the message holds, but not as lists.
+StringArray misshapenHeroEffects(const TypedObject& message);
 
 TypedObject searchedEntryFields(const SearchedEntry& entry);
 /// Nothing where the message names no search.

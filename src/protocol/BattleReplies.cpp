@@ -51,6 +51,10 @@ TypedObject movementAckDocument(const MovementAck& ack) {
     return params;
 }
 
+StringArray controlSyncGaps(const TypedObject& params) {
+    return params.missing({KEY_DB_USER_ID});
+}
+
 MovementAck readMovementAck(const TypedObject& params) {
     const Value message = params.toValue();
     return {.baseline = readFuelBaseline(message),
@@ -61,6 +65,10 @@ MovementAck readMovementAck(const TypedObject& params) {
             .maxFuel = params.getInt(KEY_MAX_FUEL),
             .corrected = params.getBool(KEY_MOVEMENT_CORRECTED),
             .baselines = readFuelState(message).baselines};
+}
+
+StringArray movementAckGaps(const TypedObject& params) {
+    return params.missing({KEY_MOVEMENT_EPOCH, KEY_MOVEMENT_ACCEPTED_SEQUENCE, KEY_POSITION});
 }
 
 TypedObject teammateWeaponsDocument(const RecordsById<std::string>& weapons) {

@@ -58,9 +58,14 @@ struct MovementAck {
 TypedObject controlSyncDocument(const ControlSync& sync);
 /// A rotation that is no object reads as absent.
 ControlSync readControlSync(const TypedObject& params);
+/// The keys, of those without which a sync tells nothing, that `params` lacks: the player's.
+StringArray controlSyncGaps(const TypedObject& params);
 
 TypedObject movementAckDocument(const MovementAck& ack);
 MovementAck readMovementAck(const TypedObject& params);
+/// The keys, of those without which an answer tells nothing, that `params` lacks: the epoch, the sample answered and
+/// the position.
+StringArray movementAckGaps(const TypedObject& params);
 
 /// The cards that teammates have picked, by player.
 TypedObject teammateWeaponsDocument(const RecordsById<std::string>& weapons);

@@ -16,6 +16,10 @@ std::optional<StartCountdown> readStartCountdown(const Value& message) {
     return StartCountdown{message[KEY_BATTLE_READY_TIMEOUT].asInt(), message[KEY_BATTLE_READY_REMAINING].asInt()};
 }
 
+StringArray startCountdownGaps(const TypedObject& message) {
+    return message.missing({KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING});
+}
+
 TypedObject tutorialStepStateDocument(const TutorialStepState& step) {
     TypedObject state{{KEY_TUTORIAL_STEP_ID, step.stepId},
                       {KEY_TUTORIAL_ACTIVATION_ID, step.activationId},

@@ -46,6 +46,8 @@ struct TutorialOpening {
 TypedObject startCountdownDocument(const StartCountdown& countdown);
 /// Nothing unless the message holds both.
 std::optional<StartCountdown> readStartCountdown(const Value& message);
+/// The keys of the countdown that `message` lacks, in the order written.
+StringArray startCountdownGaps(const TypedObject& message);
 
 /// The card goes out only where the step names one.
 TypedObject tutorialStepStateDocument(const TutorialStepState& step);

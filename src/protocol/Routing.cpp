@@ -31,4 +31,8 @@ RequestRefusal readRequestRefusal(const TypedObject& fields) {
             fields.getBool(KEY_MATCHMAKING_CONFLICT)};
 }
 
+TypedObject refusalNaming(const std::string& roomName) {
+    return {{KEY_ROOM_NAME, roomName}};
+}
+
 }  // namespace brannoc

@@ -45,5 +45,8 @@ AnswerEnd readAnswerEnd(const TypedObject& answer);
 /// the refusal names none; a conflict only where there is one.
 TypedObject& putRequestRefusal(TypedObject& details, const RequestRefusal& refusal);
 RequestRefusal readRequestRefusal(const TypedObject& fields);
+/// What a refusal says of its own where it names a room of its own, such as the battle that the player is in: the
+/// refusal's `roomName` is that room, and not the one that the request went to.
+TypedObject refusalNaming(const std::string& roomName);
 
 }  // namespace brannoc

@@ -6,6 +6,7 @@
 #include "protocol/BattleOpening.h"
 #include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/Rooms.h"
 #include "support/WireLayout.h"
 
@@ -98,6 +99,56 @@ TEST(BattleOpeningTest, TheSearchedEntryReadsBackAndIsNothingWithoutAnAttempt) {
     EXPECT_EQ(readSearchedEntry(searchedEntryFields(entry).toValue()), entry);
     EXPECT_EQ(readSearchedEntry(Value::object({{KEY_MATCHMAKING_ATTEMPT_ID, ""}, {KEY_ROOM_NAME, "battle_3"}})),
               std::nullopt);
+}
+
+// The first part that the data lacks, or holds in another shape, is the fault; a resumed battle is checked for its
+// tanks before its teams, and needs none of the parts that only a battle's start carries.
+TEST(BattleOpeningTest, TheOpeningFaultIsTheFirstPartMissingOrMisshapen) {
+    const TypedObject whole{{KEY_BATTLE_TEAMS_DATA, TypedArray{TypedArray{TypedObject{}}, TypedArray{TypedObject{}}}},
+                            {KEY_PLAYER_AIM_ANGLES, TypedObject{}},
+                            {KEY_PLAYER_AIM_POWERS, TypedObject{}},
+                            {KEY_PLAYER_LOCATIONS, TypedObject{}},
+                            {KEY_PLAYER_TANK_PARTS, TypedObject{}},
+                            {KEY_CURRENT_ENERGIES, TypedObject{}},
+                            {KEY_PLAYER_IDS, TypedObject{}},
+                            {KEY_BOT_BEHAVIORS, TypedObject{}},
+                            {KEY_USER_DECKS, TypedObject{}}};
+    EXPECT_EQ(openingFault(whole, OpeningKind::Start), std::nullopt);
+
+    const TypedObject resumed{{KEY_BATTLE_TEAMS_DATA, TypedArray{}}, {KEY_PLAYER_TANK_PARTS, TypedObject{}}};
+    EXPECT_EQ(openingFault(resumed, OpeningKind::Resumption), std::nullopt);
+    EXPECT_EQ(openingFault(resumed, OpeningKind::Start), "missing battle angles/powers/locations");
+
+    const auto without = [](TypedObject message, std::initializer_list<std::string_view> keys) {
+        for (const std::string_view key : keys)
+            message.remove(key);
+        return message;
+    };
+    struct Case {
+        TypedObject message;
+        OpeningKind kind;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {without(whole, {KEY_BATTLE_TEAMS_DATA}), OpeningKind::Start, "missing teams array"},
+        {TypedObject(whole).put(KEY_BATTLE_TEAMS_DATA, TypedArray{TypedArray{}, TypedObject{}}), OpeningKind::Start,
+         "team entry not array at index 1"},
+        {TypedObject(whole).put(KEY_BATTLE_TEAMS_DATA, TypedArray{TypedArray{TypedObject{}, 3}}), OpeningKind::Start,
+         "team player not object at team 0, index 1"},
+        {TypedObject(whole).put(KEY_PLAYER_LOCATIONS, TypedArray{}), OpeningKind::Start,
+         "missing battle angles/powers/locations"},
+        {without(whole, {KEY_PLAYER_TANK_PARTS, KEY_USER_DECKS}), OpeningKind::Start, "missing tank parts"},
+        {without(whole, {KEY_USER_DECKS}), OpeningKind::Start, "missing energies/playerIds/botBehaviors/userDecks"},
+        {without(resumed, {KEY_PLAYER_TANK_PARTS, KEY_BATTLE_TEAMS_DATA}), OpeningKind::Resumption,
+         "missing tank parts"},
+        {without(resumed, {KEY_BATTLE_TEAMS_DATA}), OpeningKind::Resumption, "missing teams array"},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(openingFault(each.message, each.kind), each.fault) << each.fault;
+
+    EXPECT_EQ(misshapenHeroEffects({{KEY_HERO_FROZEN_TANK_IDS, 3}, {KEY_HERO_AIM_SCRAMBLES, TypedArray{}}}),
+              StringArray{KEY_HERO_FROZEN_TANK_IDS});
+    EXPECT_EQ(misshapenHeroEffects({{KEY_HERO_AIM_SCRAMBLES, TypedObject{}}}), StringArray{KEY_HERO_AIM_SCRAMBLES});
 }
 
 }  // namespace brannoc

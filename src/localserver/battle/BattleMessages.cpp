@@ -230,11 +230,11 @@ TypedObject snapshot(Match& match) {
     return worldStateDocument(worldOf(match));
 }
 
-TypedObject stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining) {
-    return stateChangeDocument({.heading = headingOf(match),
-                                .world = worldOf(match),
-                                .actions = actions.merge(heroEffects(match)),
-                                .matchRemaining = matchRemaining});
+StateChange stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining) {
+    return {.heading = headingOf(match),
+            .world = worldOf(match),
+            .actions = actions.merge(heroEffects(match)),
+            .matchRemaining = matchRemaining};
 }
 
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan) {

@@ -5,6 +5,7 @@
 #include "battle/model/BattleRecords.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleReplies.h"
+#include "protocol/WorldState.h"
 
 #include <optional>
 
@@ -23,7 +24,7 @@ TypedObject startCountdown(Match& match);
 TypedObject snapshot(Match& match);
 /// The announcement of the current state, with the seconds left of the match where they are told. The heroes' lasting
 /// effects are added to the actions.
-TypedObject stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining);
+StateChange stateChange(Match& match, TypedObject actions, std::optional<int> matchRemaining);
 TypedObject shootingActions(Match& match, const std::vector<double>& randoms, const battle::ShotPlan& plan);
 
 /// The healths alone, as a refresh tells them.

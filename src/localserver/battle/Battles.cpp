@@ -14,11 +14,13 @@
 #include "localserver/player/Players.h"
 #include "protocol/Account.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleMoves.h"
 #include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Rooms.h"
+#include "protocol/Routing.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -229,9 +231,9 @@ void Battles::reconnect(const Request& request) {
     const std::string room = readBattleRoomRequest(request.params).roomName;
     Referee* referee = refereeOf(request.user);
     if (!referee || referee->match().room() != room)
-        throw Rejection(VAL_REASON_ROOM_NOT_FOUND, {{KEY_ROOM_NAME, room}});
+        throw Rejection(VAL_REASON_ROOM_NOT_FOUND, refusalNaming(room));
     if (request.room != room && !rooms().join(request.user, room))
-        throw Rejection(VAL_REASON_ROOM_JOIN_FAILED, {{KEY_ROOM_NAME, room}});
+        throw Rejection(VAL_REASON_ROOM_JOIN_FAILED, refusalNaming(room));
     send(request.user, CMD_RESET_BATTLE, referee->entryData(*referee->match().find(request.user), true));
 }
 
@@ -271,7 +273,7 @@ void Battles::giveUp(Referee& referee, Fighter& fighter, bool counts) {
 void Battles::emote(const Request& request) {
     Match& match = matchFor(request);
     Fighter& fighter = senderOf(request);
-    const std::string emote = request.params.getString(KEY_EMOTE_ID);
+    const std::string emote = readBattleEmoteRequest(request.params);
     require(std::ranges::count(feature<Players>().get(request.user).emotes, emote) > 0, "emote_not_owned");
     if (fighter.isPlaying() && match.now() >= fighter.emoteAllowedAt) {
         fighter.emoteAllowedAt = match.now() + EMOTE_INTERVAL;

@@ -250,14 +250,14 @@ void Referee::beginShooting() {
     const std::vector<double> randoms = drawRandoms(_match.random());
     const battle::ShotPlan plan = _match.field().planShots();
     // Clients start from the world as it is now, but only the outcome tells how long they will need.
-    TypedObject change = announcement(shootingActions(_match, randoms, plan));
+    StateChange change = announcementOf(shootingActions(_match, randoms, plan));
     std::map<int, double> healthsBefore = healths();
     const battle::ShootingOutcome outcome = _match.field().resolveShooting(randoms, plan);
     tally(outcome, std::move(healthsBefore));
     const Millis flight = outcome.ticks * SECOND_MS / battle::REFERENCE_FRAME_RATE;
     _match.phase.deadline += flight;
-    change.put(KEY_BATTLE_STATE_TIME, change.getInt(KEY_BATTLE_STATE_TIME) + secondsUntil(flight, 0));
-    publish(std::move(change));
+    change.heading.duration += secondsUntil(flight, 0);
+    publish(stateChangeDocument(change));
 }
 
 void Referee::playCard(Fighter& fighter) {
@@ -335,6 +335,10 @@ void Referee::announce(TypedObject actions) {
 }
 
 TypedObject Referee::announcement(TypedObject actions) {
+    return stateChangeDocument(announcementOf(std::move(actions)));
+}
+
+StateChange Referee::announcementOf(TypedObject actions) {
     std::optional<int> remaining;
     if (!isFinished() && timeLeft() <= TIME_LIMIT_WARNING)
         remaining = secondsUntil(timeLeft(), 0);

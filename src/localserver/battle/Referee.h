@@ -10,6 +10,10 @@
 #include "localserver/battle/Verdict.h"
 #include "localserver/bots/BotPilot.h"
 
+namespace brannoc {
+struct StateChange;
+}
+
 namespace brannoc::localserver {
 
 class Referee {
@@ -59,6 +63,7 @@ private:
 
     void announce(TypedObject actions = {});
     TypedObject announcement(TypedObject actions);
+    StateChange announcementOf(TypedObject actions);
     void publish(TypedObject change);
     /// Once the battle has ended.
     TypedObject toldTo(const Fighter& fighter, const TypedObject& change) const;

@@ -10,6 +10,7 @@
 #include "protocol/GameModes.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/Rooms.h"
+#include "protocol/Routing.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -70,7 +71,7 @@ void WarBattles::enter(const Request& request) {
     const UserId user = request.user;
     Battles& battles = feature<Battles>();
     if (const Match* match = battles.matchOf(user); match && match->plan().mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
-        throw Rejection(LADDER_BATTLE_IN_PROGRESS, {{KEY_ROOM_NAME, match->room()}});
+        throw Rejection(LADDER_BATTLE_IN_PROGRESS, refusalNaming(match->room()));
 
     require(_clans.clanOf(user) != nullptr, LADDER_NO_BATTALION);
     const SeasonPhase phase = _ladder.phase();

@@ -13,7 +13,9 @@
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Battle.h"
+#include "protocol/BattleOpening.h"
 #include "protocol/BattleSearch.h"
+#include "protocol/BattleStart.h"
 #include "protocol/GameModes.h"
 #include "protocol/Ladder.h"
 #include "protocol/Matchmaking.h"
@@ -157,16 +159,10 @@ void BattleEntryTraffic::announceEntryChange(const EntryChange& change) {
 /// see.
 void BattleEntryTraffic::onStartBattle(const TypedObject& params) {
     logBattleStateSnapshot(params.toValue(), StateLogKind::Init);
-    checkTeams(CMD_START_BATTLE, params);
-    checkObjects(CMD_START_BATTLE, params, {KEY_PLAYER_AIM_ANGLES, KEY_PLAYER_AIM_POWERS, KEY_PLAYER_LOCATIONS},
-                 "missing battle angles/powers/locations");
-    checkObjects(CMD_START_BATTLE, params, {KEY_PLAYER_TANK_PARTS}, "missing tank parts");
-    checkObjects(CMD_START_BATTLE, params, {KEY_CURRENT_ENERGIES, KEY_PLAYER_IDS, KEY_BOT_BEHAVIORS, KEY_USER_DECKS},
-                 "missing energies/playerIds/botBehaviors/userDecks");
+    checkOpening(CMD_START_BATTLE, params, OpeningKind::Start);
 
     const BattleDataPtr data = readBattleData(CMD_START_BATTLE, params);
-    if (const StringArray missing = params.missing({KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING});
-        missing.size() == 1) {
+    if (const StringArray missing = startCountdownGaps(params); missing.size() == 1) {
         HubDiagnostics::instance().logMissingExtensionParams(CMD_START_BATTLE, missing, &params, Severity::Warning);
     }
     publish(hook::BATTLE_DATA_ARRIVING, data);
@@ -175,8 +171,7 @@ void BattleEntryTraffic::onStartBattle(const TypedObject& params) {
 }
 
 void BattleEntryTraffic::onResetBattle(const TypedObject& params) {
-    checkObjects(CMD_RESET_BATTLE, params, {KEY_PLAYER_TANK_PARTS}, "missing tank parts");
-    checkTeams(CMD_RESET_BATTLE, params);
+    checkOpening(CMD_RESET_BATTLE, params, OpeningKind::Resumption);
 
     const BattleDataPtr data = readBattleData(CMD_RESET_BATTLE, params);
     data->isReconnectData = true;
@@ -185,36 +180,15 @@ void BattleEntryTraffic::onResetBattle(const TypedObject& params) {
     deliverBattleEntry(data);
 }
 
-void BattleEntryTraffic::checkTeams(std::string_view response, const TypedObject& params) const {
-    const auto fail = [&](const std::string& detail) {
-        HubDiagnostics::instance().failBattleData(response, detail, &params);
-    };
-    if (!params[KEY_BATTLE_TEAMS_DATA].isArray())
-        fail("missing teams array");
-    const TypedArray& teams = params.getArray(KEY_BATTLE_TEAMS_DATA);
-    for (std::size_t team = 0; team < teams.size(); ++team) {
-        if (!teams[team].isArray())
-            fail(concat("team entry not array at index ", team));
-        const TypedArray& players = teams[team].asArray();
-        for (std::size_t index = 0; index < players.size(); ++index) {
-            if (!players[index].isObject())
-                fail(concat("team player not object at team ", team, ", index ", index));
-        }
-    }
-}
-
-void BattleEntryTraffic::checkObjects(std::string_view response, const TypedObject& params,
-                                      std::initializer_list<std::string_view> keys, std::string_view detail) const {
-    if (!std::ranges::all_of(keys, [&](std::string_view key) { return params[key].isObject(); }))
-        HubDiagnostics::instance().failBattleData(response, detail, &params);
+void BattleEntryTraffic::checkOpening(std::string_view response, const TypedObject& params, OpeningKind kind) const {
+    if (const std::optional<std::string> fault = openingFault(params, kind))
+        HubDiagnostics::instance().failBattleData(response, *fault, &params);
 }
 
 BattleDataPtr BattleEntryTraffic::readBattleData(std::string_view response, const TypedObject& params) const {
     const auto data = std::make_shared<BattleData>(BattleData::read(params.toValue()));
-    for (const char* const key : {KEY_HERO_FROZEN_TANK_IDS, KEY_HERO_AIM_SCRAMBLES}) {
-        if (params.has(key) && !data->source()[std::string_view(key)].isArray())
-            HubDiagnostics::instance().logMissingExtensionParams(response, {key}, &params, Severity::Error);
-    }
+    for (const std::string& key : misshapenHeroEffects(params))
+        HubDiagnostics::instance().logMissingExtensionParams(response, {key}, &params, Severity::Error);
     return data;
 }
 

@@ -7,6 +7,8 @@
 
 namespace brannoc {
 
+enum class OpeningKind;
+
 /// The opening data of a battle that no coordinated attempt has claimed.
 inline constexpr EventType<std::shared_ptr<BattleData>> RECEIVE_BATTLE_DATA{"RECEIVE_BATTLE_DATA"};
 /// The same for a battle that is being resumed.
@@ -77,9 +79,8 @@ private:
 
     void onStartBattle(const TypedObject& params);
     void onResetBattle(const TypedObject& params);
-    void checkTeams(std::string_view response, const TypedObject& params) const;
-    void checkObjects(std::string_view response, const TypedObject& params,
-                      std::initializer_list<std::string_view> keys, std::string_view detail) const;
+    /// Fails the battle's data where it cannot open the battle.
+    void checkOpening(std::string_view response, const TypedObject& params, OpeningKind kind) const;
     std::shared_ptr<BattleData> readBattleData(std::string_view response, const TypedObject& params) const;
     void deliverBattleEntry(const std::shared_ptr<BattleData>& data);
 

@@ -140,7 +140,10 @@ void BattleStateTraffic::onFuelSync(const TypedObject& params) {
 }
 
 void BattleStateTraffic::onCountdown(const TypedObject& params) {
-    if (requireKeys(CMD_BATTLE_START_COUNTDOWN, params, {KEY_BATTLE_READY_TIMEOUT, KEY_BATTLE_READY_REMAINING})) {
+    if (const StringArray missing = startCountdownGaps(params); !missing.empty()) {
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_START_COUNTDOWN, missing, &params,
+                                                             Severity::Error);
+    } else {
         publish(BATTLE_START_COUNTDOWN, readStartCountdown(params.toValue()).value());
     }
 }

@@ -80,7 +80,7 @@ void BattleTraffic::requestBattleEmote(const std::string& emoteID, bool bestEffo
     if (room.empty())
         return;
     try {
-        connection()->sendRequest(REQ_BATTLE_EMOTE, TypedObject{{KEY_EMOTE_ID, emoteID}}, room);
+        connection()->sendRequest(REQ_BATTLE_EMOTE, battleEmoteRequest(emoteID), room);
     } catch (const std::exception& error) {
         if (!bestEffort)
             printLine("Battle request blocked (send failed):", REQ_BATTLE_EMOTE, "| room:", room,
@@ -122,7 +122,7 @@ void BattleTraffic::sendToBattle(std::string_view request, const std::optional<T
 }
 
 void BattleTraffic::onControlSync(const TypedObject& params) {
-    if (!hasKeysOrWarn(CMD_BATTLE_CONTROL_SYNC, params, {KEY_DB_USER_ID}))
+    if (!isWhole(CMD_BATTLE_CONTROL_SYNC, params, controlSyncGaps(params)))
         return;
 
     ControlSync sync = readControlSync(params);
@@ -139,18 +139,15 @@ void BattleTraffic::onControlSync(const TypedObject& params) {
 }
 
 void BattleTraffic::onMovementAck(const TypedObject& params) {
-    if (!hasKeysOrWarn(CMD_BATTLE_MOVEMENT_ACK, params,
-                       {KEY_MOVEMENT_EPOCH, KEY_MOVEMENT_ACCEPTED_SEQUENCE, KEY_POSITION}))
+    if (!isWhole(CMD_BATTLE_MOVEMENT_ACK, params, movementAckGaps(params)))
         return;
     publish(BATTLE_MOVEMENT_ACK, readMovementAck(params));
 }
 
-bool BattleTraffic::hasKeysOrWarn(std::string_view response, const TypedObject& params,
-                                  std::initializer_list<std::string_view> keys) const {
-    const StringArray missing = params.missing(keys);
-    if (!missing.empty())
-        HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, Severity::Warning);
-    return missing.empty();
+bool BattleTraffic::isWhole(std::string_view response, const TypedObject& params, const StringArray& gaps) const {
+    if (!gaps.empty())
+        HubDiagnostics::instance().logMissingExtensionParams(response, gaps, &params, Severity::Warning);
+    return gaps.empty();
 }
 
 }  // namespace brannoc

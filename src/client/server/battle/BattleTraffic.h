@@ -44,8 +44,8 @@ private:
 
     void onControlSync(const TypedObject& params);
     void onMovementAck(const TypedObject& params);
-    bool hasKeysOrWarn(std::string_view response, const TypedObject& params,
-                       std::initializer_list<std::string_view> keys) const;
+    /// Warns of the keys that the message lacks, and tells whether it lacks none.
+    bool isWhole(std::string_view response, const TypedObject& params, const StringArray& gaps) const;
 
     BattleControlSequence _controlSequence;
     LastClientRequest _lastClientRequest;
