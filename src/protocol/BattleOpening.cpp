@@ -122,6 +122,10 @@ BattleOpening readBattleOpening(const Value& message) {
     return opening;
 }
 
+const Value& sentShieldCollisionVersion(const Value& message) {
+    return message[KEY_SHIELD_COLLISION_VERSION];
+}
+
 std::optional<std::string> openingFault(const TypedObject& message, OpeningKind kind) {
     constexpr std::string_view TANK_PARTS_FAULT = "missing tank parts";
     if (kind == OpeningKind::Resumption) {

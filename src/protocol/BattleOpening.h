@@ -121,6 +121,9 @@ enum class OpeningKind { Start, Resumption };
 /// The levels follow what never changes; the world and the heroes' effects go after them.
 TypedObject battleOpeningDocument(const BattleOpening& opening, const BattleLevels& levels);
 BattleOpening readBattleOpening(const Value& message);
+/// The shield collision version as the data holds it, for the battle to check, which refuses a version that it cannot
+/// play: absent where the data names none.
+const Value& sentShieldCollisionVersion(const Value& message);
 /// Why the data cannot open the battle, as the diagnostics tell it: the first of the parts that it lacks, or holds in
 /// another shape, in the order that they are checked; nothing where it can. The data that resumes a battle need not
 /// carry the aims, the locations, the energies, the players' ids, the bots or the decks.

@@ -3,6 +3,7 @@
 #include "protocol/Battle.h"
 #include "protocol/BotAim.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/WireNames.h"
 
 #include <functional>
 #include <utility>
@@ -58,6 +59,29 @@ MineBlast readBlast(const Value& record) {
 }
 
 }  // namespace
+
+std::string_view keyOf(StateField field) {
+    static constexpr auto KEYS = wireTable<StateField::ChestResult>(
+        KEY_TURN_NO, KEY_BATTLE_STATE_NAME, KEY_BATTLE_STATE_TIME, KEY_BATTLE_SNAPSHOT, KEY_BATTLE_ACTIONS,
+        KEY_BATTLE_TERRAIN_DATA, KEY_PLAYER_AIM_ANGLES, KEY_PLAYER_AIM_POWERS, KEY_PLAYER_LOCATIONS, KEY_PLAYER_HEALTHS,
+        KEY_TURRET_DATA, KEY_MINE_DATA, KEY_TURRET_HEALTHS, KEY_PLAYER_WEAPON_IDS, KEY_CURRENT_ENERGIES,
+        KEY_CURRENT_FUELS, KEY_USER_DECKS, KEY_HERO_SCORE_ACTIONS, KEY_HERO_FROZEN_TANK_IDS, KEY_HERO_AIM_SCRAMBLES,
+        KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT);
+    return KEYS[static_cast<std::size_t>(field)];
+}
+
+bool holds(const Value& message, StateField field) {
+    return message.has(keyOf(field));
+}
+
+StringArray missingFields(const Value& message, std::initializer_list<StateField> fields) {
+    StringArray missing;
+    for (const StateField field : fields) {
+        if (!holds(message, field))
+            missing.emplace_back(keyOf(field));
+    }
+    return missing;
+}
 
 TypedObject turretPlacementDocument(const TurretPlacement& turret) {
     TypedObject record{{KEY_OBJECT_ID, turret.kind}};
@@ -137,6 +161,10 @@ WorldState readWorldState(const Value& message) {
             .botAimTiming = readBotAimTiming(message[KEY_CONTROL_AIM_TIMING]),
             .botAimTurns = readById(message[KEY_BOT_AIM_ROTATIONS], readBotAimTurn),
             .fuel = message[KEY_CURRENT_FUELS].isObject() ? std::optional(readFuelState(message)) : std::nullopt};
+}
+
+RecordsById<double> readTankLocations(const Value& message) {
+    return readNumbers(message[KEY_PLAYER_LOCATIONS]);
 }
 
 TypedObject stateChangeDocument(const StateChange& change) {

@@ -124,6 +124,39 @@ struct StateFields {
     std::optional<std::vector<int>> vanishedTankIds;
 };
 
+/// A part that a change of state may hold, by its key: those of a whole change, then those of the world, the actions
+/// and a result that a change in the field form, or a refresh, holds at the top.
+enum class StateField {
+    Turn,
+    StateName,
+    Duration,
+    Snapshot,
+    Actions,
+    Terrain,
+    Angles,
+    Powers,
+    Locations,
+    Healths,
+    Turrets,
+    Mines,
+    TurretHealths,
+    Weapons,
+    Energies,
+    Fuels,
+    Decks,
+    HeroScores,
+    FrozenTanks,
+    AimScrambles,
+    AddedStats,
+    ChestResult
+};
+/// The key that holds the part.
+std::string_view keyOf(StateField field);
+/// Whether the message holds the part, of whatever type.
+bool holds(const Value& message, StateField field);
+/// The keys of those of `fields` that the message does not hold, in their order.
+StringArray missingFields(const Value& message, std::initializer_list<StateField> fields);
+
 TypedObject turretPlacementDocument(const TurretPlacement& turret);
 TurretPlacement readTurretPlacement(const Value& record);
 
@@ -133,6 +166,8 @@ MinePlacement readMinePlacement(const Value& record);
 TypedObject worldStateDocument(const WorldState& world);
 /// From any message that tells of the world, beside what else it holds.
 WorldState readWorldState(const Value& message);
+/// Where each tank stands, of all that the world tells; empty unless the message holds a map of them.
+RecordsById<double> readTankLocations(const Value& message);
 
 TypedObject stateChangeDocument(const StateChange& change);
 /// The same change with every part at the top, as older servers send it. It cannot carry a shot plan.

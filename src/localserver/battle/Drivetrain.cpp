@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "protocol/Battle.h"
+#include "protocol/BattleState.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "localserver/frame/Types.h"
-#include "protocol/BattleState.h"
+
+namespace brannoc {
+struct FuelBaseline;
+}
 
 namespace brannoc::localserver {
 

@@ -41,7 +41,7 @@ void Contender::enter(std::string_view response) {
     world.mines.reset();
     _world = std::make_unique<battle::BattleController>(
         battle::BattleEnvironment{.config = _server.config()},
-        battle::readBattleSetup(world, opening, all[KEY_SHIELD_COLLISION_VERSION], false));
+        battle::readBattleSetup(world, opening, sentShieldCollisionVersion(all), false));
     applySnapshot();
     state = battle::parseBattleState(data.getString(KEY_BATTLE_STATE_NAME));
     turn = data.getInt(KEY_TURN_NO);

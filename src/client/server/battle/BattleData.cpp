@@ -80,7 +80,7 @@ BattleData BattleData::read(Value message) {
 battle::BattleSetup BattleData::buildSetup() const {
     const Value& message = source();
     return battle::readBattleSetup(readWorldState(message), readBattleOpening(message),
-                                   message[KEY_SHIELD_COLLISION_VERSION], isReplay);
+                                   sentShieldCollisionVersion(message), isReplay);
 }
 
 int BattleData::teamIndexOf(int playerID) const {

@@ -26,17 +26,17 @@ auto convertIf(const std::optional<T>& records, Convert convert) {
     return records ? std::optional(convert(*records)) : std::nullopt;
 }
 
-/// Each part of a whole state's message: its name in the logs, and its key.
+/// Each part of a whole state's message: its name in the logs, and the field that holds it.
 struct PartKey {
     StatePart part;
     std::string_view name;
-    std::string_view key;
+    StateField field;
 };
-constexpr std::array PART_KEYS{PartKey{StatePart::Turn, "turn", KEY_TURN_NO},
-                               PartKey{StatePart::State, "state", KEY_BATTLE_STATE_NAME},
-                               PartKey{StatePart::Duration, "duration", KEY_BATTLE_STATE_TIME},
-                               PartKey{StatePart::Snapshot, "snapshot", KEY_BATTLE_SNAPSHOT},
-                               PartKey{StatePart::Actions, "actions", KEY_BATTLE_ACTIONS}};
+constexpr std::array PART_KEYS{PartKey{StatePart::Turn, "turn", StateField::Turn},
+                               PartKey{StatePart::State, "state", StateField::StateName},
+                               PartKey{StatePart::Duration, "duration", StateField::Duration},
+                               PartKey{StatePart::Snapshot, "snapshot", StateField::Snapshot},
+                               PartKey{StatePart::Actions, "actions", StateField::Actions}};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ StateParts StateParts::all() {
 StateParts StateParts::of(const Value& message) {
     StateParts parts;
     for (const PartKey& each : PART_KEYS) {
-        if (message.has(each.key))
+        if (holds(message, each.field))
             parts.add(each.part);
     }
     return parts;

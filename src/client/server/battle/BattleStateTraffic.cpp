@@ -15,6 +15,14 @@
 namespace brannoc {
 namespace {
 
+/// Reports the keys that a change lacks, and tells whether it lacks none.
+bool isWhole(const TypedObject& params, const StringArray& missing) {
+    if (!missing.empty())
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_CHANGE_STATE, missing, &params,
+                                                             Severity::Error);
+    return missing.empty();
+}
+
 /// Fuels that come loose carry a maximum, 0 when the message names none.
 void settleMaxFuel(std::optional<FuelUpdate>& fuel) {
     if (fuel)
@@ -57,12 +65,12 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params, const Valu
     BattleStatePieces pieces = readPieces(CMD_BATTLE_CHANGE_STATE, params, message, fields);
 
     if (pieces.actions.result &&
-        !requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_ADDED_STATS, KEY_BATTLE_CHEST_RESULT})) {
+        !isWhole(params, missingFields(message, {StateField::AddedStats, StateField::ChestResult}))) {
         pieces.actions.result.reset();
     }
     if (pieces.actions.result)
         BattleEntryTraffic::instance().finishEnteredAttempt();
-    if (requireKeys(CMD_BATTLE_CHANGE_STATE, params, {KEY_BATTLE_STATE_NAME})) {
+    if (isWhole(params, missingFields(message, {StateField::StateName}))) {
         pieces.change = {.state = fields.state.value_or(battle::BattleState::None),
                          .matchRemaining = fields.matchRemaining,
                          .vanishedTankIds = fields.vanishedTankIds,
@@ -85,11 +93,11 @@ BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, cons
     // A refresh leaves alone what only a new state may change.
     const bool isChange = response == CMD_BATTLE_CHANGE_STATE;
     // A piece of the wrong kind is reported, and the others still count.
-    const auto keep = [&]<class T>(std::optional<T>& piece, std::string_view key, bool onlyInAChange) {
+    const auto keep = [&]<class T>(std::optional<T>& piece, StateField field, bool onlyInAChange) {
         if (onlyInAChange && !isChange) {
             piece.reset();
-        } else if (message.has(key) && !piece) {
-            HubDiagnostics::instance().logMissingExtensionParams(response, {std::string(key)}, &params,
+        } else if (holds(message, field) && !piece) {
+            HubDiagnostics::instance().logMissingExtensionParams(response, {std::string(keyOf(field))}, &params,
                                                                  Severity::Error);
         }
     };
@@ -108,33 +116,36 @@ BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, cons
         actions.result.reset();
     }
     pieces.duration = fields.duration;
-    keep(world.terrainData, KEY_BATTLE_TERRAIN_DATA, false);
-    keep(world.angles, KEY_PLAYER_AIM_ANGLES, true);
-    keep(world.powers, KEY_PLAYER_AIM_POWERS, true);
-    keep(world.locations, KEY_PLAYER_LOCATIONS, true);
-    keep(world.healths, KEY_PLAYER_HEALTHS, false);
-    keep(world.turrets, KEY_TURRET_DATA, false);
-    keep(world.mines, KEY_MINE_DATA, false);
-    keep(world.turretHealths, KEY_TURRET_HEALTHS, false);
-    keep(actions.heroScoreActions, KEY_HERO_SCORE_ACTIONS, false);
-    keep(actions.frozenTankIds, KEY_HERO_FROZEN_TANK_IDS, true);
-    keep(actions.aimScrambledTankIds, KEY_HERO_AIM_SCRAMBLES, true);
-    keep(world.weapons, KEY_PLAYER_WEAPON_IDS, true);
-    keep(world.energies, KEY_CURRENT_ENERGIES, true);
-    keep(world.fuel, KEY_CURRENT_FUELS, false);
-    keep(world.userDecks, KEY_USER_DECKS, true);
+    keep(world.terrainData, StateField::Terrain, false);
+    keep(world.angles, StateField::Angles, true);
+    keep(world.powers, StateField::Powers, true);
+    keep(world.locations, StateField::Locations, true);
+    keep(world.healths, StateField::Healths, false);
+    keep(world.turrets, StateField::Turrets, false);
+    keep(world.mines, StateField::Mines, false);
+    keep(world.turretHealths, StateField::TurretHealths, false);
+    keep(actions.heroScoreActions, StateField::HeroScores, false);
+    keep(actions.frozenTankIds, StateField::FrozenTanks, true);
+    keep(actions.aimScrambledTankIds, StateField::AimScrambles, true);
+    keep(world.weapons, StateField::Weapons, true);
+    keep(world.energies, StateField::Energies, true);
+    keep(world.fuel, StateField::Fuels, false);
+    keep(world.userDecks, StateField::Decks, true);
     settleMaxFuel(world.fuel);
     return pieces;
 }
 
 void BattleStateTraffic::onFuelSync(const TypedObject& params) {
-    if (!params[KEY_CURRENT_FUELS].isObject()) {
-        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_FUEL_SYNC, {KEY_CURRENT_FUELS}, &params,
-                                                             Severity::Error);
+    const Value message = params.toValue();
+    // A sync holds the fuels alone: they count where they are a map.
+    std::optional<FuelState> fuel = readWorldState(message).fuel;
+    if (!fuel) {
+        HubDiagnostics::instance().logMissingExtensionParams(
+            CMD_BATTLE_FUEL_SYNC, {std::string(keyOf(StateField::Fuels))}, &params, Severity::Error);
         return;
     }
     BattleStatePieces pieces;
-    pieces.world.fuel = FuelUpdate::read(params.toValue());
+    pieces.world.fuel = FuelUpdate::read(std::move(*fuel), message);
     settleMaxFuel(pieces.world.fuel);
     publish(UPDATE_BATTLE_STATE, std::move(pieces));
 }

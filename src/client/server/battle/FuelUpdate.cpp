@@ -1,8 +1,7 @@
 #include "client/server/battle/FuelUpdate.h"
 
-#include "battle/util/BattleReaders.h"
 #include "battle/util/ReadByID.h"
-#include "protocol/Battle.h"
+#include "protocol/WorldState.h"
 
 namespace brannoc {
 
@@ -21,7 +20,7 @@ FuelUpdate FuelUpdate::read(FuelState state, const Value& message) {
                       .epoch = state.epoch,
                       .revision = state.revision,
                       .own = readFuelBaseline(message),
-                      .locations = battle::readNumbersByID(message[KEY_PLAYER_LOCATIONS])};
+                      .locations = battle::byID(readTankLocations(message))};
     update.acceptedSequence = update.own.acceptedSequence;
     if (state.baselines)
         update.baselines = battle::byID(std::move(*state.baselines));
