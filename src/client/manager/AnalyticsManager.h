@@ -26,6 +26,7 @@ public:
     /// Held until AppMetrica is active.
     void reportAppOpen(const std::string& deeplink);
     void logWiseTrackScreen(std::string_view sceneName);
+    /// An event's parameters are its own and go to analytics as they are.
     void logEvent(std::string_view name, const Value& params = nullptr);
 
     /// Each boundary is reported once: a start only before the section is passed, an end only after both.

@@ -29,7 +29,8 @@ public:
     bool protocolReady() const;
 
     /// Names of events and fields are lower snake case. Gives the event's id, or "" when it is refused.
-    /// Without `mirror`, the event goes to analytics only.
+    /// Without `mirror`, the event goes to analytics only. The data are the event's own properties, which differ from
+    /// event to event and are sent as they are.
     std::string emit(std::string_view name, const Value& data = {}, bool mirror = true);
     void flush();
     void acknowledge(const TelemetryBatchAnswer& answer);

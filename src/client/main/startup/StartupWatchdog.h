@@ -27,8 +27,10 @@ public:
     const std::string& phase() const { return _phase; }
 
     void setSplashLoadingText(std::string_view key, std::string_view suffix = {});
+    /// Logs a step of the start. Each step has fields of its own, which are only read by people, so they stay loose.
     void trace(std::string_view name, const Value& data = Value::object()) const;
-    /// Sends the server an error record with these fields and the start-up's state.
+    /// Sends the server an error record with these fields and the start-up's state. The server keeps a record's fields
+    /// as they come, and each error has its own.
     void recordError(Value fields) const;
 
 private:

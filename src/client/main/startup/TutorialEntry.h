@@ -27,6 +27,8 @@ public:
 private:
     void requestBattle();
     void onRoomJoin(const RoomJoin& join);
+    /// The detail, like the log's fields, is what the step had to tell, different for each: the server keeps it, and
+    /// the log shows it, as it is.
     void recordFailure(std::string_view reason, const Value& detail) const;
     void log(std::string_view event, Value fields = Value::object()) const;
 

@@ -25,6 +25,7 @@ private:
     void requestTutorialBattle(const std::string& name);
     void onRoomJoin(const RoomJoin& join);
     void abandon();
+    /// A checkpoint of the tutorial's battle, with what it has to tell, which the server keeps as it comes.
     void record(std::string_view checkpoint, const Value& value) const;
 
     DisplayObject& _view;
