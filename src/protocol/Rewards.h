@@ -4,6 +4,8 @@
 // boosts and the wild cards. A promised reward's kind and what that kind needs are in RewardItems.h, and what a claim
 // gave of each is a record of RewardAmount.h.
 
+#include "protocol/WireNames.h"
+
 #include <array>
 
 namespace brannoc {
@@ -19,6 +21,14 @@ inline constexpr char BOOST_EXTRA_CREW[] = "extra_crew";
 inline constexpr char BOOST_NIGHT_SHIFT[] = "night_shift";
 inline constexpr char BOOST_MASTER_KEY[] = "master_key";
 inline constexpr std::array BOOST_IDS{+BOOST_EXTRA_CREW, +BOOST_NIGHT_SHIFT, +BOOST_MASTER_KEY};
+/// A boost, as the game tells them apart. Its id stays the item's own in the inventory's list, which holds the wild
+/// cards as well, and the game reads the boost from it where it compares.
+enum class ChestBoost { ExtraCrew, NightShift, MasterKey };
+template <>
+struct WireNames<ChestBoost> {
+    static constexpr auto NAMES =
+        wireTable<ChestBoost::MasterKey>(BOOST_EXTRA_CREW, BOOST_NIGHT_SHIFT, BOOST_MASTER_KEY);
+};
 inline constexpr char BOOST_REWARD_PREFIX[] = "boost_";
 inline constexpr char WILD_REWARD_PREFIX[] = "wild_";
 

@@ -78,7 +78,7 @@ int Holdings::boostsOwned(const std::string& boost) const {
 }
 
 int Holdings::boostsReserved(const std::string& boost) const {
-    return boost == BOOST_NIGHT_SHIFT && !nightShift.empty() && !nightShiftPaid ? 1 : 0;
+    return fromWireName<ChestBoost>(boost) == ChestBoost::NightShift && !nightShift.empty() && !nightShiftPaid ? 1 : 0;
 }
 
 bool Holdings::isDue(Millis now) const {

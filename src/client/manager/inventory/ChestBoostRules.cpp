@@ -17,14 +17,14 @@ std::string_view nightShiftReason(const InventoryState& state) {
                : INVENTORY_REFUSED_NOTHING_TO_QUEUE;
 }
 
-std::string_view targetReason(const InventoryState& state, std::string_view id, const InventoryChest* chest) {
+std::string_view targetReason(const InventoryState& state, ChestBoost boost, const InventoryChest* chest) {
     if (!chest)
         return INVENTORY_REFUSED_TARGET_CHANGED;
     if (chest->chestId == CHEST_ID_TRAINING || !isLobbyChestSlot(chest->slot))
         return INVENTORY_REFUSED_NOT_BOOSTABLE;
     if (chest->state == ChestState::Ready || chest->state == ChestState::Opened)
         return INVENTORY_REFUSED_ALREADY_READY;
-    if (id == BOOST_MASTER_KEY)
+    if (boost == ChestBoost::MasterKey)
         return chest->state == ChestState::Unknown ? INVENTORY_REFUSED_STATE_INVALID : "";
     if (chest->state != ChestState::Received)
         return INVENTORY_REFUSED_ALREADY_UNLOCKING;
@@ -36,7 +36,7 @@ std::string_view targetReason(const InventoryState& state, std::string_view id, 
 }  // namespace
 
 bool valid(std::string_view id) {
-    return std::ranges::count(BOOST_IDS, id) > 0;
+    return fromWireName<ChestBoost>(id).has_value();
 }
 
 std::optional<std::string> rewardId(std::string_view key) {
@@ -49,9 +49,10 @@ std::optional<std::string> rewardId(std::string_view key) {
 std::string_view reason(const InventoryState* state, std::string_view id, int userChestId) {
     if (!state)
         return "loading";
-    if (!valid(id))
+    const std::optional<ChestBoost> boost = fromWireName<ChestBoost>(id);
+    if (!boost)
         return INVENTORY_REFUSED_ITEM_UNKNOWN;
-    if (id == BOOST_NIGHT_SHIFT && state->nightShiftActive)
+    if (boost == ChestBoost::NightShift && state->nightShiftActive)
         return INVENTORY_REFUSED_SHIFT_ACTIVE;
     if (!state->unlocked)
         return INVENTORY_REFUSED_LEVEL_REQUIRED;
@@ -59,9 +60,9 @@ std::string_view reason(const InventoryState* state, std::string_view id, int us
         return "chest_boosts_disabled";
     if (const InventoryItem* item = state->item(id); !item || item->available() < 1)
         return INVENTORY_REFUSED_INSUFFICIENT_ITEMS;
-    if (id == BOOST_NIGHT_SHIFT)
+    if (boost == ChestBoost::NightShift)
         return nightShiftReason(*state);
-    return userChestId == 0 ? "" : targetReason(*state, id, state->chest(userChestId));
+    return userChestId == 0 ? "" : targetReason(*state, *boost, state->chest(userChestId));
 }
 
 const InventoryChest* masterKeyReadyChest(const InventoryState* state, const InventoryResult& result) {
@@ -69,7 +70,8 @@ const InventoryChest* masterKeyReadyChest(const InventoryState* state, const Inv
     const InventoryOperationDone& done = result.operation;
     const bool keyTurned = result.success && intent.action == InventoryAction::MasterKey &&
                            done.action == InventoryAction::MasterKey &&
-                           (done.itemSpent == BOOST_MASTER_KEY || done.reason == INVENTORY_REFUSED_ALREADY_READY);
+                           (fromWireName<ChestBoost>(done.itemSpent) == ChestBoost::MasterKey ||
+                            done.reason == INVENTORY_REFUSED_ALREADY_READY);
     if (!state || !keyTurned || intent.userChestId <= 0 || intent.userChestId != done.userChestId)
         return nullptr;
     const InventoryChest* chest = state->chest(intent.userChestId);

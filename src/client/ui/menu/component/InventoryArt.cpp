@@ -74,11 +74,12 @@ Ref<DisplayObject> named(std::string_view texture, double width, double height, 
 }
 
 Color color(std::string_view id) {
-    if (id == BOOST_EXTRA_CREW)
+    const std::optional<ChestBoost> boost = fromWireName<ChestBoost>(id);
+    if (boost == ChestBoost::ExtraCrew)
         return 0xE2A34D;
-    if (id == BOOST_NIGHT_SHIFT)
+    if (boost == ChestBoost::NightShift)
         return 0x8669C6;
-    return id == BOOST_MASTER_KEY ? 0x4DCAB8 : ITEM_COLOR;
+    return boost == ChestBoost::MasterKey ? 0x4DCAB8 : ITEM_COLOR;
 }
 
 }  // namespace brannoc::InventoryArt

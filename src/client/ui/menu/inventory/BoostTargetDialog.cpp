@@ -69,7 +69,7 @@ void BoostTargetDialog::addTargets(const Rect& area) {
     // The slots are numbered from where the reading starts, as on the battle tab.
     addSlots(*column->addChild(make<LayoutGroup>(HorizontalLayout{.gap = SLOT_GAP, .reversed = isRightToLeft()})),
              area.width);
-    if (itemId() == BOOST_NIGHT_SHIFT) {
+    if (_boost == ChestBoost::NightShift) {
         _shiftButton = column->addChild(make<Button>());
         _shiftButton->setName("inventory_shift_btn");
         _shiftButton->setSize(SHIFT_BUTTON_SIZE.x, SHIFT_BUTTON_SIZE.y);
@@ -81,7 +81,7 @@ void BoostTargetDialog::addTargets(const Rect& area) {
 
     listen(inventory(), INVENTORY_RESULT, [this](const InventoryResult& result) {
         const InventoryChest* chest = ChestBoostRules::masterKeyReadyChest(inventory().state(), result);
-        if (chest && itemId() == BOOST_MASTER_KEY)
+        if (chest && _boost == ChestBoost::MasterKey)
             claim(*chest);
     });
 }
@@ -117,10 +117,10 @@ std::string BoostTargetDialog::showTargets() {
 
 void BoostTargetDialog::showAction(ChestSlot& slot, const InventoryChest& chest) const {
     const InventoryState* state = inventory().state();
-    if (itemId() == BOOST_NIGHT_SHIFT) {
+    if (_boost == ChestBoost::NightShift) {
         const bool queued = chest.queued || (!state->nightShiftActive && chest.isWaiting());
         slot.setTargetAction(queued ? t("queued") : labelOutsideShift(chest.state), queued, false);
-    } else if (itemId() == BOOST_MASTER_KEY && chest.state == ChestState::Ready) {
+    } else if (_boost == ChestBoost::MasterKey && chest.state == ChestState::Ready) {
         slot.setTargetAction(TextManager::getString("chest_action_open"), true, !inventory().pending());
     } else {
         slot.setTargetAction(t("use"), ChestBoostRules::reason(state, itemId(), chest.userChestId).empty(),
@@ -132,7 +132,7 @@ void BoostTargetDialog::onSlotTapped(ChestSlot& slot) {
     const InventoryChest* chest = inventory().chest(slot.chestData()->userChestId.value_or(0));
     if (!chest) {
         TextCallout::show(InventoryTexts::explain("chest_target_changed"), slot);
-    } else if (itemId() == BOOST_MASTER_KEY && chest->state == ChestState::Ready) {
+    } else if (_boost == ChestBoost::MasterKey && chest->state == ChestState::Ready) {
         claim(*chest);
     } else {
         ask(slot, chest->userChestId, chest->slot);

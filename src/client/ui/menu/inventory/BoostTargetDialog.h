@@ -4,6 +4,7 @@
 
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc {
 
@@ -13,7 +14,8 @@ struct InventoryChest;
 
 class BoostTargetDialog final : public InventoryTargetDialog {
 public:
-    explicit BoostTargetDialog(std::string boost) : InventoryTargetDialog(std::move(boost)) {}
+    explicit BoostTargetDialog(std::string boost)
+        : InventoryTargetDialog(std::move(boost)), _boost(fromWireName<ChestBoost>(itemId())) {}
 
 private:
     struct Target {
@@ -30,6 +32,8 @@ private:
     void ask(DisplayObject& anchor, int userChestId, int slot);
     void claim(const InventoryChest& chest);
 
+    /// Nothing for an item that is no boost.
+    std::optional<ChestBoost> _boost;
     std::array<Target, LOBBY_CHEST_SLOTS> _targets;
     Ref<Button> _shiftButton;
     Weak<Callout> _confirmation;

@@ -80,7 +80,7 @@ std::string shiftOrder() {
 }
 
 std::string question(const std::string& boost, const InventoryChest* chest) {
-    const bool shift = boost == BOOST_NIGHT_SHIFT;
+    const bool shift = fromWireName<ChestBoost>(boost) == ChestBoost::NightShift;
     std::string text = shift ? replaceFirst(t("shift_confirm"), "{slots}", shiftOrder()) : t(boost + "_desc");
     if (!shift && chest && chest->isCrewChest())
         text += "\n" + t("crew_ends");
@@ -117,7 +117,7 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
         TextCallout::show(InventoryTexts::explain(reason), anchor);
         return nullptr;
     }
-    if (userChestId == 0 && boost != BOOST_NIGHT_SHIFT) {
+    if (userChestId == 0 && fromWireName<ChestBoost>(boost) != ChestBoost::NightShift) {
         InventoryTargetDialog::open(boost);
         return nullptr;
     }
@@ -199,7 +199,8 @@ void ChestBoostCallout::showState() {
 }
 
 void ChestBoostCallout::onUse(Button& button, const std::string& boost) {
-    const bool choosesChest = _userChestId == 0 && boost != BOOST_NIGHT_SHIFT && refusal(boost, 0).empty();
+    const bool choosesChest =
+        _userChestId == 0 && fromWireName<ChestBoost>(boost) != ChestBoost::NightShift && refusal(boost, 0).empty();
     useItem(button, boost, _userChestId, _slot);
     if (Callout* callout = choosesChest ? findAncestor<Callout>() : nullptr)
         callout->close();
