@@ -1,8 +1,9 @@
 #pragma once
 
-// What a pack is: the kinds of pack that the shop tells apart, the kinds of what a pack holds, its currencies, and
-// what a purchase is for.
+// What a pack is: the kinds of pack that the shop tells apart, the kinds of what a pack holds, and what a purchase is
+// for. Its currencies are in Currency.h.
 
+#include "protocol/Currency.h"
 #include "protocol/WireNames.h"
 
 namespace brannoc {
@@ -19,9 +20,6 @@ struct WireNames<PackItemType> {
     static constexpr auto NAMES =
         wireTable<PackItemType::ChestBoost>("currency", "cartridge", "skin", "emote", "chest", "chest_boost");
 };
-
-inline constexpr char CURRENCY_COIN[] = "coin";
-inline constexpr char CURRENCY_GEM[] = "gem";
 
 /// The monthly loyalty's pack in the shop: the pack's sku and type, and the id of the page that shows it.
 inline constexpr char MONTHLY_LOYALTY[] = "monthly_loyalty";

@@ -121,7 +121,8 @@ void Purchases::pay(Purchase& purchase) {
     const std::string& currency = purchase.quote.currency;
     const int price = toInt32(purchase.quote.price.value_or(0));
     const Player& player = _players.get(purchase.user);
-    require(price <= (currency == CURRENCY_GEM ? player.gems : player.coins), PURCHASE_REFUSED_INSUFFICIENT_FUNDS);
+    require(price <= (fromWireName<Currency>(currency) == Currency::Gem ? player.gems : player.coins),
+            PURCHASE_REFUSED_INSUFFICIENT_FUNDS);
     _players.grant(purchase.user, {{currency, -price}});
     if (purchase.purpose == PURPOSE_PIGGY_BANK) {
         _banks.markSold(purchase.user);

@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, PURCHASE_TROUBLES> TROUBLE_KEYS{
     "purchase_requires_support",
 };
 
-bool isWalletCurrency(std::string_view currency) {
-    return currency == CURRENCY_COIN || currency == CURRENCY_GEM;
+bool paysFromWallet(std::string_view currency) {
+    return isWalletCurrency(fromWireName<Currency>(currency));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::string_view PurchaseFeedbackFormatter::reasonKey(const PurchaseFailure& fai
 
 std::string PurchaseFeedbackFormatter::buildFailureToast(const PurchaseFailure& failure, const PackListing& pack) {
     std::string text = TextManager::getString(reasonKey(failure));
-    if (isWalletCurrency(pack.currency.value_or("")) || isWalletCurrency(failure.quoteCurrency) ||
+    if (paysFromWallet(pack.currency.value_or("")) || paysFromWallet(failure.quoteCurrency) ||
         toLower(trim(failure.provider)) == PAYMENT_PROVIDER_WALLET) {
         text += "\n" + TextManager::getString("purchase_gateway_wallet");
     }

@@ -1,6 +1,5 @@
 #include "client/ui/general/PriceLabel.h"
 
-#include "battle/config/Rarity.h"
 #include "client/lang/TextManager.h"
 #include "client/server/model/PlayerWallet.h"
 #include "client/stage/Assets.h"
@@ -25,14 +24,13 @@ constexpr double ICON_EXTRA = 6;
 constexpr double SYMBOL_GAP = 4;
 constexpr double MIN_CROSS_WIDTH = 8;
 
-bool isWildCard(std::string_view currency) {
-    return std::ranges::any_of(battle::COLLECTIBLE_RARITIES,
-                               [&](battle::Rarity rarity) { return currency == concat("wild_", nameOf(rarity)); });
+bool isWildCard(const WireWord<Currency>& currency) {
+    return currency.value() && !isWalletCurrency(currency.value());
 }
 
 bool canAfford(const Price& price) {
-    return !(price.currency == "gem" && price.amount > PlayerWallet::gem()) &&
-           !(price.currency == "coin" && price.amount > PlayerWallet::coin());
+    return !(price.currency == Currency::Gem && price.amount > PlayerWallet::gem()) &&
+           !(price.currency == Currency::Coin && price.amount > PlayerWallet::coin());
 }
 
 /// Rounded up as a shop would: to a whole number below 100, and to two digits above.
@@ -109,11 +107,11 @@ void PriceLabel::setAsCrossedOver() {
 }
 
 void PriceLabel::showCurrency(Color textColor) {
-    const std::string& currency = _price.currency;
-    if (currency == "coin" || currency == "gem" || isWildCard(currency)) {
-        showIcon("icon_" + currency);
+    const WireWord<Currency>& currency = _price.currency;
+    if (currency.value()) {
+        showIcon(concat("icon_", currency.word()));
     } else if (!currency.empty()) {
-        _symbol = addChild(makeText(currency, _fontSize, textColor));
+        _symbol = addChild(makeText(std::string(currency.word()), _fontSize, textColor));
     }
 }
 

@@ -3,6 +3,8 @@
 /// An amount behind the icon of its currency, or the word for something free.
 
 #include "platform/display/Sprite.h"
+#include "protocol/Currency.h"
+#include "protocol/WireWord.h"
 
 #include <string>
 
@@ -14,8 +16,8 @@ class TextBox;
 struct Price {
     /// 0 is free; below 0 there is nothing to show.
     double amount = 0;
-    /// "coin", "gem", or "wild_" and a rarity.
-    std::string currency = {};
+    /// Outside the set, the shop's money, shown as its word; or nothing.
+    WireWord<Currency> currency = {};
     /// The text that stands for an amount of 0.
     std::string freeTextKey = "free";
 };

@@ -20,8 +20,10 @@ namespace {
 class AmountTextsTest : public testing::Test, public ThemedStage {};
 
 TEST_F(AmountTextsTest, APriceIsAnAmountOrAWord) {
-    const std::pair<Price, const char*> cases[] = {
-        {{1200, "coin"}, "1,200"}, {{0, "coin"}, "Free"}, {{0, "wild_rare"}, "0"}, {{-1, "gem"}, ""}};
+    const std::pair<Price, const char*> cases[] = {{{1200, Currency::Coin}, "1,200"},
+                                                   {{0, Currency::Coin}, "Free"},
+                                                   {{0, Currency::WildRare}, "0"},
+                                                   {{-1, Currency::Gem}, ""}};
     for (const auto& [price, text] : cases) {
         EXPECT_EQ(make<PriceLabel>(price)->text(), text);
     }
@@ -31,7 +33,7 @@ TEST_F(AmountTextsTest, AFormerPriceIsRoundedUp) {
     const std::pair<double, const char*> cases[] = {{93.75, "94.00"}, {99.2, "100.00"}, {100, "100"},   {101, "110"},
                                                     {999, "1,000"},   {1000, "1,000"},  {1234, "1,300"}};
     for (const auto& [amount, text] : cases) {
-        const auto label = make<PriceLabel>(Price{amount, "gem"});
+        const auto label = make<PriceLabel>(Price{amount, Currency::Gem});
         label->setAsCrossedOver();
         EXPECT_EQ(label->text(), text);
         // Grey through, the currency's icon too.
@@ -46,7 +48,7 @@ TEST_F(AmountTextsTest, AFormerPriceIsStruckThroughItsFigures) {
     for (const char* language : {"en", "fa"}) {
         speak(language);
         SCOPED_TRACE(language);
-        const auto label = make<PriceLabel>(Price{100, "gem"}, 22);
+        const auto label = make<PriceLabel>(Price{100, Currency::Gem}, 22);
         label->setAsCrossedOver();
         const auto* stroke = dynamic_cast<const Image*>(label->children().back());
         ASSERT_TRUE(stroke);
@@ -62,7 +64,7 @@ TEST_F(AmountTextsTest, AFormerPriceIsStruckThroughItsFigures) {
 TEST_F(AmountTextsTest, OnlyAPriceAboveTheBalanceIsRed) {
     UserData::instance().applyBalances({.gem = 80});
     const auto colorOf = [](double gems) {
-        return make<PriceLabel>(Price{gems, "gem"})->findChild<TextBox>()->color();
+        return make<PriceLabel>(Price{gems, Currency::Gem})->findChild<TextBox>()->color();
     };
     EXPECT_EQ(colorOf(80), COLOR_WHITE);
     EXPECT_NE(colorOf(81), COLOR_WHITE);

@@ -79,12 +79,13 @@ void addIndicators(Sprite& row) {
 
 void addPrices(Sprite& row) {
     UserData::instance().applyBalances({.coin = 2000});
-    for (const Price& price : {Price{1200, "coin"}, Price{80, "gem"}, Price{0, "coin"}, Price{5, "wild_epic"}}) {
+    for (const Price& price : {Price{1200, Currency::Coin}, Price{80, Currency::Gem}, Price{0, Currency::Coin},
+                               Price{5, Currency::WildEpic}}) {
         row.addChild(make<PriceLabel>(price));
     }
-    row.addChild(make<PriceLabel>(Price{1234, "coin"}))->setAsCrossedOver();
-    row.addChild(make<PriceLabel>(Price{0, "coin"}))->setAsPurchased();
-    row.addChild(make<PriceLabel>(Price{1200, "coin"}, 26))->setAsPurchased();
+    row.addChild(make<PriceLabel>(Price{1234, Currency::Coin}))->setAsCrossedOver();
+    row.addChild(make<PriceLabel>(Price{0, Currency::Coin}))->setAsPurchased();
+    row.addChild(make<PriceLabel>(Price{1200, Currency::Coin}, 26))->setAsPurchased();
 }
 
 void addCatalogItems(Sprite& row) {
@@ -110,7 +111,7 @@ TEST_P(WidgetGalleryTest, Widgets) {
     advance(1200);
     shoot("all");
 
-    stage().addChild(make<PurchaseConfirmTooltip>(Point(800, 560), getString("confirm"), Price{1200, "coin"}));
+    stage().addChild(make<PurchaseConfirmTooltip>(Point(800, 560), getString("confirm"), Price{1200, Currency::Coin}));
     shoot("purchase");
 }
 

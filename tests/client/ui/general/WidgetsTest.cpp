@@ -269,7 +269,7 @@ TEST_F(WidgetsTest, ASmallBadgeHidesAtZeroAndGrowsWithItsNumber) {
 
 TEST_F(WidgetsTest, APurchaseTooltipAnswersItsConfirmButtonAndItsDimmedBackgroundApart) {
     const auto tooltip =
-        stage().addChild(make<PurchaseConfirmTooltip>(Point(800, 500), "Confirm", Price{1200, "coin"}));
+        stage().addChild(make<PurchaseConfirmTooltip>(Point(800, 500), "Confirm", Price{1200, Currency::Coin}));
     const int& confirms = count(*tooltip, CONFIRM);
     const int& cancels = count(*tooltip, CANCEL);
     tap({800, 500});

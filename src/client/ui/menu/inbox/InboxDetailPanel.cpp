@@ -160,7 +160,8 @@ void InboxDetailPanel::addClan(const InboxInvite& invite) {
 
 void InboxDetailPanel::addRewards(const InboxMessage& message) {
     const auto row = addChild(makeRow(HAlign::Left));
-    for (const auto& [currency, amount] : {std::pair{"coin", message.rewardCoin}, {"gem", message.rewardGem}}) {
+    for (const auto& [currency, amount] :
+         {std::pair{Currency::Coin, message.rewardCoin}, {Currency::Gem, message.rewardGem}}) {
         // A gift is not a price: it is never red.
         if (amount > 0)
             row->addChild(make<PriceLabel>(Price{static_cast<double>(amount), currency}, REWARD_FONT_SIZE))

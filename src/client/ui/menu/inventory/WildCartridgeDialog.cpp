@@ -247,7 +247,8 @@ void WildCartridgeDialog::showConfirm(const Need& card, bool convertible) {
     if (reloads)
         return;
     const double amount = mine ? wildCards().pending()->quantity : card.quantity;
-    _price = _confirm->overlay().addChild(make<PriceLabel>(Price{amount, WildCartridgeRules::rewardKey(_rarity)}));
+    _price = _confirm->overlay().addChild(
+        make<PriceLabel>(Price{amount, WireWord<Currency>::read(WildCartridgeRules::rewardKey(_rarity))}));
     _price->setColor(color);
     _price->alignPivot();
     _price->setPosition(CONFIRM_AREA.width / 2, PRICE_CENTER_Y);

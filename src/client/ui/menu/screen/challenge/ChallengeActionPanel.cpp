@@ -109,7 +109,7 @@ void ChallengeActionPanel::updatePrice() {
     if (price <= 0 || std::exchange(_shownPrice, shown) == shown)
         return;
     _price.disposeAndReset();
-    _price = _paidEntry->overlay().addChild(make<PriceLabel>(Price{static_cast<double>(price), "gem"}, 22));
+    _price = _paidEntry->overlay().addChild(make<PriceLabel>(Price{static_cast<double>(price), Currency::Gem}, 22));
     _price->setColor(shown.second ? ENTRY_LOOK.valueColor : UNAFFORDABLE_COLOR);
     _price->alignPivot();
     _price->setPosition(BUTTON_WIDTH / 2, _paidEntry->localBounds().height * PRICE_CENTER_SHARE);

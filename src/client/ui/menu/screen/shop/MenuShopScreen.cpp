@@ -185,7 +185,7 @@ void MenuShopScreen::onPackTapped(ShopPack* pack) {
         _referrals->onTap(package, overlayHost());
     } else {
         GameLog::print("Shop pack tapped:", package.name, package.priceText,
-                       package.price ? package.price->currency : "");
+                       package.price ? package.price->currency.word() : "");
         if (package.kind == Kind::Chest) {
             showChest(package);
         } else {

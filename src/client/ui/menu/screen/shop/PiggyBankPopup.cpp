@@ -145,7 +145,7 @@ void PiggyBankPopup::addOldPrice() {
         return;
     const ShopDiscount discount{{.type = _state.discount->type, .value = *_state.discount->value}};
     if (const std::optional<double> original = discount.originalPrice(_state.price.value_or(0))) {
-        const auto label = addChild(make<PriceLabel>(Price{*original, _state.currency}));
+        const auto label = addChild(make<PriceLabel>(Price{*original, WireWord<Currency>::read(_state.currency)}));
         label->setAsCrossedOver();
         label->alignPivot();
         label->setPosition(_width / 2, OLD_PRICE_Y);

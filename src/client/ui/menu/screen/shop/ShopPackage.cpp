@@ -100,7 +100,7 @@ ShopPackage ShopPackage::read(const PackListing& listing) {
         pack.remainingSeconds = toInt32(*listing.remainingSeconds);
     pack.name = listing.name.value_or(pack.title);
     if (priced)
-        pack.price = Price{listing.price, listing.currency.value_or("")};
+        pack.price = Price{listing.price, WireWord<Currency>::read(listing.currency.value_or(""))};
     if (pack.kind == Kind::Loyalty) {
         pack.subtitle = LoyaltyTexts::summary(listing.loyalty ? *listing.loyalty : LoyaltyPack{});
         if (pack.price)
