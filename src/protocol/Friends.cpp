@@ -79,12 +79,16 @@ FriendRequest readFriendRequest(const TypedObject& fields) {
     return request;
 }
 
-std::vector<FriendRecord> readFriendRecords(const TypedObject& answer, std::string_view key) {
-    return readList(answer, key, readFriendRecord);
+std::vector<FriendRecord> readFriendRecords(const TypedObject& answer, FriendList list) {
+    return readList(answer, wireName(list), readFriendRecord);
 }
 
 std::vector<FriendRequest> readFriendRequests(const TypedObject& answer) {
-    return readList(answer, KEY_FRIEND_REQUESTS, readFriendRequest);
+    return readList(answer, wireName(FriendList::Requests), readFriendRequest);
+}
+
+bool carriesFriendList(const TypedObject& answer, FriendList list) {
+    return answer[wireName(list)].isArray();
 }
 
 TypedObject playerIdentityFields(const PlayerIdentity& player) {
@@ -123,18 +127,18 @@ TypedObject friendRequestUpdateFields(const FriendRequest& request) {
     return requestFields(request, true);
 }
 
-TypedObject friendListFields(std::string_view key, const std::vector<FriendRecord>& records) {
-    TypedArray list;
+TypedObject friendListFields(FriendList list, const std::vector<FriendRecord>& records) {
+    TypedArray rows;
     for (const FriendRecord& record : records)
-        list.push_back(friendRecordFields(record));
-    return {{KEY_SUCCESS, true}, {key, list}};
+        rows.push_back(friendRecordFields(record));
+    return {{KEY_SUCCESS, true}, {wireName(list), rows}};
 }
 
 TypedObject friendRequestListFields(const std::vector<FriendRequest>& requests) {
     TypedArray list;
     for (const FriendRequest& request : requests)
         list.push_back(friendRequestFields(request));
-    return {{KEY_SUCCESS, true}, {KEY_FRIEND_REQUESTS, list}};
+    return {{KEY_SUCCESS, true}, {wireName(FriendList::Requests), list}};
 }
 
 TypedObject blockAnswerFields(const PlayerIdentity& player, BlockAction action) {

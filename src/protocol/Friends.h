@@ -104,7 +104,8 @@ struct FriendRequest : PlayerIdentity {
 PlayerIdentity readPlayerIdentity(const TypedObject& fields);
 FriendRecord readFriendRecord(const TypedObject& fields);
 FriendRequest readFriendRequest(const TypedObject& fields);
-std::vector<FriendRecord> readFriendRecords(const TypedObject& answer, std::string_view key);
+enum class FriendList;
+std::vector<FriendRecord> readFriendRecords(const TypedObject& answer, FriendList list);
 std::vector<FriendRequest> readFriendRequests(const TypedObject& answer);
 
 TypedObject playerIdentityFields(const PlayerIdentity& player);
@@ -113,8 +114,10 @@ TypedObject friendRecordFields(const FriendRecord& record);
 TypedObject friendRequestFields(const FriendRequest& request);
 /// A request as an answer, or as the news of it to the other side.
 TypedObject friendRequestUpdateFields(const FriendRequest& request);
-/// Of the friend list, under `KEY_FRIENDS`, and of the blocked players, under `KEY_BLOCKED_USERS`.
-TypedObject friendListFields(std::string_view key, const std::vector<FriendRecord>& records);
+/// Of the friend list or of the blocked players.
+TypedObject friendListFields(FriendList list, const std::vector<FriendRecord>& records);
+/// Whether the answer holds the list as a list, which a friend list must hold to be taken.
+bool carriesFriendList(const TypedObject& answer, FriendList list);
 TypedObject friendRequestListFields(const std::vector<FriendRequest>& requests);
 /// The answer to a block or an unblock: whom, and what was done.
 TypedObject blockAnswerFields(const PlayerIdentity& player, BlockAction action);
@@ -156,5 +159,13 @@ inline constexpr char KEY_IN_BATTLE[] = "key_in_battle";
 inline constexpr char KEY_MODE[] = "key_mode";
 inline constexpr char KEY_LAST_SEEN_AT[] = "key_last_seen_at";
 inline constexpr char KEY_IS_BLOCKED_BY_ME[] = "key_is_blocked_by_me";
+
+/// The lists of players that the answers carry, each under its key: the friends, the blocked players, and the friend
+/// requests that wait.
+enum class FriendList { Friends, Blocked, Requests };
+template <>
+struct WireNames<FriendList> {
+    static constexpr auto NAMES = wireTable<FriendList::Requests>(KEY_FRIENDS, KEY_BLOCKED_USERS, KEY_FRIEND_REQUESTS);
+};
 
 }  // namespace brannoc

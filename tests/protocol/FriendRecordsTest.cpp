@@ -47,9 +47,12 @@ TEST(FriendRecordsTest, AFriendRecordKeepsTheOrderAndTypesOfItsWire) {
               "key_db_user_id:4 key_online:1 key_in_battle:1 key_presence_revision:5");
     EXPECT_EQ(readFriendRecord(friendRecordFields(presence)), presence);
 
-    const TypedObject list = friendListFields(KEY_BLOCKED_USERS, {record, presence});
+    const TypedObject list = friendListFields(FriendList::Blocked, {record, presence});
     EXPECT_EQ(layoutOf(list), "key_success:1 key_blocked_users:15");
-    EXPECT_EQ(readFriendRecords(list, KEY_BLOCKED_USERS), (std::vector{record, presence}));
+    EXPECT_EQ(readFriendRecords(list, FriendList::Blocked), (std::vector{record, presence}));
+    EXPECT_TRUE(carriesFriendList(list, FriendList::Blocked));
+    EXPECT_FALSE(carriesFriendList(list, FriendList::Friends));
+    EXPECT_FALSE(carriesFriendList({{KEY_FRIENDS, "[]"}}, FriendList::Friends)) << "a text is no list";
 }
 
 // A list's request says which way it goes; an answer's says what became of it, after its success. An action outside

@@ -139,14 +139,14 @@ TypedObject Friends::friendList(UserId user) {
         record.mode = state.mode;
         record.arena = state.arena;
     }
-    return friendListFields(KEY_FRIENDS, friends);
+    return friendListFields(FriendList::Friends, friends);
 }
 
 TypedObject Friends::blockList(UserId user) {
     std::vector<FriendRecord> blocked;
     for (const Row& row : db().query("SELECT blocked FROM blocks WHERE user = ? ORDER BY rowid", user))
         blocked.push_back(describe(user, row.integer(0)));
-    return friendListFields(KEY_BLOCKED_USERS, blocked);
+    return friendListFields(FriendList::Blocked, blocked);
 }
 
 FriendRecord Friends::describe(UserId viewer, UserId user) {

@@ -1,7 +1,6 @@
 #include "client/server/traffic/FriendTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Friends.h"
 
 namespace brannoc {
@@ -18,22 +17,22 @@ FriendTraffic& FriendTraffic::instance() {
 }
 
 template <class Record, class Read>
-void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event,
-                              std::string_view key, Read read, bool needsList) {
-    route(response, [this, event = &event, key, read, needsList](const TypedObject& params) {
-        const bool success = params.getBool(KEY_SUCCESS) && (!needsList || params[key].isArray());
+void FriendTraffic::relayList(std::string_view response, const EventType<SocialList<Record>>& event, FriendList list,
+                              Read read, bool needsList) {
+    route(response, [this, event = &event, list, read, needsList](const TypedObject& params) {
+        const bool success = Outcome::read(params).success && (!needsList || carriesFriendList(params, list));
         publish(*event, {success, success ? read(params) : std::vector<Record>()});
     });
 }
 
 FriendTraffic::FriendTraffic() {
-    const auto records = [](std::string_view key) {
-        return [key](const TypedObject& params) { return readFriendRecords(params, key); };
+    const auto records = [](FriendList list) {
+        return [list](const TypedObject& params) { return readFriendRecords(params, list); };
     };
     // Without its list an answer would empty the friends as if the player had none.
-    relayList(CMD_FRIEND_LIST, FRIEND_LIST, KEY_FRIENDS, records(KEY_FRIENDS), true);
-    relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, KEY_BLOCKED_USERS, records(KEY_BLOCKED_USERS));
-    relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, KEY_FRIEND_REQUESTS, readFriendRequests);
+    relayList(CMD_FRIEND_LIST, FRIEND_LIST, FriendList::Friends, records(FriendList::Friends), true);
+    relayList(CMD_FRIEND_BLOCK_LIST, FRIEND_BLOCK_LIST, FriendList::Blocked, records(FriendList::Blocked));
+    relayList(CMD_FRIEND_REQUEST_LIST, FRIEND_REQUEST_LIST, FriendList::Requests, readFriendRequests);
     relay(CMD_FRIEND_PRESENCE, FRIEND_PRESENCE, readFriendRecord);
     relay(CMD_FRIEND_PROFILE_UPDATED, FRIEND_PROFILE_UPDATED, readFriendRecord);
     relay(CMD_FRIEND_REMOVE, FRIEND_REMOVE_RESULT, readResult);

@@ -54,10 +54,10 @@ public:
     void requestFriendRequestCancel(std::string_view buddyName);
 
 private:
-    /// A list that must hold its array under `key` fails without it; the others then read as empty.
+    /// A list that must be held as a list fails without it; the others then read as empty.
     template <class Record, class Read>
-    void relayList(std::string_view response, const EventType<SocialList<Record>>& event, std::string_view key,
-                   Read read, bool needsList = false);
+    void relayList(std::string_view response, const EventType<SocialList<Record>>& event, FriendList list, Read read,
+                   bool needsList = false);
     void changeFriend(std::string_view request, std::string_view buddyName);
     void changeRequest(std::string_view request, std::string_view buddyName);
 };
