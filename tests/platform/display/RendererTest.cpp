@@ -451,8 +451,8 @@ TEST_F(RendererTest, APageOnWholePixelsAtItsOwnScaleIsReadTexelForTexel) {
 }
 
 /// A renderer builds each program when a frame first needs it, and the rest in frames with time to spare, one at a
-/// time: what it draws then is what a renderer that had built them all before draws, and once they are built no frame
-/// builds another.
+/// time, those that the start and the lobby do not draw with only in a later run of such frames: what it draws then is
+/// what a renderer that had built them all before draws, and once they are built no frame builds another.
 TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     show(make<Image>(Texture::fromBitmap(opaqueNoise(16))), 2, 2);
     const Texture framedTexture = Texture::fromBitmap(framed(12, 3, RED, GREEN));
@@ -466,12 +466,21 @@ TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     stage().record(frame);
 
     StageCamera built;
-    // Nine shape programs, a halo's two passes and the copy, less the one built before the first frame, and then the
-    // first mipmaps.
-    for (int spare = 0; spare < 11 + 1; ++spare) {
-        built.capture(Frame{.width = 2, .height = 2, .spareTime = true});
-        EXPECT_LE(built.stats().programsBuilt, 1) << spare;
-    }
+    const auto spareFrames = [&built] {
+        int programs = 0;
+        for (int spare = 0; spare < 12; ++spare) {
+            built.capture(Frame{.width = 2, .height = 2, .spareTime = true});
+            EXPECT_LE(built.stats().programsBuilt, 1) << spare;
+            programs += built.stats().programsBuilt;
+        }
+        return programs;
+    };
+    // The first frames with time to spare build five shape programs and the copy, the one that the first frame draws
+    // with being built before it, and then make the first mipmaps; the next ones, after a frame with none, the other
+    // three shape programs and a halo's two passes.
+    EXPECT_EQ(spareFrames(), 6);
+    built.capture(Frame{.width = 2, .height = 2});
+    EXPECT_EQ(spareFrames(), 5);
     const Bitmap expected = built.capture(frame);
     EXPECT_EQ(built.stats().programsBuilt, 0);
 

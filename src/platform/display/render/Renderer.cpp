@@ -64,6 +64,12 @@ constexpr unsigned SHAPES_DRAWN[] = {0,
                                      TEXTURED | RECOLORED | EVEN,
                                      TEXTURED | RECOLORED,
                                      TEXTURED | UNTINTED | RECOLORED};
+/// Those that the game's start and its lobby draw with, which the first frames with time to spare build, as the start's
+/// cover closes: the driver holds half a megabyte and more for each program, and the others, a colour matrix over a
+/// tinted or untextured shape and a halo's two passes, wait for the next frames with time to spare, or for a frame that
+/// needs them.
+constexpr unsigned SHAPES_BUILT_FIRST[] = {
+    0, TEXTURED, TEXTURED | EVEN, TEXTURED | UNTINTED, TEXTURED | UNTINTED | RECOLORED, TEXTURED | UNTINTED | UNBIASED};
 
 /// After this many frames in a row in which only calls that read it exactly blue-first drew it, a page is turned
 /// blue-first again. Each time it is turned back sooner than `STEADY_FRAMES` after, it waits twice as long, up to
@@ -345,17 +351,21 @@ struct Renderer::Gpu {
     Gpu() { shape(variantFor(false, true, false, blueFirst, false)); }
 
     /// Each program is built when first needed, and those left in frames with time to spare, so that no later frame
-    /// waits for one. So is the driver's first making of mipmaps, for which a software renderer compiles shaders of its
-    /// own, well over 100 ms on a busy machine. Answers false once nothing was left to do.
-    bool buildAPiece() {
+    /// waits for one: in the first run of them, those of `SHAPES_BUILT_FIRST` and the copy. So is the driver's first
+    /// making of mipmaps, for which a software renderer compiles shaders of its own, well over 100 ms on a busy
+    /// machine. Answers false once nothing was left to do.
+    bool buildAPiece(bool firstSpareTime) {
         for (const unsigned variant : SHAPES_DRAWN) {
-            if (!shapes[variant]) {
+            if (!shapes[variant] &&
+                (!firstSpareTime || std::ranges::find(SHAPES_BUILT_FIRST, variant) != std::end(SHAPES_BUILT_FIRST))) {
                 shape(variant);
                 return true;
             }
         }
         const int before = programsBuilt;
-        for (const auto build : {&Gpu::blurAcross, &Gpu::blurDown, &Gpu::copy}) {
+        for (const auto build : {&Gpu::copy, &Gpu::blurAcross, &Gpu::blurDown}) {
+            if (firstSpareTime && build != &Gpu::copy)
+                break;
             (this->*build)();
             if (programsBuilt > before)
                 return true;
@@ -409,8 +419,11 @@ struct Renderer::Gpu {
     std::optional<GlProgram> copier;
     int programsBuilt = 0;
     bool mipmapsMade = false;
-    /// Everything put off has been done, and the shader compiler let go of.
-    bool caughtUp = false;
+    /// Runs of frames with time to spare begun so far, and whether the last frame was one of them.
+    int spareTimes = 0;
+    bool hadSpareTime = false;
+    /// What was put off has been done, and the shader compiler let go of: the first run's share of it, or all.
+    enum class CaughtUp : std::uint8_t { No, FirstSpareTime, All } caughtUp = CaughtUp::No;
     GlTexture unfiltered;
     GlTexture halfBlurred;
     /// What `letGo` draws, and into.
@@ -495,11 +508,15 @@ Bitmap Renderer::capture(const Frame& frame) {
 
 void Renderer::useSpareTime(const Frame& frame) {
     // After the frame's own calls, which the driver draws meanwhile on threads of its own.
-    if (!frame.spareTime || _gpu->caughtUp || _gpu->buildAPiece())
+    _gpu->spareTimes += frame.spareTime && !_gpu->hadSpareTime ? 1 : 0;
+    _gpu->hadSpareTime = frame.spareTime;
+    const bool first = _gpu->spareTimes == 1;
+    const Gpu::CaughtUp share = first ? Gpu::CaughtUp::FirstSpareTime : Gpu::CaughtUp::All;
+    if (!frame.spareTime || _gpu->caughtUp >= share || _gpu->buildAPiece(first))
         return;
-    _gpu->caughtUp = true;
-    // What the driver holds to compile shaders goes back to the system once every program is built, several megabytes
-    // on a software renderer; it builds it again should another renderer need programs later.
+    _gpu->caughtUp = share;
+    // What the driver holds to compile shaders goes back to the system once the programs of this share are built,
+    // several megabytes on a software renderer; it builds it again for the next share, or for another renderer.
     glReleaseShaderCompiler();
 #ifdef __GLIBC__
     malloc_trim(0);
