@@ -1,5 +1,6 @@
 #include "client/config/ShopConfig.h"
 #include "client/main/Root.h"
+#include "client/manager/missions/MissionManager.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
@@ -12,6 +13,7 @@
 #include "client/ui/menu/screen/battle/BattlePanel.h"
 #include "client/ui/menu/screen/battle/ChallengeButton.h"
 #include "client/ui/menu/screen/battle/ChestSlots.h"
+#include "client/ui/menu/screen/battle/buttons/MissionsButton.h"
 #include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/menu/screen/gamemode/MenuGameModeScreen.h"
 #include "client/ui/menu/screen/medalpath/ArenaPane.h"
@@ -19,6 +21,8 @@
 #include "client/util/LocalStore.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "platform/display/text/TextField.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Shop.h"
@@ -146,6 +150,31 @@ TEST_F(BattleTabTest, AnOfferGlowsUntilItIsOpened) {
     play("expect special_offer_button/~icon_glow_light1");
     showOffers(offers.size());
     play("expect special_offer_button/~icon_glow_light1");
+}
+
+// The missions' button asks for attention until the day's missions have been seen, which is stored in the layout that
+// it has always had; a mark stored by an earlier game, its members in another order, still counts.
+TEST_F(BattleTabTest, TheMissionsButtonRemembersTheDaysMissionsSeen) {
+    enterLobby("level=5");
+    play(
+        "expect missions_button/~additional_button_notice_red\ntap missions_button\nwait MissionsPanel\n"
+        "tap catalogue_close_btn\nexpect no missions_button/~additional_button_notice_red");
+    const std::string dayKey = MissionManager::instance().currentMissionDayKey();
+    const int userId = UserData::instance().userID();
+    EXPECT_EQ(toJson(LocalStore::readStoredValue(StoreKey::MissionsButtonViewState)),
+              concat(R"({"userId":)", userId, R"(,"missionDayKey":")", dayKey, R"("})"));
+
+    const auto refreshWith = [this](const Value& stored) {
+        LocalStore::saveValue(StoreKey::MissionsButtonViewState, stored);
+        menu().findChild<MissionsButton>()->refresh();
+    };
+    refreshWith(Value::object({{"missionDayKey", dayKey}, {"userId", userId}}));
+    play("expect no missions_button/~additional_button_notice_red");
+    for (const Value& stale : {Value::object({{"userId", userId}, {"missionDayKey", "another day"}}),
+                               Value::object({{"userId", userId + 1}, {"missionDayKey", dayKey}}), Value(nullptr)}) {
+        refreshWith(stale);
+        play("expect missions_button/~additional_button_notice_red");
+    }
 }
 
 TEST(GameModeEntriesTest, ShowsEachKnownModeOnceWithThePreviewsLast) {

@@ -11,11 +11,28 @@
 namespace brannoc {
 namespace {
 
-/// What is stored once this player has seen today's missions.
-Value viewedState() {
-    return Value::object(
-        {{"userId", loggedInUserID()}, {"missionDayKey", MissionManager::instance().currentMissionDayKey()}});
-}
+constexpr char SEEN_USER[] = "userId";
+constexpr char SEEN_DAY[] = "missionDayKey";
+
+/// What is stored once a player has seen a day's missions.
+struct MissionsSeen {
+    /// This player's, of today.
+    static MissionsSeen now() { return {loggedInUserID(), MissionManager::instance().currentMissionDayKey()}; }
+
+    static std::optional<MissionsSeen> read(const Value& stored) {
+        if (!stored[SEEN_USER].isInteger() || !stored[SEEN_DAY].isText())
+            return std::nullopt;
+        return MissionsSeen{stored[SEEN_USER].asInt64(), stored[SEEN_DAY].asText()};
+    }
+
+    /// In the layout that it has always had.
+    Value document() const { return Value::object({{SEEN_USER, userId}, {SEEN_DAY, dayKey}}); }
+
+    bool operator==(const MissionsSeen&) const = default;
+
+    std::int64_t userId = 0;
+    std::string dayKey;
+};
 
 }  // namespace
 
@@ -40,7 +57,7 @@ void MissionsButton::refresh() {
         setLook(Tint::Blue);
     } else if (manager.canClaimReward()) {
         setLook(Tint::Green, Notice::Reward);
-    } else if (LocalStore::readValue(StoreKey::MissionsButtonViewState) != viewedState()) {
+    } else if (MissionsSeen::read(LocalStore::readValue(StoreKey::MissionsButtonViewState)) != MissionsSeen::now()) {
         setLook(Tint::Yellow, Notice::Attention);
     } else {
         setLook(open == 1 ? Tint::Yellow : Tint::Blue);
@@ -52,7 +69,7 @@ void MissionsButton::onTap() {
     if (!requireTutorial() || _panel || MissionManager::instance().missions().empty()) {
         return;
     }
-    LocalStore::saveValue(StoreKey::MissionsButtonViewState, viewedState());
+    LocalStore::saveValue(StoreKey::MissionsButtonViewState, MissionsSeen::now().document());
     refresh();
 
     const auto panel = make<MissionsPanel>();
