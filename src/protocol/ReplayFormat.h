@@ -153,5 +153,12 @@ inline constexpr char KEY_PAYLOAD_JSON[] = "payload_json";
 // Why a replay is refused
 inline constexpr char VAL_REASON_BATTLE_REPLAY_FORBIDDEN[] = "battle_replay_forbidden";
 inline constexpr char VAL_REASON_BATTLE_REPLAY_NOT_FOUND[] = "battle_replay_not_found";
+/// A refusal for any other reason is neither.
+enum class ReplayRefusal { Forbidden, NotFound };
+template <>
+struct WireNames<ReplayRefusal> {
+    static constexpr auto NAMES =
+        wireTable<ReplayRefusal::NotFound>(VAL_REASON_BATTLE_REPLAY_FORBIDDEN, VAL_REASON_BATTLE_REPLAY_NOT_FOUND);
+};
 
 }  // namespace brannoc

@@ -2,6 +2,8 @@
 
 // The rooms: the lobby and the battles, their variables and the players that the lobby counts.
 
+#include "protocol/WireNames.h"
+
 namespace brannoc {
 
 // Rooms: every room but this one is a battle
@@ -12,6 +14,15 @@ inline constexpr char KEY_ROOM_NAME[] = "key_room_name";
 inline constexpr char VAL_REASON_ROOM_REQUIRED[] = "room_required";
 inline constexpr char VAL_REASON_ROOM_NOT_FOUND[] = "room_not_found";
 inline constexpr char VAL_REASON_ROOM_JOIN_FAILED[] = "room_join_failed";
+
+/// Why the server refused a request for its room: the request goes only inside a room, or the room that it names is
+/// gone, or cannot be joined. A refusal for any other reason is none of these.
+enum class RoomRefusal { Required, NotFound, JoinFailed };
+template <>
+struct WireNames<RoomRefusal> {
+    static constexpr auto NAMES = wireTable<RoomRefusal::JoinFailed>(
+        VAL_REASON_ROOM_REQUIRED, VAL_REASON_ROOM_NOT_FOUND, VAL_REASON_ROOM_JOIN_FAILED);
+};
 
 // Variables
 inline constexpr char USER_VAR_READY_FOR_MATCH_MAKING[] = "uv_ready_match_making";

@@ -104,6 +104,7 @@ void BattleResumption::onRequestRejected(const RequestRejection& rejection) {
     _root.watchdog().recordError(Value::object(
         {{"error", "request_rejected"}, {"request", request}, {"reason", reason}, {"roomName", roomName}}));
 
+    const std::optional<RoomRefusal> refusal = fromWireName<RoomRefusal>(reason);
     if (namesRunningBattle(rejection)) {
         _pendingRoom = roomName;
         _retried = false;
@@ -112,11 +113,11 @@ void BattleResumption::onRequestRejected(const RequestRejection& rejection) {
     } else if (request == REQ_START_BATTLE) {
         // A battle that an earlier attempt opened speaks before the room of the attempt under way is joined. That
         // attempt brings the battle back; giving the battle up here would leave it to the server alone.
-        if (reason == VAL_REASON_ROOM_REQUIRED && !_pendingRoom.empty())
+        if (refusal == RoomRefusal::Required && !_pendingRoom.empty())
             return;
         resetBattleReconnectState();
         returnToMenu();
-    } else if (reason == VAL_REASON_ROOM_REQUIRED && retryInsideRoom()) {
+    } else if (refusal == RoomRefusal::Required && retryInsideRoom()) {
         return;
     } else if (request == REQ_BATTLE_RECONNECT) {
         resetBattleReconnectState();
@@ -125,9 +126,9 @@ void BattleResumption::onRequestRejected(const RequestRejection& rejection) {
         } else {
             returnToMenu();
         }
-    } else if (reason == VAL_REASON_ROOM_REQUIRED) {
+    } else if (refusal == RoomRefusal::Required) {
         ensureLobbyJoined();
-    } else if (reason == VAL_REASON_ROOM_NOT_FOUND || reason == VAL_REASON_ROOM_JOIN_FAILED) {
+    } else if (refusal == RoomRefusal::NotFound || refusal == RoomRefusal::JoinFailed) {
         resetBattleReconnectState();
         // The route to the first scene is stale once the game is under way.
         if (_root.scenes().splash() || _root.lobbyEntry().route() == Route::Resume) {

@@ -37,9 +37,10 @@ constexpr double FAILURE_TOAST_SECONDS = 0.8;
 constexpr double REJECTION_TOAST_SECONDS = 0.9;
 
 const char* rejectionTextKey(std::string_view reason) {
-    if (reason == VAL_REASON_BATTLE_REPLAY_FORBIDDEN)
+    const std::optional<ReplayRefusal> refusal = fromWireName<ReplayRefusal>(reason);
+    if (refusal == ReplayRefusal::Forbidden)
         return "replay_access_denied";
-    return reason == VAL_REASON_BATTLE_REPLAY_NOT_FOUND ? "replay_not_found_for_battle" : "replay_request_rejected";
+    return refusal == ReplayRefusal::NotFound ? "replay_not_found_for_battle" : "replay_request_rejected";
 }
 
 }  // namespace
