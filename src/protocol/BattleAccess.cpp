@@ -29,6 +29,10 @@ BattleAccess readBattleAccess(const TypedObject& params) {
     return readWith(params, {.surrenderLimit = 0, .surrenderBlockMinutes = 0});
 }
 
+bool carriesBattleAccess(const TypedObject& params) {
+    return params.has(KEY_BATTLE_BLOCKED_UNTIL);
+}
+
 BattleAccess readBattleAccessRefusal(const TypedObject& params) {
     return readWith(params, BattleAccess());
 }

@@ -32,6 +32,8 @@ struct BattleSurrender {
 };
 
 TypedObject battleAccessDocument(const BattleAccess& access);
+/// Whether an answer tells the bar at all, as a refusal may.
+bool carriesBattleAccess(const TypedObject& params);
 /// The fields that it lacks read as 0.
 BattleAccess readBattleAccess(const TypedObject& params);
 /// The same for a refused request, which stands for the starting limit and block length where it names none.

@@ -6,6 +6,11 @@
 #include "protocol/Reading.h"
 
 namespace brannoc {
+namespace {
+
+constexpr char STATS_REFRESH[] = "webWheelRefresh";
+
+}  // namespace
 
 std::string ownedCardsText(const std::vector<OwnedCard>& cards) {
     return toJson(documentsOf(cards, [](const OwnedCard& card) {
@@ -29,6 +34,10 @@ std::optional<std::vector<OwnedCard>> readOwnedCards(std::string_view text) {
 
 TypedObject carriedCardsFields(const std::vector<OwnedCard>& cards) {
     return {{KEY_USER_CARTRIDGES, ownedCardsText(cards)}};
+}
+
+bool asksStatsRefresh(const TypedObject& answer) {
+    return answer.getBool(STATS_REFRESH);
 }
 
 CarriedCards readCarriedCards(const TypedObject& answer) {

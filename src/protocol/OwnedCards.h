@@ -44,5 +44,7 @@ struct CarriedCards {
 
 TypedObject carriedCardsFields(const std::vector<OwnedCard>& cards);
 CarriedCards readCarriedCards(const TypedObject& answer);
+/// Whether the answer to the card list says that the stats have changed too, and are to be asked for again.
+bool asksStatsRefresh(const TypedObject& answer);
 
 }  // namespace brannoc

@@ -6,6 +6,8 @@
 
 namespace brannoc {
 
+class TypedObject;
+
 // Rooms: every room but this one is a battle
 inline constexpr char VAL_LOBBY_ROOM_NAME[] = "Lobby";
 inline constexpr char KEY_ROOM_NAME[] = "key_room_name";
@@ -34,5 +36,7 @@ inline constexpr char ROOM_VAR_ARENA[] = "rv_arena";
 // The players in the lobby
 inline constexpr char CMD_LOBBY_UPDATE_USER_COUNT[] = "cmd_lobby_users_update";
 inline constexpr char KEY_USER_COUNT[] = "key_user_count";
+TypedObject lobbyUserCountFields(int count);
+int readLobbyUserCount(const TypedObject& update);
 
 }  // namespace brannoc

@@ -75,7 +75,7 @@ Matchmaking::Matchmaking(Server& server)
 void Matchmaking::announceLobbyCount() {
     if (const Room* lobby = rooms().find(VAL_LOBBY_ROOM_NAME))
         rooms().send(VAL_LOBBY_ROOM_NAME, CMD_LOBBY_UPDATE_USER_COUNT,
-                     {{KEY_USER_COUNT, static_cast<int>(lobby->users.size())}});
+                     lobbyUserCountFields(static_cast<int>(lobby->users.size())));
 }
 
 void Matchmaking::enqueue(const std::string& modeId, std::vector<UserId> members) {

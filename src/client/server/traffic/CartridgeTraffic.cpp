@@ -4,7 +4,6 @@
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
@@ -51,10 +50,10 @@ void CartridgeTraffic::applyCards(std::vector<OwnedCard> cards) {
 }
 
 void CartridgeTraffic::onCartridges(const TypedObject& params) {
-    if (!params.getBool(KEY_SUCCESS))
+    if (!Outcome::read(params).success)
         return publish(UPDATE_USER_CARTRIDGES, {.success = false});
 
-    if (params.getBool("webWheelRefresh"))
+    if (asksStatsRefresh(params))
         StatsTraffic::instance().requestUserStats();
     // Read first, so that a card list that fails to read leaves the wild cards that came with it untaken too.
     const CarriedWildCards carried = readCarriedWildCards(params);

@@ -5,10 +5,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
+#include "protocol/BattleAccess.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/GameMode.h"
 #include "protocol/Invitations.h"
-#include "protocol/PlayerStats.h"
 
 namespace brannoc {
 namespace {
@@ -20,7 +20,7 @@ BattleInviteResult readInviteResult(const TypedObject& params) {
         result.roomName = std::move(arranged.roomName);
         result.inviteTimeout = arranged.inviteTimeout;
         result.buddyNames = std::move(arranged.buddyNames);
-    } else if (params.has(KEY_BATTLE_BLOCKED_UNTIL))
+    } else if (carriesBattleAccess(params))
         result.battleAccess = readBattleAccess(params);
     return result;
 }

@@ -18,7 +18,7 @@ RoomTraffic::RoomTraffic() {
     listenToClient(notice::ROOM_JOIN_ERROR, &RoomTraffic::onRoomJoinError);
     listenToClient(notice::ROOM_ADD, [this](const Room& room) { publish(ROOM_CREATE, room.name); });
     route(CMD_LOBBY_UPDATE_USER_COUNT,
-          [this](const TypedObject& params) { publish(UPDATE_LOBBY_USER_COUNT, params.getInt(KEY_USER_COUNT)); });
+          [this](const TypedObject& params) { publish(UPDATE_LOBBY_USER_COUNT, readLobbyUserCount(params)); });
 }
 
 void RoomTraffic::joinRoom(const std::string& roomName) {
