@@ -75,7 +75,11 @@ std::optional<InboxLink> normalize(const Value& link) {
     if (!link[CAMPAIGN_LINK_URL].isText() || (label.hasValue() && !label.isText())) {
         throw std::invalid_argument("Link needs a URL and an optional text label");
     }
-    InboxLink clean{trimControls(link[CAMPAIGN_LINK_URL].asText()), trimControls(label.asText())};
+    return normalize(InboxLink{link[CAMPAIGN_LINK_URL].asText(), label.asText()});
+}
+
+InboxLink normalize(const InboxLink& link) {
+    InboxLink clean{trimControls(link.url), trimControls(link.label)};
     if (!isPlainHttpsUrl(clean.url)) {
         throw std::invalid_argument("Link needs an absolute HTTPS URL (max 2048 characters)");
     }

@@ -5,18 +5,22 @@
 namespace brannoc {
 namespace {
 
-std::optional<InboxLink> normalize(const std::string& url, const std::string& label = "") {
-    return InboxLinkUtil::normalize(Value::object({{"url", url}, {"label", label}}));
+InboxLink normalize(const std::string& url, const std::string& label = "") {
+    return InboxLinkUtil::normalize(InboxLink{url, label});
 }
 
 TEST(InboxLinkUtil, AcceptsPlainHttpsAddressesAndOnlyTrimsThem) {
     EXPECT_FALSE(InboxLinkUtil::normalize(Value()));
     for (const char* url : {"https://example.com", "HTTPS://A-b.Example.com:00443/x?y=%2F#z", "https://10.0.0.1?q"}) {
-        const auto link = normalize(std::string(" \t") + url + "\n", " News ");
-        ASSERT_TRUE(link) << url;
-        EXPECT_EQ(link->url, url);
-        EXPECT_EQ(link->label, "News");
+        const InboxLink link = normalize(std::string(" \t") + url + "\n", " News ");
+        EXPECT_EQ(link.url, url);
+        EXPECT_EQ(link.label, "News");
     }
+    // As the operator writes it.
+    const auto written = InboxLinkUtil::normalize(Value::object({{"url", " https://example.com "}, {"label", "News"}}));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->url, "https://example.com");
+    EXPECT_EQ(written->label, "News");
 }
 
 TEST(InboxLinkUtil, RefusesEverythingElse) {
@@ -31,7 +35,9 @@ TEST(InboxLinkUtil, RefusesEverythingElse) {
     EXPECT_THROW(normalize("https://a.com/" + std::string(2048, 'a')), std::invalid_argument);
     EXPECT_THROW(normalize("https://a.com", "<b>"), std::invalid_argument);
     EXPECT_THROW(normalize("https://a.com", std::string(81, 'a')), std::invalid_argument);
-    EXPECT_THROW(InboxLinkUtil::normalize("https://a.com"), std::invalid_argument);
+    EXPECT_THROW(InboxLinkUtil::normalize(Value("https://a.com")), std::invalid_argument);
+    EXPECT_THROW(InboxLinkUtil::normalize(Value::object({{"url", "https://a.com"}, {"label", 3}})),
+                 std::invalid_argument);
 }
 
 }  // namespace

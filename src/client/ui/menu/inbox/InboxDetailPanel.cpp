@@ -56,8 +56,7 @@ std::string summarize(const InboxMessage& message) {
 
 std::optional<InboxLink> safeLinkOf(const InboxMessage& message) {
     try {
-        return InboxLinkUtil::normalize(
-            Value::object({{CAMPAIGN_LINK_URL, message.linkUrl}, {CAMPAIGN_LINK_LABEL, message.linkLabel}}));
+        return InboxLinkUtil::normalize(InboxLink{message.linkUrl, message.linkLabel});
     } catch (const std::invalid_argument&) {
         return {};
     }
