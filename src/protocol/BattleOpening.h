@@ -7,7 +7,9 @@
 // another type reads as its fallback.
 
 #include "platform/net/TypedObject.h"
-#include "protocol/BattleState.h"
+#include "protocol/Reading.h"
+#include "protocol/StateHeading.h"
+#include "protocol/WireNames.h"
 
 #include <optional>
 #include <string>

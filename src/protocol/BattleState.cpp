@@ -20,18 +20,6 @@ TypedObject deadlineDocument(const BotAimDeadline& deadline) {
 
 }  // namespace
 
-TypedObject stateHeadingDocument(const StateHeading& heading) {
-    return {{KEY_TURN_NO, heading.turn},
-            {KEY_BATTLE_STATE_NAME, wireName(heading.state)},
-            {KEY_BATTLE_STATE_TIME, heading.duration}};
-}
-
-StateHeading readStateHeading(const Value& message) {
-    return {message[KEY_TURN_NO].asInt(),
-            readWireName<battle::BattleState>(message[KEY_BATTLE_STATE_NAME]).value_or(battle::BattleState::None),
-            message[KEY_BATTLE_STATE_TIME].asInt()};
-}
-
 TypedObject fuelBaselineDocument(const FuelBaseline& baseline) {
     TypedObject record;
     record.putIf(KEY_MOVEMENT_GENERATION, baseline.generation)

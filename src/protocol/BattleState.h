@@ -1,9 +1,9 @@
 #pragma once
 
-// The state of a battle as the room tells it: the turn and state that it announces, its fuels and the bots' aims, as
-// records that the server writes and the client reads through the pairs below. The readers take the message as a
-// document, since a stored battle keeps each state as one and plays it through the same readers; what is absent or of
-// another type reads as its fallback.
+// The state of a battle as the room tells it beside the turn and state that it announces (protocol/StateHeading.h): its
+// fuels and the bots' aims, as records that the server writes and the client reads through the pairs below. The readers
+// take the message as a document, since a stored battle keeps each state as one and plays it through the same readers;
+// what is absent or of another type reads as its fallback.
 
 #include "platform/net/TypedObject.h"
 #include "protocol/Reading.h"
@@ -14,16 +14,6 @@
 #include <vector>
 
 namespace brannoc {
-
-/// The turn and the state that a message announces, and how long the state lasts.
-struct StateHeading {
-    bool operator==(const StateHeading&) const = default;
-
-    int turn = 0;
-    battle::BattleState state = battle::BattleState::None;
-    /// Seconds.
-    int duration = 0;
-};
 
 /// How far one tank may still drive. What is absent stays absent: a baseline counts only when it is complete.
 struct FuelBaseline {
@@ -93,9 +83,6 @@ struct BotAimTurn : BotAimDeadline {
     /// Where the whole motion began; the turn's own start if absent.
     std::optional<double> motionFromAngle;
 };
-
-TypedObject stateHeadingDocument(const StateHeading& heading);
-StateHeading readStateHeading(const Value& message);
 
 TypedObject fuelBaselineDocument(const FuelBaseline& baseline);
 FuelBaseline readFuelBaseline(const Value& record);

@@ -9,6 +9,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleState.h"
 #include "protocol/Reading.h"
+#include "protocol/StateHeading.h"
 #include "protocol/StateSources.h"
 #include "protocol/TankWeapon.h"
 

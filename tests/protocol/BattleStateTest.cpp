@@ -3,6 +3,7 @@
 #include "protocol/Battle.h"
 #include "protocol/BattleState.h"
 #include "protocol/BotAim.h"
+#include "protocol/StateHeading.h"
 
 #include <gtest/gtest.h>
 
