@@ -93,53 +93,66 @@ TEST_F(ContentBuilder, PicturesThatNameTheirPagesShareThemAcrossSheetsAndVariant
     EXPECT_EQ(namesByFile.size(), 3U);
 }
 
+/// The finest hull, and one of sides in eight directions only, which is larger and has fewer corners.
 TEST_F(ContentBuilder, AHullHoldsEveryPixelThatFilteringCanReadAtBothScales) {
     write("art/shared/palette.svg", "<svg><paint id='ink' d='#000'/></svg>");
     write("art/kesh/a.svg", R"(<svg><pic id="puff" size="60 40" hull="1"><circle d="-10 4 9" p="#fff/.5"/></pic>
+        <pic id="coarse" size="60 40" hull="8"><circle d="-10 4 9" p="#fff/.4"/></pic>
         <pic id="block" size="8"><rect d="-4 -4 8 8" p="#fff"/></pic></svg>)");
     build();
 
     const json page = json::parse(packaged("asset/kesh/kesh.atlas"))["pages"][0];
-    ASSERT_TRUE(page["hulls"].contains("puff"));
     EXPECT_FALSE(page["hulls"].contains("block"));
-    const std::vector<double> numbers = page["hulls"]["puff"];
-    std::vector<std::array<double, 2>> hull;
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
-        hull.push_back({numbers[i], numbers[i + 1]});
-    const auto inside = [&](double x, double y) {
-        for (size_t i = 0; i < hull.size(); ++i) {
-            const auto& [ax, ay] = hull[i];
-            const auto& [bx, by] = hull[(i + 1) % hull.size()];
-            if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < -1e-9)
-                return false;
-        }
-        return true;
-    };
-    double area = 0;
-    for (size_t i = 0; i < hull.size(); ++i)
-        area += hull[i][0] * hull[(i + 1) % hull.size()][1] - hull[(i + 1) % hull.size()][0] * hull[i][1];
-    EXPECT_GT(area / 2, 9 * 9 * 3.1416);
-    EXPECT_LT(area / 2, 60 * 40 * 0.3);
+    double areas[2] = {};
+    std::size_t corners[2] = {};
+    for (const int kind : {0, 1}) {
+        const char* name = kind == 0 ? "puff" : "coarse";
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(page["hulls"].contains(name));
+        const std::vector<double> numbers = page["hulls"][name];
+        std::vector<std::array<double, 2>> hull;
+        for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+            hull.push_back({numbers[i], numbers[i + 1]});
+        const auto inside = [&](double x, double y) {
+            for (size_t i = 0; i < hull.size(); ++i) {
+                const auto& [ax, ay] = hull[i];
+                const auto& [bx, by] = hull[(i + 1) % hull.size()];
+                if ((bx - ax) * (y - ay) - (by - ay) * (x - ax) < -1e-9)
+                    return false;
+            }
+            return true;
+        };
+        double area = 0;
+        for (size_t i = 0; i < hull.size(); ++i)
+            area += hull[i][0] * hull[(i + 1) % hull.size()][1] - hull[(i + 1) % hull.size()][0] * hull[i][1];
+        areas[kind] = area / 2;
+        corners[kind] = hull.size();
+        EXPECT_GT(area / 2, 9 * 9 * 3.1416);
+        EXPECT_LT(area / 2, 60 * 40 * 0.3);
 
-    const json& region = page["regions"]["puff"];
-    for (const auto& [file, scale] : {std::pair{"file", 1}, {"file2x", 2}}) {
-        const Bitmap bitmap = Bitmap::fromPng(packaged("asset/kesh/" + page[file].get<std::string>()));
-        int seen = 0;
-        for (int y = 0; y < 40 * scale; ++y) {
-            for (int x = 0; x < 60 * scale; ++x) {
-                if (bitmap.at(region[0].get<int>() * scale + x, region[1].get<int>() * scale + y).alpha == 0)
-                    continue;
-                ++seen;
-                // Filtering reads a pixel from half a pixel beyond it.
-                const double reach = 0.5 / scale;
-                for (const double cornerX : {x * 1.0 / scale - reach, (x + 1.0) / scale + reach}) {
-                    for (const double cornerY : {y * 1.0 / scale - reach, (y + 1.0) / scale + reach})
-                        EXPECT_TRUE(inside(cornerX, cornerY)) << file << " " << x << "," << y;
+        const json& region = page["regions"][name];
+        for (const auto& [file, scale] : {std::pair{"file", 1}, {"file2x", 2}}) {
+            const Bitmap bitmap = Bitmap::fromPng(packaged("asset/kesh/" + page[file].get<std::string>()));
+            int seen = 0;
+            for (int y = 0; y < 40 * scale; ++y) {
+                for (int x = 0; x < 60 * scale; ++x) {
+                    if (bitmap.at(region[0].get<int>() * scale + x, region[1].get<int>() * scale + y).alpha == 0)
+                        continue;
+                    ++seen;
+                    // Filtering reads a pixel from half a pixel beyond it.
+                    const double reach = 0.5 / scale;
+                    for (const double cornerX : {x * 1.0 / scale - reach, (x + 1.0) / scale + reach}) {
+                        for (const double cornerY : {y * 1.0 / scale - reach, (y + 1.0) / scale + reach})
+                            EXPECT_TRUE(inside(cornerX, cornerY)) << file << " " << x << "," << y;
+                    }
                 }
             }
+            EXPECT_GT(seen, 200 * scale * scale);
         }
-        EXPECT_GT(seen, 200 * scale * scale);
     }
+    EXPECT_LE(corners[1], 8U);
+    EXPECT_GT(corners[0], corners[1]);
+    EXPECT_GT(areas[1], areas[0]);
 }
 
 TEST_F(ContentBuilder, ABandedPictureGivesTheColoursOfItsRowsAtBothScales) {

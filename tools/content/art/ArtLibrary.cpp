@@ -7,6 +7,8 @@ namespace brannoc::content {
 namespace {
 
 constexpr int LARGEST_SIDE = 4096;
+/// The directions of the sides of a hull that is asked for as 1.
+constexpr int FINEST_HULL_DIRECTIONS = 16;
 const std::set<std::string, std::less<>> STORES{"crucial", "kesh", "core", "terrain", "images", "shared"};
 const std::set<std::string, std::less<>> DECLARATIONS{"def", "table", "ramp", "paint"};
 const std::set<std::string, std::less<>> PICTURE_OPTIONS{"id",   "size",  "origin", "zoom",  "opaque", "soft",
@@ -68,9 +70,14 @@ Drawing readDrawing(const Sheet& sheet, const Element& element, const Variables&
     drawing.zoom = requireNumber(option("zoom", "1"));
     drawing.opaque = requireNumber(option("opaque", "0")) != 0;
     drawing.soft = requireNumber(option("soft", "0")) != 0;
-    drawing.hull = requireNumber(option("hull", "0")) != 0;
+    // 1 for the finest hull; else as many directions, which include the rectangle's own.
+    const double hull = requireNumber(option("hull", "0"));
+    drawing.hullDirections = hull == 1 ? FINEST_HULL_DIRECTIONS : static_cast<int>(hull);
+    const bool whole = drawing.hullDirections == hull || hull == 1;
+    if (drawing.hullDirections != 0 && (!whole || drawing.hullDirections < 8 || drawing.hullDirections % 4 != 0))
+        throw SyntaxError("a hull is 1, or the directions of its sides: 8, 12, 16...");
     drawing.bands = requireNumber(option("bands", "0")) != 0;
-    if (drawing.hull && (drawing.opaque || drawing.bands))
+    if (drawing.hullDirections != 0 && (drawing.opaque || drawing.bands))
         throw SyntaxError("an opaque picture has no transparent margin to leave out");
     return drawing;
 }

@@ -68,8 +68,10 @@ struct Drawing {
     double zoom = 1;
     bool opaque = false;
     bool soft = false;
-    /// Whether the atlas gives its hull, which the game draws in place of its rectangle.
-    bool hull = false;
+    /// The directions of the sides of the hull that the atlas gives, which the game draws in place of its rectangle; 0
+    /// for none. Each side past the third is one more triangle, which costs a software renderer as much as a few
+    /// hundred pixels: a large, faint picture draws for less with a hull of fewer sides and a wider margin.
+    int hullDirections = 0;
     /// Whether the atlas gives the colours of its rows, which the game draws as plain colour: every column of the
     /// picture is the same and opaque.
     bool bands = false;

@@ -23,8 +23,6 @@ constexpr int LARGEST_DOUBLED_SIDE = 2048;  // keeps every page within 4096, whi
 /// How far past its last pixel that is not transparent a picture can still show, in logical pixels: the half pixel
 /// that filtering reads, and the wider reach of the page's first smaller copy.
 constexpr double HULL_REACH = 2;
-/// The directions of a hull's sides. It has at most as many, and those of its rectangle.
-constexpr int HULL_DIRECTIONS = 16;
 
 /// One drawing on a page, under all the names that show it.
 struct Region {
@@ -130,8 +128,10 @@ std::string hullOf(const Region& region, bool doubled, const Cache& cache) {
     const double width = region.width();
     const double height = region.height();
     std::vector<Corner> polygon{{0, 0}, {width, 0}, {width, height}, {0, height}};
-    for (int i = 0; i < HULL_DIRECTIONS && polygon.size() >= 3; ++i) {
-        const double angle = 2 * std::numbers::pi * i / HULL_DIRECTIONS;
+    // It has sides in at most so many directions, and those of its rectangle.
+    const int directions = region.picture->drawing.hullDirections;
+    for (int i = 0; i < directions && polygon.size() >= 3; ++i) {
+        const double angle = 2 * std::numbers::pi * i / directions;
         const double nx = std::cos(angle);
         const double ny = std::sin(angle);
         double limit = -std::numeric_limits<double>::infinity();
@@ -282,7 +282,7 @@ std::string packagePage(const std::shared_ptr<const Page>& page, const std::stri
     Words hulls;
     Words bands[2];
     for (const Region& region : page->regions) {
-        const std::string hull = region.picture->drawing.hull ? hullOf(region, doubled, cache) : "";
+        const std::string hull = region.picture->drawing.hullDirections > 0 ? hullOf(region, doubled, cache) : "";
         for (const std::string& name : region.names) {
             if (!hull.empty())
                 hulls.push_back(fmt::format(R"("{}":[{}])", name, hull));
