@@ -1158,6 +1158,48 @@ TEST_F(RendererTest, APageTakesTheRoomOfItsPixelsUntilItIsDrawnMinified) {
     EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
     EXPECT_EQ(page.loads, 1);
 }
+
+/// A page turned red-first to be drawn small, and blue-first again once it is drawn plainly, is given new storage each
+/// time: it holds only the room of its pixels, and of their mipmaps while it has them, not what it was turned from.
+TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
+    constexpr int SIDE = 1024;
+    constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
+    constexpr int MOST_FRAMES = 200;
+    const Bitmap columns = everyFourthColumn(SIDE);
+    // Draws the page small and then plainly until it is turned back, and gives what the game held at each step.
+    const auto turnToAndFro = [&](Image& image) {
+        image.setScale(0.25);
+        camera->capture();
+        camera->capture();
+        const std::size_t small = heapInUse();
+        image.setScale(1);
+        for (int frames = 0; camera->stats().pagesTurned == 0 && frames < MOST_FRAMES; ++frames)
+            camera->capture();
+        camera->capture();
+        EXPECT_GT(camera->stats().blueFirstCalls, 0);
+        return std::pair(small, heapInUse());
+    };
+    // The first page turned each way leaves the driver's own workings behind.
+    {
+        LoadedPage first(columns);
+        const auto firstImage = show(make<Image>(first.texture));
+        camera->capture();
+        turnToAndFro(*firstImage);
+        firstImage->dispose();
+        camera->capture();
+    }
+    LoadedPage page(columns);
+    const auto image = show(make<Image>(page.texture));
+    show(make<Sprite>())->setFleeting(true);
+    camera->capture();
+    EXPECT_GT(camera->stats().blueFirstCalls, 0);
+    const std::size_t plain = heapInUse();
+    const auto [small, plainAgain] = turnToAndFro(*image);
+    EXPECT_LT(small, plain + PIXEL_BYTES / 2);
+    EXPECT_LT(plainAgain, plain + PIXEL_BYTES / 4);
+    EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
+    EXPECT_EQ(page.loads, 1);
+}
 #endif
 
 /// A tinted page drawn with each triangle's colour taken from one corner, where every triangle's corners share it,

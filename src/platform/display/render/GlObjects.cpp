@@ -96,6 +96,7 @@ void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
     _isTarget = false;
     _blueFirst = false;
     _coverage = bitmap.format == PixelFormat::Alpha;
+    dropFramebuffer();
     dropMipmaps();
     glTexImage2D(GL_TEXTURE_2D, 0, _coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
                  layoutOf(bitmap, false), GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -117,6 +118,7 @@ void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
     _isTarget = false;
     _blueFirst = true;
     _coverage = false;
+    dropFramebuffer();
     dropMipmaps();
     // A blue-first texture's internal format is its layout.
     glTexImage2D(GL_TEXTURE_2D, 0, BLUE_FIRST_LAYOUT, bitmap.width, bitmap.height, 0, BLUE_FIRST_LAYOUT,
@@ -130,6 +132,7 @@ void GlTexture::upload(PictureRows&& picture, bool blueFirst) {
     _isTarget = false;
     _coverage = picture.format() == PixelFormat::Alpha;
     _blueFirst = blueFirst && !_coverage;
+    dropFramebuffer();
     dropMipmaps();
     // A blue-first texture's internal format is its layout.
     const GLenum layout = _coverage ? GL_RED : _blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA;
@@ -169,17 +172,31 @@ void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
     _hasMipmaps = false;
 }
 
-void GlTexture::bindAsTarget(int width, int height, bool blueFirst) {
+void GlTexture::bindAsTarget(int width, int height, bool blueFirst, bool withMipmaps) {
     if (!_framebuffer)
         glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    if (!_isTarget || width != _width || height != _height || blueFirst != _blueFirst) {
+    // What is drawn into it leaves any mipmaps behind.
+    _hasMipmaps = false;
+    const bool kept = _isTarget && width == _width && height == _height && blueFirst == _blueFirst;
+    if (kept && !_attached) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+        _attached = true;
+    } else if (!kept) {
         _width = width;
         _height = height;
         _isTarget = true;
         _coverage = false;
         bind(0);
         dropMipmaps();
+        if (withMipmaps && !blueFirst) {
+            // A driver gives a texture room for its mipmaps as it is given storage, once they may be read from it.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            _mipmapLevels = true;
+            _sampling = Sampling::Mipmapped;
+        }
         const auto allocate = [&](bool wanted) {
             _blueFirst = wanted;
             const GLenum layout = wanted ? BLUE_FIRST_LAYOUT : GL_RGBA;
@@ -233,16 +250,29 @@ void GlTexture::attach(unsigned framebuffer) {
     if (!_framebuffer)
         glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(framebuffer, _framebuffer);
-    // The texture stays attached through new pictures of any size.
+    // The texture stays attached through new pictures of the same storage.
     if (!_attached)
         glFramebufferTexture2D(framebuffer, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
     _attached = true;
+}
+
+void GlTexture::dropFramebuffer() {
+    // A framebuffer holds on to the storage that it was last drawn into or read from, which the texture no longer uses
+    // once it is given a picture or mipmaps.
+    if (_framebuffer) {
+        glDeleteFramebuffers(1, &_framebuffer);
+        _framebuffer = 0;
+    }
+    _attached = false;
 }
 
 void GlTexture::bind(int unit, Sampling sampling) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _id);
     if (sampling == Sampling::Mipmapped && !_hasMipmaps) {
+        // The driver may move the texture to storage with room for them.
+        if (!_mipmapLevels)
+            dropFramebuffer();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasMipmaps = true;

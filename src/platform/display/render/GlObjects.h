@@ -50,8 +50,9 @@ public:
     void upload(PictureRows&& picture, bool blueFirst);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
     /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
-    /// target, where the driver can draw into one.
-    void bindAsTarget(int width, int height, bool blueFirst = false);
+    /// target, where the driver can draw into one; `withMipmaps` for room for mipmaps made from what is drawn, which a
+    /// blue-first one has none of.
+    void bindAsTarget(int width, int height, bool blueFirst = false, bool withMipmaps = false);
     /// Makes it what a copy between framebuffers reads. Answers false where the driver cannot read it so.
     bool bindAsSource();
     /// What it holds, red first. Only for one that is not blue-first: the driver need not be able to read those.
@@ -63,6 +64,9 @@ public:
     bool isBlueFirst() const { return _blueFirst; }
     /// One channel of coverage, which is never blue-first.
     bool isCoverage() const { return _coverage; }
+    bool hasMipmaps() const { return _hasMipmaps; }
+    /// Whether its storage has room for mipmaps, which making them would otherwise move it to storage that has.
+    bool hasRoomForMipmaps() const { return _mipmapLevels; }
     void bind(int unit, Sampling sampling = Sampling::Filtered);
 
 private:
@@ -71,6 +75,7 @@ private:
     void dropMipmaps();
     /// Binds its framebuffer there, with it attached.
     void attach(unsigned framebuffer);
+    void dropFramebuffer();
 
     unsigned _id = 0;
     unsigned _framebuffer = 0;

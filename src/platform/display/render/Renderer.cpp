@@ -317,6 +317,8 @@ struct Renderer::GpuPage {
     /// The last frame that read it, and whether every call of that frame reads it exactly when it is blue-first.
     std::uint64_t readInFrame = 0;
     bool onlyFastReads = false;
+    /// Whether a call of that frame reads its mipmaps.
+    bool minifiedInFrame = false;
     /// Whether a call of that frame fills faster from it blue-first, which alone makes it worth holding so: one that
     /// copies it without blending, or for a page that is no layer, one that lays it over what is beneath.
     bool copiedInFrame = false;
@@ -419,6 +421,8 @@ struct Renderer::Gpu {
     std::optional<GlProgram> copier;
     int programsBuilt = 0;
     bool mipmapsMade = false;
+    /// A page was turned or given mipmaps since its old storage was last let go of.
+    bool storageReplaced = false;
     /// Runs of frames with time to spare begun so far, and whether the last frame was one of them.
     int spareTimes = 0;
     bool hadSpareTime = false;
@@ -560,6 +564,10 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
     beginTarget();
     drawBeginning(frame);
     prepare(frame.content);
+    // A page turned, or given room for its mipmaps, has new storage, and the driver would otherwise hold the old
+    // beside it for as long as it holds the drawings that read it, a whole battle for a page read by every frame.
+    if (std::exchange(_gpu->storageReplaced, false))
+        letGo();
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }
 
@@ -717,6 +725,7 @@ void Renderer::judge(const DrawList& list, bool direct) {
         if (gpuPage.readInFrame != _gpu->frame) {
             gpuPage.readInFrame = _gpu->frame;
             gpuPage.onlyFastReads = true;
+            gpuPage.minifiedInFrame = false;
             gpuPage.copiedInFrame = false;
             _gpu->read.push_back(&gpuPage);
             // A layer's content is read only when the layer is drawn again.
@@ -725,6 +734,7 @@ void Renderer::judge(const DrawList& list, bool direct) {
         }
         if (direct)
             gpuPage.readDirectlyInFrame = _gpu->frame;
+        gpuPage.minifiedInFrame |= call.minified;
         const bool copied = layer ? readsBlueFirst(call) : laysBlueFirst(call);
         gpuPage.copiedInFrame |= copied;
         // A layer's own texels laid over what is beneath, as they are, come out the same from either, such as those of
@@ -764,6 +774,11 @@ void Renderer::prepare(std::span<const DrawCall> calls) {
             update(*page, gpuPage);
         else if (gpuPage.needsTurning())
             turn(*page, gpuPage);
+        // Made here rather than as the call is drawn, so that the storage that they may replace is let go of first.
+        if (call.minified && !gpuPage.texture.hasMipmaps()) {
+            _gpu->storageReplaced |= !gpuPage.texture.hasRoomForMipmaps();
+            gpuPage.texture.bind(0, Sampling::Mipmapped);
+        }
     }
 }
 
@@ -796,27 +811,29 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
 
 void Renderer::turn(const TexturePage& page, GpuPage& gpuPage) {
     ++_stats.pagesTurned;
+    _gpu->storageReplaced = true;
     if (const auto* bitmap = std::get_if<Bitmap>(&page.source()))
         return gpuPage.texture.upload(*bitmap, gpuPage.blueFirst);
-    // A loaded page's pixels are only on the GPU: they are turned there, or read back, rather than read from its file
-    // again.
+    // A loaded page's pixels are only on the GPU: they are turned there rather than read from its file again. They are
+    // read back only where the driver cannot draw into a blue-first target: after a read, a software renderer holds on
+    // to as much again until it next reads.
     GlTexture& texture = gpuPage.texture;
-    if (gpuPage.blueFirst)
-        return texture.upload(texture.read(), true);
-    copyTurned(texture, false);
+    if (!copyTurned(texture, gpuPage.blueFirst, gpuPage.minifiedInFrame) && gpuPage.blueFirst)
+        texture.upload(texture.read(), true);
 }
 
-void Renderer::copyTurned(GlTexture& texture, bool blueFirst) {
+bool Renderer::copyTurned(GlTexture& texture, bool blueFirst, bool withMipmaps) {
     GlTexture turned;
-    turned.bindAsTarget(texture.width(), texture.height(), blueFirst);
+    turned.bindAsTarget(texture.width(), texture.height(), blueFirst, withMipmaps && !blueFirst);
     if (turned.isBlueFirst() != blueFirst)
-        return;
+        return false;
     texture.bind(0);
     _gpu->copy().use();
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     drawCover(_gpu->coverArray);
     texture.swap(turned);
+    return true;
 }
 
 void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {

@@ -96,8 +96,10 @@ private:
     void update(const TexturePage& page, GpuPage& gpuPage);
     /// Holds the page the other way round.
     void turn(const TexturePage& page, GpuPage& gpuPage);
-    /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one.
-    void copyTurned(GlTexture& texture, bool blueFirst);
+    /// Replaces a texture with a copy of its pixels held the other way round, if the driver can draw into one, and with
+    /// room for the mipmaps that the frame reads, which would otherwise move it to storage of their own. Answers
+    /// whether it could.
+    bool copyTurned(GlTexture& texture, bool blueFirst, bool withMipmaps = false);
     void drawLayer(const Layer& layer, GpuPage& gpuPage);
     /// Draws the picture of what the frame begins with, when it has changed, first into the frame's own target.
     void drawBeginning(const Frame& frame);
