@@ -8,6 +8,14 @@
 
 namespace brannoc {
 
+TypedObject& putRequestTiming(TypedObject& request, const std::string& telemetryRequestId) {
+    return request.put(KEY_TELEMETRY_REQUEST_ID, telemetryRequestId);
+}
+
+const TypedValue* findRequestTiming(const TypedObject& request) {
+    return request.find(KEY_TELEMETRY_REQUEST_ID);
+}
+
 TypedObject& putAnswerTiming(TypedObject& answer, const TypedValue& telemetryRequestId, std::int64_t serverMs) {
     return answer.put(KEY_TELEMETRY_REQUEST_ID, telemetryRequestId).putLong(KEY_TELEMETRY_SERVER_MS, serverMs);
 }

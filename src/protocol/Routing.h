@@ -37,6 +37,10 @@ struct RequestRefusal {
     bool matchmakingConflict = false;
 };
 
+/// The id under which the client times a request, beside the request's own fields.
+TypedObject& putRequestTiming(TypedObject& request, const std::string& telemetryRequestId);
+/// Nothing where the request was not timed.
+const TypedValue* findRequestTiming(const TypedObject& request);
 /// Repeats the id under which the client timed the request, as it came, with how long the server took over it.
 TypedObject& putAnswerTiming(TypedObject& answer, const TypedValue& telemetryRequestId, std::int64_t serverMs);
 AnswerEnd readAnswerEnd(const TypedObject& answer);

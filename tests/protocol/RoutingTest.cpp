@@ -20,6 +20,15 @@ TEST(RoutingTest, AnAnswersTimingRepeatsTheIdAsItCame) {
 
     TypedObject numbered;
     EXPECT_EQ(layoutOf(putAnswerTiming(numbered, TypedValue(7), 0)), "telemetryRequestId:4 telemetryServerMs:5");
+
+    // A timed request carries the id after its own fields, which the server finds to repeat.
+    TypedObject request{{KEY_ROOM_NAME, "Lobby"}};
+    EXPECT_EQ(findRequestTiming(request), nullptr);
+    putRequestTiming(request, "t2");
+    EXPECT_EQ(layoutOf(request), "key_room_name:8 telemetryRequestId:8");
+    ASSERT_NE(findRequestTiming(request), nullptr);
+    TypedObject timed;
+    EXPECT_EQ(readAnswerEnd(putAnswerTiming(timed, *findRequestTiming(request), 3)).telemetryRequestId, "t2");
 }
 
 // A refusal keeps the room that its own fields name, and names the request's only where it had one.

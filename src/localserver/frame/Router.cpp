@@ -4,7 +4,6 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Rooms.h"
 #include "protocol/Routing.h"
-#include "protocol/Session.h"
 
 namespace brannoc::localserver {
 
@@ -78,7 +77,7 @@ void Router::run(const Route& route, const Request& request) {
         if (request.params.has(key) && !answer.has(key))
             answer.put(key, request.params[key]);
     }
-    if (const TypedValue* id = request.params.find(KEY_TELEMETRY_REQUEST_ID))
+    if (const TypedValue* id = findRequestTiming(request.params))
         putAnswerTiming(answer, *id, _server.scheduler().now() - startedAt);
     _server.sessions().respond(request.session, route._response, answer);
 }

@@ -7,7 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Rooms.h"
-#include "protocol/Session.h"
+#include "protocol/Routing.h"
 
 namespace brannoc {
 
@@ -64,7 +64,7 @@ void Traffic::timeRequest(TypedObject& params, std::string_view operation, int t
     if (!telemetry.protocolReady())
         return;
     const std::string id = TelemetryManager::newId();
-    params.put(KEY_TELEMETRY_REQUEST_ID, id);
+    putRequestTiming(params, id);
     telemetry.requestStart(id, operation, timeoutMs);
 }
 
