@@ -1265,6 +1265,7 @@ TEST_F(RendererTest, UprightRectanglesOfAnOpaquePageAreCopiedWithTheirDrawnPixel
     // Each across the whole stage, which is drawn without blending.
     const Case cases[] = {
         {"whole pixels", {rectangle(0, 0, 100, 40), rectangle(0, 40, 30, 100)}, std::nullopt, true},
+        {"the whole stage", {rectangle(0, 0, 100, 100)}, std::nullopt, false},
         {"edges between pixels", {rectangle(0, 0, 37.3, 100), rectangle(37.3, 0, 100, 61.15)}, std::nullopt, true},
         {"clipped", {rectangle(0, 0, 37.3, 100), rectangle(37.3, 0, 100, 61.15)}, Rect(20.5, 10, 50, 70), true},
         {"an edge on pixels' centres",

@@ -946,6 +946,11 @@ bool Renderer::copy(const DrawList& list, std::size_t firstIndex, const DrawCall
                                          state.clip.intersection(area), _gpu->cornerStep);
     if (!rectangles)
         return false;
+    // A picture over the whole target is drawn: the software renderer then drops what lies beneath it and copies its
+    // texels on all of its threads, where a copy would wait for what lies beneath to be drawn first.
+    if (rectangles->size() == 1 && Rect(rectangles->front().x, rectangles->front().y, rectangles->front().width,
+                                        rectangles->front().height) == area)
+        return false;
     GLint drawnInto = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawnInto);
     const bool readable = texture.bindAsSource();
