@@ -15,14 +15,6 @@
 namespace brannoc {
 namespace {
 
-/// Reports the keys that a change lacks, and tells whether it lacks none.
-bool isWhole(const TypedObject& params, const StringArray& missing) {
-    if (!missing.empty())
-        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_CHANGE_STATE, missing, &params,
-                                                             Severity::Error);
-    return missing.empty();
-}
-
 /// Fuels that come loose carry a maximum, 0 when the message names none.
 void settleMaxFuel(std::optional<FuelUpdate>& fuel) {
     if (fuel)
@@ -65,12 +57,13 @@ void BattleStateTraffic::onPiecewiseChange(const TypedObject& params, const Valu
     BattleStatePieces pieces = readPieces(CMD_BATTLE_CHANGE_STATE, params, message, fields);
 
     if (pieces.actions.result &&
-        !isWhole(params, missingFields(message, {StateField::AddedStats, StateField::ChestResult}))) {
+        !requireKeys(CMD_BATTLE_CHANGE_STATE, params,
+                     missingFields(message, {StateField::AddedStats, StateField::ChestResult}))) {
         pieces.actions.result.reset();
     }
     if (pieces.actions.result)
         BattleEntryTraffic::instance().finishEnteredAttempt();
-    if (isWhole(params, missingFields(message, {StateField::StateName}))) {
+    if (requireKeys(CMD_BATTLE_CHANGE_STATE, params, missingFields(message, {StateField::StateName}))) {
         pieces.change = {.state = fields.state.value_or(battle::BattleState::None),
                          .matchRemaining = fields.matchRemaining,
                          .vanishedTankIds = fields.vanishedTankIds,
@@ -151,12 +144,8 @@ void BattleStateTraffic::onFuelSync(const TypedObject& params) {
 }
 
 void BattleStateTraffic::onCountdown(const TypedObject& params) {
-    if (const StringArray missing = startCountdownGaps(params); !missing.empty()) {
-        HubDiagnostics::instance().logMissingExtensionParams(CMD_BATTLE_START_COUNTDOWN, missing, &params,
-                                                             Severity::Error);
-    } else {
+    if (requireKeys(CMD_BATTLE_START_COUNTDOWN, params, startCountdownGaps(params)))
         publish(BATTLE_START_COUNTDOWN, readStartCountdown(params.toValue()).value());
-    }
 }
 
 }  // namespace brannoc

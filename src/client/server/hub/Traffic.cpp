@@ -15,9 +15,7 @@ void Traffic::route(std::string_view response, Route handler) {
     ResponseRouter::instance().add(response, guarded(std::move(handler)));
 }
 
-bool Traffic::requireKeys(std::string_view response, const TypedObject& params,
-                          std::initializer_list<std::string_view> keys) const {
-    const StringArray missing = params.missing(keys);
+bool Traffic::requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing) const {
     if (!missing.empty())
         HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, Severity::Error);
     return missing.empty();

@@ -43,9 +43,8 @@ protected:
     void publish(const EventType<Payload>& event, std::type_identity_t<Payload> payload = {}) const {
         _hub.dispatch(event, std::move(payload));
     }
-    /// Reports the keys that a response lacks as an error; true when it has them all.
-    bool requireKeys(std::string_view response, const TypedObject& params,
-                     std::initializer_list<std::string_view> keys) const;
+    /// Reports the keys that a response lacks, as its reader names them, as an error; true when it lacks none.
+    bool requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing) const;
 
     // Both say whether the request left.
     /// To the lobby. Without a connection, or from outside the lobby, it is dropped with a log line.

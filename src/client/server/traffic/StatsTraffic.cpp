@@ -1,6 +1,5 @@
 #include "client/server/traffic/StatsTraffic.h"
 
-#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
@@ -50,8 +49,7 @@ void StatsTraffic::requestUserStats() {
 
 void StatsTraffic::onStats(const TypedObject& params) {
     // An incomplete answer is reported, and still delivered.
-    if (const StringArray missing = missingStatsFields(params); !missing.empty())
-        HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_STATS, missing, &params, Severity::Error);
+    requireKeys(CMD_SET_USER_STATS, params, missingStatsFields(params));
     if (carriesPiggyBank(params))
         ShopTraffic::instance().receivePiggyBank(params);
     AccountTraffic::instance().receiveStatsReview(params);
