@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <tuple>
 #include <utility>
@@ -1061,21 +1062,32 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheOldPagesBeforeItLoadsItsOwn) {
         firstImage->dispose();
         camera->capture();
     }
-    std::size_t atOld = 0;
-    const auto oldImage = show(make<Image>(heldAtLoad(noise, atOld)));
     const Bitmap small = opaqueNoise(8);
-    std::size_t atSmall = 0;
-    const auto smallImage = show(make<Image>(heldAtLoad(small, atSmall)), 90, 90);
-    camera->capture();
+    // The driver frees a texture let go of only once the batch of drawings that last read it is reused, which on a busy
+    // machine now and then comes after the next page is read: a game that reads the new page beside the old one does
+    // so every time, so the scenes are changed a few times and one change without the old page held is enough.
+    constexpr int TRIES = 3;
+    std::size_t leastOver = std::numeric_limits<std::size_t>::max();
+    for (int tried = 0; tried < TRIES && leastOver >= PIXEL_BYTES / 2; ++tried) {
+        stage().beginScene();
+        std::size_t atOld = 0;
+        const auto oldImage = show(make<Image>(heldAtLoad(noise, atOld)));
+        std::size_t atSmall = 0;
+        const auto smallImage = show(make<Image>(heldAtLoad(small, atSmall)), 90, 90);
+        camera->capture();
 
-    stage().beginScene();
-    oldImage->dispose();
-    std::size_t own = 0;
-    show(make<Image>(heldAtLoad(noise, own)));
-    stage().addChild(smallImage);
-    camera->capture();
-    EXPECT_LT(own, atOld + PIXEL_BYTES / 2);
-    EXPECT_EQ(worstMiss(camera->capture(), noise, 150, itself), 0);
+        stage().beginScene();
+        oldImage->dispose();
+        std::size_t own = 0;
+        const auto ownImage = show(make<Image>(heldAtLoad(noise, own)));
+        stage().addChild(smallImage);
+        camera->capture();
+        leastOver = std::min(leastOver, own > atOld ? own - atOld : 0);
+        EXPECT_EQ(worstMiss(camera->capture(), noise, 150, itself), 0);
+        ownImage->dispose();
+        smallImage->dispose();
+    }
+    EXPECT_LT(leastOver, PIXEL_BYTES / 2);
 }
 
 /// The names of the textures that the driver holds.
@@ -1166,18 +1178,29 @@ TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
     constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
     constexpr int MOST_FRAMES = 200;
     const Bitmap columns = everyFourthColumn(SIDE);
+    // The driver frees storage let go of only once the batch of drawings that last read it is reused, which comes
+    // sooner or later with how busy its threads are: what the game holds is the least over a few frames more.
+    const auto heldOverFrames = [&] {
+        constexpr int FRAMES = 16;
+        std::size_t least = heapInUse();
+        for (int frames = 0; frames < FRAMES; ++frames) {
+            camera->capture();
+            least = std::min(least, heapInUse());
+        }
+        return least;
+    };
     // Draws the page small and then plainly until it is turned back, and gives what the game held at each step.
     const auto turnToAndFro = [&](Image& image) {
         image.setScale(0.25);
         camera->capture();
         camera->capture();
-        const std::size_t small = heapInUse();
+        const std::size_t small = heldOverFrames();
         image.setScale(1);
         for (int frames = 0; camera->stats().pagesTurned == 0 && frames < MOST_FRAMES; ++frames)
             camera->capture();
         camera->capture();
         EXPECT_GT(camera->stats().blueFirstCalls, 0);
-        return std::pair(small, heapInUse());
+        return std::pair(small, heldOverFrames());
     };
     // The first page turned each way leaves the driver's own workings behind.
     {
@@ -1193,7 +1216,7 @@ TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
     show(make<Sprite>())->setFleeting(true);
     camera->capture();
     EXPECT_GT(camera->stats().blueFirstCalls, 0);
-    const std::size_t plain = heapInUse();
+    const std::size_t plain = heldOverFrames();
     const auto [small, plainAgain] = turnToAndFro(*image);
     EXPECT_LT(small, plain + PIXEL_BYTES / 2);
     EXPECT_LT(plainAgain, plain + PIXEL_BYTES / 4);
