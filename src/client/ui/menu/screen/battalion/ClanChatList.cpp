@@ -7,8 +7,8 @@
 #include "client/stage/Assets.h"
 #include "client/ui/menu/clan/ClanKit.h"
 #include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
+#include "client/ui/menu/screen/battalion/MutedChatMembers.h"
 #include "client/ui/theme/KeshTheme.h"
-#include "client/util/LocalStore.h"
 #include "platform/display/Image.h"
 
 #include <algorithm>
@@ -21,10 +21,6 @@ namespace {
 
 constexpr double INSET = 10;
 constexpr double END_THRESHOLD = 60;
-
-std::string ownKey() {
-    return concat(loggedInUserID());
-}
 
 }  // namespace
 
@@ -92,12 +88,12 @@ void ClanChatList::syncRows() {
     const std::vector<ClanChatMessage> messages = playerClan().displayedChatMessages();
     if (messages.empty())
         return showNote("clan_chat_no_messages", INFO_COLOR);
-    const Value muted = LocalStore::readValue(StoreKey::ClanChatMutedUsers)[ownKey()];
+    const MutedChatMembers muted = MutedChatMembers::stored();
     std::vector<DisplayObject*> stale = children();
     int index = 0;
     for (const ClanChatMessage& message : messages) {
         ChatRowState state = ChatRowState::of(message);
-        state.muted = message.isSpoken() && muted.has(concat(message.senderUserId));
+        state.muted = message.isSpoken() && muted.has(loggedInUserID(), message.senderUserId);
         state.canBlacklist = message.isSpoken() && message.senderUserId > 0 && playerClan().isAdmin();
         state.claimPending = message.gift && ClanGiftManager::instance().busy();
         const auto kept = std::ranges::find_if(stale, [&](DisplayObject* child) {
@@ -122,10 +118,9 @@ void ClanChatList::markRead() {
 void ClanChatList::toggleMute(int userId) {
     if (userId <= 0)
         return;
-    Value accounts = LocalStore::readValue(StoreKey::ClanChatMutedUsers);
-    if (Value& muted = accounts.edit(ownKey()); !muted.erase(concat(userId)))
-        muted.set(concat(userId), true);
-    LocalStore::saveValue(StoreKey::ClanChatMutedUsers, accounts);
+    MutedChatMembers muted = MutedChatMembers::stored();
+    muted.toggle(loggedInUserID(), userId);
+    muted.store();
     refresh();
 }
 

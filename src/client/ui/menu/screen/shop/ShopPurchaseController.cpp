@@ -75,9 +75,10 @@ bool ShopPurchaseController::startSoftPurchase(const PackListing& pack) {
 
 bool ShopPurchaseController::startContextPurchase(const MvpPiggyBankState& bank) {
     return bank.bankId != 0 && bank.canPurchase &&
-           begin(readPackListing(
-                     Value::object({{PACK_SKU, bank.sku}, {PACK_PRICE, bank.price}, {PACK_CURRENCY, bank.currency}})),
-                 PURPOSE_PIGGY_BANK, bank.bankId);
+           begin(
+               PackListing{
+                   .sku = bank.sku, .price = bank.price ? *bank.price : NOT_A_NUMBER, .currency = bank.currency},
+               PURPOSE_PIGGY_BANK, bank.bankId);
 }
 
 bool ShopPurchaseController::begin(const PackListing& pack, std::string_view purpose, std::int64_t context) {

@@ -1,8 +1,13 @@
 #include "client/lang/LanguageLoader.h"
+#include "client/lang/TextManager.h"
 #include "client/server/model/ClanData.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/screen/battalion/ClanChatList.h"
+#include "client/ui/menu/screen/battalion/ClanChatMessageRow.h"
+#include "client/util/LocalStore.h"
 #include "drive/Screen.h"
+#include "platform/core/Json.h"
 #include "platform/display/Stage.h"
 
 namespace brannoc {
@@ -29,6 +34,14 @@ protected:
 
     ClanChatList& list() { return dynamic_cast<ClanChatList&>(*drive::findAll("ClanChatList").front()); }
     double fromEnd() { return list().maxVerticalScrollPosition() - list().verticalScrollPosition(); }
+
+    std::vector<const ChatRowState*> rows() {
+        std::vector<const ChatRowState*> shown;
+        for (DisplayObject* child : list().children())
+            if (const auto* row = dynamic_cast<ClanChatMessageRow*>(child))
+                shown.push_back(&row->shown());
+        return shown;
+    }
 };
 
 // A message from another member keeps a player who reads older ones where they are, as seen from the end, and only
@@ -48,6 +61,33 @@ TEST_F(ClanChatTest, AnotherMembersMessageIsFollowedOnlyNearTheEnd) {
         EXPECT_DOUBLE_EQ(fromEnd(), follows ? 0 : distance);
         EXPECT_EQ(ClanData::instance().unreadCount(), follows ? 0 : 1);
     }
+}
+
+// A muted member's messages are hidden for this account alone, and muting them again shows them; the device keeps
+// each account's muted members by account and sender, as it always has, and leaves the other accounts' alone.
+TEST_F(ClanChatTest, AMutedMembersMessagesAreHiddenForThisAccount) {
+    LocalStore::saveValue(StoreKey::ClanChatMutedUsers, parseJson(R"({"900001":{"7":true}})"));
+    const int bob = rows().back()->message.senderUserId;
+    ASSERT_GT(bob, 0);
+    const std::string me = concat(loggedInUserID());
+    const auto mutedRows = [&] {
+        return std::ranges::count_if(rows(), [](const ChatRowState* row) { return row->muted; });
+    };
+
+    list().toggleMute(bob);
+    EXPECT_EQ(mutedRows(), 12);
+    EXPECT_EQ(toJson(LocalStore::readValue(StoreKey::ClanChatMutedUsers)),
+              concat(R"({"900001":{"7":true},")", me, R"(":{")", bob, R"(":true}})"));
+    play("wait \"" + TextManager::getString("clan_chat_message_hidden") + "\"");
+
+    list().toggleMute(bob);
+    EXPECT_EQ(mutedRows(), 0);
+    EXPECT_EQ(toJson(LocalStore::readValue(StoreKey::ClanChatMutedUsers)),
+              concat(R"({"900001":{"7":true},")", me, R"(":{}})"));
+
+    list().toggleMute(0);
+    EXPECT_EQ(toJson(LocalStore::readValue(StoreKey::ClanChatMutedUsers)),
+              concat(R"({"900001":{"7":true},")", me, R"(":{}})"));
 }
 
 // A tap on another member's message opens its actions, a second tap closes them, and a touch that strays more than 12
