@@ -122,7 +122,7 @@ void BattleTraffic::sendToBattle(std::string_view request, const std::optional<T
 }
 
 void BattleTraffic::onControlSync(const TypedObject& params) {
-    if (!isWhole(CMD_BATTLE_CONTROL_SYNC, params, controlSyncGaps(params)))
+    if (!requireKeys(CMD_BATTLE_CONTROL_SYNC, params, controlSyncGaps(params), Severity::Warning))
         return;
 
     ControlSync sync = readControlSync(params);
@@ -139,15 +139,9 @@ void BattleTraffic::onControlSync(const TypedObject& params) {
 }
 
 void BattleTraffic::onMovementAck(const TypedObject& params) {
-    if (!isWhole(CMD_BATTLE_MOVEMENT_ACK, params, movementAckGaps(params)))
+    if (!requireKeys(CMD_BATTLE_MOVEMENT_ACK, params, movementAckGaps(params), Severity::Warning))
         return;
     publish(BATTLE_MOVEMENT_ACK, readMovementAck(params));
-}
-
-bool BattleTraffic::isWhole(std::string_view response, const TypedObject& params, const StringArray& gaps) const {
-    if (!gaps.empty())
-        HubDiagnostics::instance().logMissingExtensionParams(response, gaps, &params, Severity::Warning);
-    return gaps.empty();
 }
 
 }  // namespace brannoc

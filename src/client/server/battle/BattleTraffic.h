@@ -44,8 +44,6 @@ private:
 
     void onControlSync(const TypedObject& params);
     void onMovementAck(const TypedObject& params);
-    /// Warns of the keys that the message lacks, and tells whether it lacks none.
-    bool isWhole(std::string_view response, const TypedObject& params, const StringArray& gaps) const;
 
     BattleControlSequence _controlSequence;
     LastClientRequest _lastClientRequest;

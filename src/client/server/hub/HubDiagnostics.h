@@ -4,6 +4,7 @@
 
 #include "client/log/GameLog.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/hub/Severity.h"
 
 #include <set>
 
@@ -21,8 +22,6 @@ void printLine(const Values&... values) {
 bool isBattleControlRequest(std::string_view request);
 /// Tells telemetry alone that a request was refused.
 void recordRequestRejection(std::string_view request, std::string_view reason);
-
-enum class Severity { Warning, Error };
 
 struct LastResponse {
     std::string name;

@@ -15,9 +15,10 @@ void Traffic::route(std::string_view response, Route handler) {
     ResponseRouter::instance().add(response, guarded(std::move(handler)));
 }
 
-bool Traffic::requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing) const {
+bool Traffic::requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing,
+                          Severity severity) const {
     if (!missing.empty())
-        HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, Severity::Error);
+        HubDiagnostics::instance().logMissingExtensionParams(response, missing, &params, severity);
     return missing.empty();
 }
 

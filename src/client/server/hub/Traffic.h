@@ -5,6 +5,7 @@
 
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubHooks.h"
+#include "client/server/hub/Severity.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/ReadNested.h"
 
@@ -43,8 +44,10 @@ protected:
     void publish(const EventType<Payload>& event, std::type_identity_t<Payload> payload = {}) const {
         _hub.dispatch(event, std::move(payload));
     }
-    /// Reports the keys that a response lacks, as its reader names them, as an error; true when it lacks none.
-    bool requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing) const;
+    /// Reports the keys that a response lacks, as its reader names them, as an error unless told otherwise; true when
+    /// it lacks none.
+    bool requireKeys(std::string_view response, const TypedObject& params, const StringArray& missing,
+                     Severity severity = Severity::Error) const;
 
     // Both say whether the request left.
     /// To the lobby. Without a connection, or from outside the lobby, it is dropped with a log line.

@@ -8,6 +8,7 @@
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleLogSequence.h"
 #include "client/server/battle/BattleStateLog.h"
+#include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -219,6 +220,8 @@ TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
     respond(CMD_BATTLE_CONTROL_SYNC, {{KEY_DB_USER_ID, 7}, {KEY_SUCCESS, false}, {KEY_TURN_NO, 2}});
     ASSERT_EQ(controls.size(), 1);
     EXPECT_EQ(controls[0].fire->turn, 2);
+    // An echo that lacks its player is only warned of: the link's responses still count as sound.
+    EXPECT_FALSE(HubDiagnostics::instance().isResponseInvalid());
 
     TypedObject ack{{KEY_MOVEMENT_EPOCH, 1}, {KEY_MOVEMENT_ACCEPTED_SEQUENCE, 5}};
     respond(CMD_BATTLE_MOVEMENT_ACK, ack);
