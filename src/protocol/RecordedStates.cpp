@@ -2,7 +2,6 @@
 
 #include "protocol/Battle.h"
 #include "protocol/PlayerCards.h"
-#include "protocol/WorldState.h"
 
 #include <functional>
 #include <string_view>
@@ -63,28 +62,6 @@ Value recordedStateDocument(const RecordedState& state) {
     if (state.effects.aimScrambles)
         frame.set(KEY_HERO_AIM_SCRAMBLES, effects[KEY_HERO_AIM_SCRAMBLES]);
     return frame;
-}
-
-RecordedState readRecordedState(const Value& frame) {
-    WorldState world = readWorldState(frame);
-    const bool hasFuels = world.fuel.has_value();
-    return {.seconds = frame[KEY_BATTLE_STATE_TIME].optionalInt(),
-            .heard = frame.has(KEY_BATTLE_SNAPSHOT)
-                         ? std::optional(StateSources{frame[KEY_BATTLE_SNAPSHOT], frame[KEY_BATTLE_ACTIONS]})
-                         : std::nullopt,
-            .locations = std::move(world.locations),
-            .angles = std::move(world.angles),
-            .powers = std::move(world.powers),
-            .weapons = std::move(world.weapons),
-            .randoms = readShotVolley(frame).randoms,
-            .energies = std::move(world.energies),
-            .fuels = hasFuels ? std::optional(std::move(world.fuel->fuels)) : std::nullopt,
-            .maxFuel = hasFuels ? world.fuel->maxFuel : std::nullopt,
-            .terrain = std::move(world.terrain),
-            .healths = std::move(world.healths),
-            .turretHealths = std::move(world.turretHealths),
-            .heroScores = readHeroScores(frame),
-            .effects = readHeroEffects(frame)};
 }
 
 std::vector<KeshMapImpact> readLooseKeshMapImpacts(const Value& actions) {

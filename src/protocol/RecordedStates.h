@@ -2,10 +2,10 @@
 
 // A state of a battle as the client's recorder keeps it in a frame of its file: what the client worked out of the
 // world as the state began, with what it heard of the state, under the room's keys, so that a replay plays each frame
-// through the room's own readers. The record is read through those readers as well; it has a writer of its own,
-// because the room writes the same members in another order, with the fuels' epoch and revision, and the file's bytes
-// have always been these. Older recordings hold a map battle's results as loose keys, which the reader below the
-// record takes.
+// through the room's own readers, which are all the reading that the record needs. It has a writer of its own, because
+// the room writes the same members in another order, with the fuels' epoch and revision, and the file's bytes have
+// always been these. Older recordings hold a map battle's results as loose keys, which the reader below the record
+// takes.
 
 #include "platform/core/Value.h"
 #include "protocol/BattleOpening.h"
@@ -55,8 +55,6 @@ struct RecordedState {
 /// angles and powers, the cards, the numbers, the energies, the fuels and their most, the ground, the healths of tanks
 /// and turrets, what the heroes did, who is frozen and whose aim is scrambled.
 Value recordedStateDocument(const RecordedState& state);
-/// Of a frame's payload, through the readers of the room's messages.
-RecordedState readRecordedState(const Value& frame);
 
 /// The results under `KEY_KESH_MAP_BATTLE_RESULTS` that an older recording holds as loose keys rather than as one
 /// answer of the map each; those of the answers' form are left to `readKeshMapImpacts`.

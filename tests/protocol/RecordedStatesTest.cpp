@@ -4,11 +4,36 @@
 #include "protocol/RecordedBattle.h"
 #include "protocol/RecordedStates.h"
 #include "protocol/StoredFrame.h"
+#include "protocol/WorldState.h"
 
 #include <gtest/gtest.h>
 
 namespace brannoc {
 namespace {
+
+/// What a frame holds, read back member by member through the readers of the room's messages that a replay plays it
+/// through.
+RecordedState readRecordedState(const Value& frame) {
+    WorldState world = readWorldState(frame);
+    const bool hasFuels = world.fuel.has_value();
+    return {.seconds = frame[KEY_BATTLE_STATE_TIME].optionalInt(),
+            .heard = frame.has(KEY_BATTLE_SNAPSHOT)
+                         ? std::optional(StateSources{frame[KEY_BATTLE_SNAPSHOT], frame[KEY_BATTLE_ACTIONS]})
+                         : std::nullopt,
+            .locations = std::move(world.locations),
+            .angles = std::move(world.angles),
+            .powers = std::move(world.powers),
+            .weapons = std::move(world.weapons),
+            .randoms = readShotVolley(frame).randoms,
+            .energies = std::move(world.energies),
+            .fuels = hasFuels ? std::optional(std::move(world.fuel->fuels)) : std::nullopt,
+            .maxFuel = hasFuels ? world.fuel->maxFuel : std::nullopt,
+            .terrain = std::move(world.terrain),
+            .healths = std::move(world.healths),
+            .turretHealths = std::move(world.turretHealths),
+            .heroScores = readHeroScores(frame),
+            .effects = readHeroEffects(frame)};
+}
 
 const RecordedState EVERY_MEMBER{
     .seconds = 12,
