@@ -18,4 +18,8 @@ inline constexpr char KEY_REASON[] = "key_reason";
 inline constexpr char KEY_REQUEST[] = "key_request";
 inline constexpr char KEY_REASON_CODE[] = "key_reason_code";
 
+// Reason codes
+/// Of a request that comes before the player has signed in: it may be sent again once they have.
+inline constexpr char REFUSED_NOT_AUTHENTICATED[] = "not_authenticated";
+
 }  // namespace brannoc

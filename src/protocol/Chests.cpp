@@ -80,6 +80,17 @@ std::vector<ChestRecord> readChestList(const TypedObject& answer) {
     return readList(answer, KEY_USER_CHESTS, readChestRecord);
 }
 
+std::vector<ChestListGap> chestListGaps(const TypedObject& answer, const std::vector<ChestRecord>& chests) {
+    const TypedArray& records = answer.getArray(KEY_USER_CHESTS);
+    std::vector<ChestListGap> gaps;
+    for (std::size_t index = 0; index < chests.size() && index < records.size(); ++index) {
+        if (!chests[index].catalog)
+            gaps.push_back({.missing = {KEY_CHEST_CATALOG},
+                            .record = records[index].isObject() ? &records[index].asObject() : nullptr});
+    }
+    return gaps;
+}
+
 std::vector<CardConversion> readCardConversions(const Value& conversions) {
     return readAll(conversions, [](const Value& conversion) {
         return CardConversion{conversion[CARD_CONVERSION_ID].textOr(""), conversion[CARD_CONVERSION_CARDS].asInt(),

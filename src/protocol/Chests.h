@@ -115,6 +115,14 @@ ChestSkipResult readChestSkip(const TypedObject& answer);
 TypedObject chestListDocument(const std::vector<ChestRecord>& chests);
 /// An element that is no object reads as an empty chest in its place; a catalogue that cannot be read as none.
 std::vector<ChestRecord> readChestList(const TypedObject& answer);
+/// A chest of the list that came without a catalogue that can be read: the keys that it lacks, and its record in the
+/// answer (none where it is no object). The chest can still be opened.
+struct ChestListGap {
+    std::vector<std::string> missing;
+    const TypedObject* record = nullptr;
+};
+/// Of the chests that `readChestList` read from the answer, which must outlive them.
+std::vector<ChestListGap> chestListGaps(const TypedObject& answer, const std::vector<ChestRecord>& chests);
 
 /// A card that was paid out in coins.
 struct CardConversion {

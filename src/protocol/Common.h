@@ -19,10 +19,6 @@ inline constexpr char KEY_VERSION[] = "key_version";
 inline constexpr char KEY_PURPOSE[] = "key_purpose";
 inline constexpr char KEY_COOLDOWN_REMAINING[] = "key_cooldown_remaining";
 
-// Reason codes
-/// Of a request that comes before the player has signed in: it may be sent again once they have.
-inline constexpr char REFUSED_NOT_AUTHENTICATED[] = "not_authenticated";
-
 // Message ids
 inline constexpr char VAL_MSG_1001[] = "not_enough_gems";
 

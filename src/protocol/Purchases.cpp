@@ -341,7 +341,7 @@ std::optional<PurchaseTrouble> purchaseTroubleOf(std::string_view code) {
 }
 
 PurchaseFailure readPurchaseFailure(const Value& refusal) {
-    return {.code = refusal[KEY_REASON_CODE].asText(),
+    return {.code = WireWord<PurchaseRefusal>::read(refusal[KEY_REASON_CODE].asText()),
             .trouble = purchaseTroubleOf(reasonOf(refusal)),
             .needsResolution =
                 readWireName<FulfillmentState>(refusal[KEY_FULFILLMENT_STATE]) == FulfillmentState::NeedsResolution,

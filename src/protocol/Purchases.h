@@ -5,8 +5,10 @@
 // the functions below, so that each key is spelt once.
 
 #include "platform/core/Value.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <optional>
@@ -152,21 +154,31 @@ inline constexpr char KEY_HAS_MORE[] = "hasMore";
 inline constexpr char KEY_PURCHASES[] = "purchases";
 inline constexpr char KEY_PURCHASE_EVENTS[] = "events";
 
-// Why a purchase is refused
-inline constexpr char PURCHASE_REFUSED_INVALID[] = "invalid_purchase_request";
-inline constexpr char PURCHASE_REFUSED_UNKNOWN_STEP[] = "unknown_purchase_action";
-inline constexpr char PURCHASE_REFUSED_UNKNOWN_PRODUCT[] = "unknown_product_kind";
-/// Of a pack: the player has bought it already, or it is not on offer to them.
-inline constexpr char PURCHASE_REFUSED_ALREADY_BOUGHT[] = "offer_context_conflict";
-inline constexpr char PURCHASE_REFUSED_UNAVAILABLE[] = "offer_unavailable";
-inline constexpr char PURCHASE_REFUSED_CONFLICT[] = "request_id_conflict";
-inline constexpr char PURCHASE_REFUSED_NOT_FOUND[] = "purchase_not_found";
-inline constexpr char PURCHASE_REFUSED_PRICE_CHANGED[] = "price_changed";
-inline constexpr char PURCHASE_REFUSED_QUOTE_CHANGED[] = "quote_changed";
-inline constexpr char PURCHASE_REFUSED_QUOTE_EXPIRED[] = "quote_expired";
-inline constexpr char PURCHASE_REFUSED_INSUFFICIENT_FUNDS[] = "insufficient_funds";
-/// The client may ask again, as it then learns from a recovery.
-inline constexpr char PURCHASE_REFUSED_RETRY[] = "purchase_retry_required";
+/// Why the server refused a step of a purchase: its own reasons, and a request that came before the player had signed
+/// in. Of a pack, `AlreadyBought` is one that the player has bought already and `Unavailable` one that is not on offer
+/// to them; after `RetryRequired` the client may ask again, as it then learns from a recovery.
+enum class PurchaseRefusal {
+    Invalid,
+    UnknownStep,
+    UnknownProduct,
+    AlreadyBought,
+    Unavailable,
+    Conflict,
+    NotFound,
+    PriceChanged,
+    QuoteChanged,
+    QuoteExpired,
+    InsufficientFunds,
+    RetryRequired,
+    NotAuthenticated
+};
+template <>
+struct WireNames<PurchaseRefusal> {
+    static constexpr auto NAMES = wireTable<PurchaseRefusal::NotAuthenticated>(
+        "invalid_purchase_request", "unknown_purchase_action", "unknown_product_kind", "offer_context_conflict",
+        "offer_unavailable", "request_id_conflict", "purchase_not_found", "price_changed", "quote_changed",
+        "quote_expired", "insufficient_funds", "purchase_retry_required", REFUSED_NOT_AUTHENTICATED);
+};
 
 // Answers. The server writes each from its record, and the client reads it back into the same record.
 
@@ -318,7 +330,7 @@ std::optional<PurchaseTrouble> purchaseTroubleOf(std::string_view code);
 /// Why a purchase did not go through, and how it was to be paid.
 struct PurchaseFailure {
     /// A refusal's code, as the server gave it; empty for a failure that a purchase's state told.
-    std::string code;
+    WireWord<PurchaseRefusal> code;
     /// Nothing when the reason is not known.
     std::optional<PurchaseTrouble> trouble;
     /// Its rewards wait for the support desk.

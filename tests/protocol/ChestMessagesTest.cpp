@@ -109,6 +109,16 @@ TEST(ChestMessagesTest, EachAnswerIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     ASSERT_EQ(loose.size(), 2U);
     EXPECT_EQ(loose[0].state, ChestState::Ready);
     EXPECT_FALSE(loose[0].catalog || loose[0].userChestId || loose[1].catalog);
+    // Each is told as lacking its catalogue, with the keys that its record has.
+    const TypedObject looseList{
+        {KEY_USER_CHESTS, TypedArray{TypedObject{{KEY_CHEST_SLOT, 4}}, 12, list.getArray(KEY_USER_CHESTS)[0]}}};
+    const std::vector<ChestListGap> gaps = chestListGaps(looseList, readChestList(looseList));
+    ASSERT_EQ(gaps.size(), 2U);
+    EXPECT_EQ(gaps[0].missing, StringArray{KEY_CHEST_CATALOG});
+    ASSERT_TRUE(gaps[0].record);
+    EXPECT_EQ(gaps[0].record->keys(), StringArray{KEY_CHEST_SLOT});
+    EXPECT_EQ(gaps[1].record, nullptr);
+    EXPECT_TRUE(chestListGaps(list, read).empty());
 
     TypedObject skip = chestSkipDocument({.gem = 25});
     EXPECT_EQ(skip, (TypedObject{{KEY_GEM, 25}}));

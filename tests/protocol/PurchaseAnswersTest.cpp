@@ -177,13 +177,10 @@ TEST(PurchaseAnswersTest, WhatAnAnswerLacksOrMisnamesReadsAsNothing) {
 
 // Every refusal that a purchase can meet on this server tells the player why.
 TEST(PurchaseAnswersTest, EveryRefusalOfThisServerHasItsTrouble) {
-    for (const std::string_view code :
-         {PURCHASE_REFUSED_INVALID, PURCHASE_REFUSED_UNKNOWN_STEP, PURCHASE_REFUSED_UNKNOWN_PRODUCT,
-          PURCHASE_REFUSED_ALREADY_BOUGHT, PURCHASE_REFUSED_UNAVAILABLE, PURCHASE_REFUSED_CONFLICT,
-          PURCHASE_REFUSED_NOT_FOUND, PURCHASE_REFUSED_PRICE_CHANGED, PURCHASE_REFUSED_QUOTE_CHANGED,
-          PURCHASE_REFUSED_QUOTE_EXPIRED, PURCHASE_REFUSED_INSUFFICIENT_FUNDS, PURCHASE_REFUSED_RETRY,
-          REFUSED_NOT_AUTHENTICATED, PIGGY_REFUSED_NOT_FOUND, PIGGY_REFUSED_ALREADY_BROKEN, PIGGY_REFUSED_INELIGIBLE,
-          PIGGY_REFUSED_BELOW_THRESHOLD})
+    for (const PurchaseRefusal refusal : allWireValues<PurchaseRefusal>())
+        EXPECT_TRUE(purchaseTroubleOf(wireName(refusal))) << wireName(refusal);
+    for (const std::string_view code : {PIGGY_REFUSED_NOT_FOUND, PIGGY_REFUSED_ALREADY_BROKEN, PIGGY_REFUSED_INELIGIBLE,
+                                        PIGGY_REFUSED_BELOW_THRESHOLD})
         EXPECT_TRUE(purchaseTroubleOf(code)) << code;
 }
 
@@ -191,7 +188,9 @@ TEST(PurchaseAnswersTest, EveryRefusalOfThisServerHasItsTrouble) {
 TEST(PurchaseAnswersTest, AFailureKeepsWhatThePlayerNeedsToHear) {
     const PurchaseFailure refusal = readPurchaseFailure(parseJson(
         R"({"key_reason_code":"Quote_Expired ","gateway":" Wallet","key_support_code":"P3","quote":{"currency":"gem"}})"));
-    EXPECT_EQ(refusal.code, "Quote_Expired ");
+    // Only the exact word is one of the refusals; the trouble is read more leniently.
+    EXPECT_EQ(refusal.code.word(), "Quote_Expired ");
+    EXPECT_EQ(refusal.code.value(), std::nullopt);
     EXPECT_EQ(refusal.trouble, PurchaseTrouble::QuoteExpired);
     EXPECT_EQ(refusal.provider, "wallet");
     EXPECT_EQ(refusal.supportCode, "P3");

@@ -2,13 +2,14 @@
 
 #include "localserver/Server.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/Outcome.h"
 #include "protocol/Rooms.h"
 #include "protocol/Routing.h"
 
 namespace brannoc::localserver {
 
 TypedObject failure(std::string_view code) {
-    return {{KEY_SUCCESS, false}, {KEY_MESSAGE_ID, code}, {KEY_REASON_CODE, code}};
+    return outcomeFields({.success = false, .messageId = std::string(code), .reasonCode = std::string(code)});
 }
 
 Route& Route::echo(StringArray keys) {
@@ -66,7 +67,7 @@ void Router::run(const Route& route, const Request& request) {
         _server.reportError(request.name, error);
         if (route._response.empty())
             return reject(request, "server_error");
-        answer = failure("server_error").put(KEY_MESSAGE_ID, "server_resp_error");
+        answer = outcomeFields({.success = false, .messageId = "server_resp_error", .reasonCode = "server_error"});
     }
     if (route._response.empty())
         return;

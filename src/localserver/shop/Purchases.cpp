@@ -53,7 +53,7 @@ TypedObject Purchases::respond(const Request& request) {
     } else if (step == PurchaseStep::Recover) {
         answer.page = recover(request.user, readPurchaseRecovery(params));
     } else {
-        require(step == PurchaseStep::Ack, PURCHASE_REFUSED_UNKNOWN_STEP);
+        require(step == PurchaseStep::Ack, wireName(PurchaseRefusal::UnknownStep));
         answer.acknowledged = acknowledge(request.user, readPurchaseAcknowledgement(params));
     }
     answer.owner = request.user;
@@ -71,13 +71,13 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
                          .quote = {}};
     require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID &&
                 order.provider == PAYMENT_PROVIDER_WALLET,
-            PURCHASE_REFUSED_INVALID);
+            wireName(PurchaseRefusal::Invalid));
     Purchase purchase = byRequestId(user, asked.requestId).value_or(asked);
     require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context,
-            PURCHASE_REFUSED_CONFLICT);
+            wireName(PurchaseRefusal::Conflict));
 
     if (purchase.stage == Stage::Quoted) {
-        require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), PURCHASE_REFUSED_PRICE_CHANGED);
+        require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), wireName(PurchaseRefusal::PriceChanged));
         if (QuotedPack quote = quoteFor(purchase); quote != purchase.quote) {
             purchase.quote = std::move(quote);
             ++purchase.revision;
@@ -90,7 +90,7 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
 
 QuotedPack Purchases::quoteFor(const Purchase& purchase) {
     const bool isBank = purchase.purpose == PURPOSE_PIGGY_BANK;
-    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, PURCHASE_REFUSED_UNKNOWN_PRODUCT);
+    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, wireName(PurchaseRefusal::UnknownProduct));
     return isBank ? _banks.offer(purchase.user, purchase.context)
                   : quoteOf(_catalog.offer(purchase.user, purchase.sku));
 }
@@ -98,12 +98,12 @@ QuotedPack Purchases::quoteFor(const Purchase& purchase) {
 PurchaseAnswer Purchases::start(UserId user, const PurchasePayment& payment) {
     std::optional<Purchase> purchase = read(
         db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?", user, payment.token.value_or("")));
-    require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
+    require(purchase.has_value(), wireName(PurchaseRefusal::NotFound));
     if (purchase->stage != Stage::Quoted)
         return {.purchase = describe(*purchase)};
-    require(!hasExpired(*purchase), PURCHASE_REFUSED_QUOTE_EXPIRED);
+    require(!hasExpired(*purchase), wireName(PurchaseRefusal::QuoteExpired));
     require(payment.quoteRevision == purchase->revision && quoteFor(*purchase) == purchase->quote,
-            PURCHASE_REFUSED_QUOTE_CHANGED);
+            wireName(PurchaseRefusal::QuoteChanged));
 
     pay(*purchase);
     if (faults().isOn(FAULT_STUCK)) {
@@ -122,7 +122,7 @@ void Purchases::pay(Purchase& purchase) {
     const int price = toInt32(purchase.quote.price.value_or(0));
     const Player& player = _players.get(purchase.user);
     require(price <= (fromWireName<Currency>(currency) == Currency::Gem ? player.gems : player.coins),
-            PURCHASE_REFUSED_INSUFFICIENT_FUNDS);
+            wireName(PurchaseRefusal::InsufficientFunds));
     _players.grant(purchase.user, {{currency, -price}});
     if (purchase.purpose == PURPOSE_PIGGY_BANK) {
         _banks.markSold(purchase.user);
@@ -153,7 +153,7 @@ int Purchases::deliver(UserId user, Stage stage) {
 
 PurchaseAnswer Purchases::abandon(UserId user, const PurchaseWithdrawal& withdrawal) {
     std::optional<Purchase> purchase = byRequestId(user, withdrawal.order.requestId);
-    require(purchase.has_value(), PURCHASE_REFUSED_NOT_FOUND);
+    require(purchase.has_value(), wireName(PurchaseRefusal::NotFound));
     if (purchase->stage == Stage::Quoted) {
         purchase->stage = Stage::Canceled;
         save(*purchase);

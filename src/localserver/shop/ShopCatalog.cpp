@@ -219,14 +219,14 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
 }
 
 PackListing ShopCatalog::offer(UserId user, const std::string& sku) {
-    require(!_customers.get(user).bought.contains(sku), PURCHASE_REFUSED_ALREADY_BOUGHT);
+    require(!_customers.get(user).bought.contains(sku), wireName(PurchaseRefusal::AlreadyBought));
     for (const ShopPageListing& page : pages(user)) {
         for (const PackListing& pack : page.packs) {
             if (pack.sku == sku)
                 return pack;
         }
     }
-    throw Refusal(PURCHASE_REFUSED_UNAVAILABLE);
+    throw Refusal(wireName(PurchaseRefusal::Unavailable));
 }
 
 void ShopCatalog::markSold(UserId user, const QuotedPack& pack) {

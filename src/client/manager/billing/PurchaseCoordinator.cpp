@@ -12,7 +12,6 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Common.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
 
@@ -275,17 +274,18 @@ void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<Purchas
     PurchaseRecord* record = find(id);
     if (record && record->phase == Phase::Completed)
         return;
-    const std::string& code = refusal.code;
+    const WireWord<PurchaseRefusal>& code = refusal.code;
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start) {
         if (record) {
-            record->phase =
-                code == PURCHASE_REFUSED_RETRY || code == REFUSED_NOT_AUTHENTICATED ? Phase::Recovered : Phase::Failed;
+            record->phase = code == PurchaseRefusal::RetryRequired || code == PurchaseRefusal::NotAuthenticated
+                                ? Phase::Recovered
+                                : Phase::Failed;
             _journal.flush();
         }
         fail(id, refusal);
         recover();
     } else if (step == PurchaseStep::Abandon && record &&
-               (code == PURCHASE_REFUSED_NOT_FOUND || code == PURCHASE_REFUSED_CONFLICT)) {
+               (code == PurchaseRefusal::NotFound || code == PurchaseRefusal::Conflict)) {
         record->abandonRefused = true;
         leaveToRecovery(*record);
         recover();

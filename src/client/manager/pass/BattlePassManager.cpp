@@ -13,8 +13,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "protocol/AnswerKeys.h"
 #include "protocol/BattlePass.h"
-#include "protocol/Common.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/Rooms.h"
 

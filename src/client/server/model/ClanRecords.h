@@ -2,9 +2,9 @@
 
 // The player's clan state.
 
-#include "client/server/model/Outcome.h"
 #include "platform/core/Value.h"
 #include "protocol/ClanAnswers.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

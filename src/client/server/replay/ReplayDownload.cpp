@@ -2,7 +2,6 @@
 
 #include "battle/model/BattleState.h"
 #include "battle/util/BattleError.h"
-#include "client/server/model/Outcome.h"
 #include "client/server/replay/ReplayData.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Json.h"
@@ -10,6 +9,7 @@
 #include "platform/core/Zlib.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
+#include "protocol/Outcome.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/StoredFrame.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/AccountRequests.h"
+#include "protocol/Outcome.h"
 #include "protocol/Review.h"
 
 namespace brannoc {

@@ -4,7 +4,7 @@
 
 #include "battle/config/Rarity.h"
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

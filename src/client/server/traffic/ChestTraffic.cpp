@@ -8,10 +8,10 @@
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Runtime.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"
+#include "protocol/Outcome.h"
 #include "protocol/Player.h"
 #include "protocol/Progress.h"
 #include "protocol/WildCards.h"
@@ -80,16 +80,9 @@ bool ChestTraffic::requestWildCartridgeConversion(const WildConversionRequest& r
 
 void ChestTraffic::onChests(const TypedObject& params) {
     const std::vector<ChestRecord> chests = readChestList(params);
-    const TypedArray& records = params.getArray(KEY_USER_CHESTS);
-    const TypedObject empty;
-    for (std::size_t index = 0; index < chests.size(); ++index) {
-        // The chest can still be opened, and the others must not be lost with its catalogue.
-        if (!chests[index].catalog) {
-            const TypedValue& record = records[index];
-            HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, {KEY_CHEST_CATALOG},
-                                                                 record.isObject() ? &record.asObject() : &empty);
-        }
-    }
+    // The others must not be lost with one chest's catalogue.
+    for (const ChestListGap& gap : chestListGaps(params, chests))
+        HubDiagnostics::instance().logMissingExtensionParams(CMD_SET_USER_CHESTS, gap.missing, gap.record);
     if (!hook::CHESTS_ARRIVING.admits(hub(), readCarriedInventory(params)))
         return;
     ChestData::instance().setChests(chests);
@@ -114,7 +107,7 @@ void ChestTraffic::applyInventoryBalances(int gem, int coin) {
 }
 
 void ChestTraffic::onChestReward(const TypedObject& params) {
-    if (!params.getBool(KEY_SUCCESS, true)) {
+    if (!Outcome::readPresumingSuccess(params).success) {
         requestUserChests();
         StatsTraffic::instance().requestUserStats();
         return;

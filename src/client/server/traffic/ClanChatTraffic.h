@@ -4,8 +4,8 @@
 // traffic is the one writer of that count.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/ClanChat.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

@@ -3,8 +3,8 @@
 // Asking the clan for cards, giving them, and hearing who gave.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/ClanDonations.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

@@ -3,11 +3,11 @@
 // Other players: their profiles, the leaderboards, and reports of their names.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "client/server/model/PlayerProfile.h"
 #include "platform/core/Value.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/Leaderboards.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

@@ -3,7 +3,7 @@
 // The emotes that the player owns, which are in `UserData` before their event is raised.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

@@ -3,8 +3,8 @@
 // Friends, blocked players and friend requests. Views use BuddyManager, which keeps what these events tell.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/Friends.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

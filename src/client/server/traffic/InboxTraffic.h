@@ -4,8 +4,8 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/InboxMessage.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/Inbox.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

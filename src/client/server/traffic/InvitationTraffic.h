@@ -4,9 +4,9 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/BattleAccess.h"
-#include "client/server/model/Outcome.h"
 #include "platform/net/ClientNotices.h"
 #include "protocol/Invitations.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

@@ -5,7 +5,7 @@
 
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/Collection.h"
-#include "client/server/model/Outcome.h"
+#include "protocol/Outcome.h"
 
 namespace brannoc {
 

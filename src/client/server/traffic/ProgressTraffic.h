@@ -3,9 +3,9 @@
 // The medal path, the daily login rewards and the game modes on offer.
 
 #include "client/server/hub/Traffic.h"
-#include "client/server/model/Outcome.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/GameModes.h"
+#include "protocol/Outcome.h"
 #include "protocol/Progress.h"
 
 namespace brannoc {

@@ -2,8 +2,8 @@
 
 #include "client/log/GameLog.h"
 #include "client/server/hub/ResponseRouter.h"
-#include "client/server/model/Outcome.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Outcome.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Replays.h"
 

@@ -1,7 +1,6 @@
 #include "client/server/traffic/ShopTraffic.h"
 
 #include "client/server/model/MvpPiggyBankState.h"
-#include "client/server/model/Outcome.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/PurchaseUpdate.h"
@@ -14,6 +13,7 @@
 #include "protocol/ActionKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/LoyaltyAnswer.h"
+#include "protocol/Outcome.h"
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Purchases.h"

@@ -11,6 +11,10 @@ class TypedObject;
 struct Outcome {
     /// An answer that does not say counts as a failure. Texts that it lacks are empty.
     static Outcome read(const TypedObject& params);
+    /// The same, for the features that have always taken an answer that does not say for a success.
+    static Outcome readPresumingSuccess(const TypedObject& params);
+
+    bool operator==(const Outcome&) const = default;
 
     bool success = false;
     /// Free text.
@@ -19,5 +23,8 @@ struct Outcome {
     std::string messageId;
     std::string reasonCode;
 };
+
+/// Its success, then those of its texts that are not empty.
+TypedObject outcomeFields(const Outcome& outcome);
 
 }  // namespace brannoc
