@@ -14,6 +14,14 @@ constexpr char END_OUTCOME[] = "outcome";
 constexpr char END_SECTION[] = "section";
 constexpr char END_STEP[] = "step";
 
+constexpr char FAILURE_REASON[] = "reason";
+constexpr char FAILURE_DETAIL[] = "detail";
+constexpr char FAILURE_STEP[] = "step";
+// Of the detail
+constexpr char DETAIL_SUCCESS[] = "success";
+constexpr char DETAIL_ERROR[] = "error";
+constexpr char DETAIL_TIMEOUT[] = "timeoutMs";
+
 std::string textOrUnknown(const Value& field) {
     return field.asBool() ? field.asText() : "unknown";
 }
@@ -41,6 +49,23 @@ std::optional<TutorialCheckpoint> readTutorialCheckpointEvent(std::string_view e
 
 Value tutorialEndDocument(const TutorialEnd& end) {
     return Value::object({{END_OUTCOME, end.outcome}, {END_SECTION, end.section}, {END_STEP, end.step}});
+}
+
+Value tutorialFailureDocument(const TutorialFailure& failure) {
+    Value detail;
+    if (failure.joinError)
+        detail = Value::object({{DETAIL_SUCCESS, false}, {DETAIL_ERROR, *failure.joinError}});
+    else if (failure.timeoutMs)
+        detail = Value::object({{DETAIL_TIMEOUT, *failure.timeoutMs}});
+    return Value::object({{FAILURE_REASON, failure.reason}, {FAILURE_DETAIL, detail}, {FAILURE_STEP, failure.step}});
+}
+
+TutorialFailure readTutorialFailure(const Value& document) {
+    const Value& detail = document[FAILURE_DETAIL];
+    return {.reason = document[FAILURE_REASON].asText(),
+            .joinError = detail[DETAIL_ERROR].optionalText(),
+            .timeoutMs = detail[DETAIL_TIMEOUT].optionalInt(),
+            .step = document[FAILURE_STEP].optionalInt()};
 }
 
 TutorialEnd readTutorialEnd(const Value& document) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the client records of a player's way through the tutorial, as events that the server keeps: the checkpoints of
-// a section, each named after the section, and the end of the whole tutorial, with how and where it ended.
+// a section, each named after the section, why a section could not go on, and the end of the whole tutorial, with how
+// and where it ended.
 
 #include <optional>
 #include <string>
@@ -26,6 +27,27 @@ std::string tutorialStepCheckpoint(int index);
 std::string tutorialCheckpointEvent(std::string_view section, std::string_view checkpoint);
 /// Nothing for an event that names no checkpoint of a section, such as the tutorial's end.
 std::optional<TutorialCheckpoint> readTutorialCheckpointEvent(std::string_view event);
+
+/// The checkpoint that records a `TutorialFailure`.
+inline constexpr char TUTORIAL_FAILURE_CHECKPOINT[] = "failure";
+
+/// Why a section could not go on, with what the client knows of it.
+struct TutorialFailure {
+    bool operator==(const TutorialFailure&) const = default;
+
+    /// "lobbyJoinFailed", "roomJoinFailed", "stepRejected", or "timeout" and the phase that did not end.
+    std::string reason;
+    /// Of a join that failed: the error that the server gave.
+    std::optional<std::string> joinError;
+    /// Of a phase that did not end: how long it was given.
+    std::optional<int> timeoutMs;
+    /// Of a step that could not be shown: its index.
+    std::optional<int> step;
+};
+
+/// In the layout that it has always had: the reason, a join's error or a timeout under "detail", and the step.
+Value tutorialFailureDocument(const TutorialFailure& failure);
+TutorialFailure readTutorialFailure(const Value& document);
 
 /// The name of the event that tells how the tutorial ended.
 inline constexpr char TUTORIAL_END_EVENT[] = "tut:tutorialEnd";

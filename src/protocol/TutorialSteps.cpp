@@ -119,6 +119,14 @@ Value& passTutorialSection(Value& document, std::string_view section) {
     return document.edit(section).set(TUTORIAL_PASSED, true);
 }
 
+bool isTutorialSectionShown(const Value& document, std::string_view section) {
+    return document[section][TUTORIAL_SECTION_SHOWN].isTrue();
+}
+
+Value& markTutorialSectionShown(Value& document, std::string_view section) {
+    return document.edit(section).set(TUTORIAL_SECTION_SHOWN, true);
+}
+
 Value passEveryTutorialSection(Value document) {
     const Value sections = document;
     for (const auto& [name, section] : sections.members()) {

@@ -266,6 +266,10 @@ std::vector<Value>& editTutorialStepDocuments(Value& document, std::string_view 
 bool isTutorialSectionPassed(const Value& document, std::string_view section);
 /// Marks the section passed, the rest kept as it came.
 Value& passTutorialSection(Value& document, std::string_view section);
+/// Of a hint's section: it has been shown once. Only the boolean true counts.
+bool isTutorialSectionShown(const Value& document, std::string_view section);
+/// Marks the hint's section shown, the rest kept as it came.
+Value& markTutorialSectionShown(Value& document, std::string_view section);
 /// Marks passed every section that keeps a mark of whether it is, the rest kept as it came.
 Value passEveryTutorialSection(Value document);
 

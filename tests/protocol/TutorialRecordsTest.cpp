@@ -34,4 +34,23 @@ TEST(TutorialRecordsTest, TheEndIsWrittenAsRecordedAndReadsWhatItLacksAsUnknown)
     EXPECT_EQ(lacking.section, "unknown");
 }
 
+// Each kind of failure is written as it has always been recorded, and reads back as it was.
+TEST(TutorialRecordsTest, AFailureIsWrittenAsRecordedAndReadsBack) {
+    const struct {
+        TutorialFailure failure;
+        const char* json;
+    } cases[] = {
+        {{.reason = "roomJoinFailed", .joinError = "full"},
+         R"({"reason":"roomJoinFailed","detail":{"success":false,"error":"full"}})"},
+        {{.reason = "timeoutJoinLobby", .timeoutMs = 15000},
+         R"({"reason":"timeoutJoinLobby","detail":{"timeoutMs":15000}})"},
+        {{.reason = "stepRejected", .step = 3}, R"({"reason":"stepRejected","step":3})"},
+    };
+    for (const auto& [failure, json] : cases) {
+        SCOPED_TRACE(json);
+        EXPECT_EQ(toJson(tutorialFailureDocument(failure)), json);
+        EXPECT_EQ(readTutorialFailure(parseJson(json)), failure);
+    }
+}
+
 }  // namespace brannoc

@@ -41,6 +41,13 @@ TEST(TutorialStepsTest, ASectionReadsItsModeStepsAndProgress) {
     EXPECT_TRUE(isTutorialSectionPassed(every, TUTORIAL_BATTLE_1) && isTutorialSectionPassed(every, TUTORIAL_MENU_1));
     EXPECT_EQ(every["revision"], 3) << "no section";
     EXPECT_EQ(toJson(every[TUTORIAL_MENU_6]), R"({"isShowed":true})") << "a hint keeps no such mark";
+
+    Value hint = DOCUMENT;
+    EXPECT_FALSE(isTutorialSectionShown(hint, TUTORIAL_MENU_6));
+    markTutorialSectionShown(hint, TUTORIAL_MENU_6);
+    EXPECT_TRUE(isTutorialSectionShown(hint, TUTORIAL_MENU_6));
+    EXPECT_EQ(toJson(hint[TUTORIAL_MENU_6]), R"({"isShowed":true})");
+    EXPECT_FALSE(isTutorialSectionShown(parseJson(R"({"tutorialMenu6":{"isShowed":"yes"}})"), TUTORIAL_MENU_6));
 }
 
 // A step's progress is written into its record, the members that this version does not read kept as they came: a block

@@ -1,6 +1,7 @@
 #include "client/util/SaveTutorial.h"
 
 #include "client/util/Save.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "protocol/TutorialSteps.h"
@@ -53,6 +54,15 @@ Value readTutorialSteps() {
 
 void saveTutorialSteps(Value tutorialSteps, bool flushImmediately) {
     saveMember(STEPS, std::move(tutorialSteps), flushImmediately ? URGENT_FLUSH_MS : TUTORIAL_FLUSH_MS);
+}
+
+void startTutorialFile(Value tutorialSteps) {
+    const Value document = Value::object({{STEPS, std::move(tutorialSteps)}});
+    try {
+        saveString(toJson(document), TUTORIAL_FILE);
+    } catch (const FileError&) {
+        cacheObject(TUTORIAL_FILE, document);
+    }
 }
 
 bool isTutorialPassed(std::string_view section) {

@@ -12,6 +12,9 @@ inline constexpr double TUTORIAL_FLUSH_MS = 2000;
 /// The records of the sections by name, or null.
 Value readTutorialSteps();
 void saveTutorialSteps(Value tutorialSteps, bool flushImmediately = false);
+/// A new player's file, which holds these steps alone, written at once. Where it cannot be written, the steps are kept
+/// for the writes of the steps to come.
+void startTutorialFile(Value tutorialSteps);
 /// False also for a section that is not stored.
 bool isTutorialPassed(std::string_view section);
 /// Stored, and not passed.

@@ -25,7 +25,6 @@
 #include "platform/controls/Toast.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Files.h"
-#include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
@@ -46,16 +45,6 @@ constexpr double RENAME_TOAST_SECONDS = 0.5;
 
 std::string orElse(const std::string& text, std::string_view fallback) {
     return text.empty() || text == "null" ? std::string(fallback) : text;
-}
-
-void seedTutorialProgress() {
-    const Value progress = Value::object({{"tutorialSteps", assetsKesh().object("tutorial_steps")}});
-    try {
-        Save::saveString(toJson(progress), Save::TUTORIAL_FILE);
-    } catch (const FileError&) {
-        // The tutorial can still be played; each step tries to save it again.
-        Save::cacheObject(Save::TUTORIAL_FILE, progress);
-    }
 }
 
 /// The server knows that the player is through the tutorial, and the device's progress would send them back into it:
@@ -142,7 +131,7 @@ void AccountGate::checkSavedData() {
     if (hasCredentials) {
         LocalStore::saveValue(StoreKey::SessionCount, LocalStore::readValue(StoreKey::SessionCount).asInt() + 1);
         if (!Save::readTutorialSteps().hasValue()) {
-            seedTutorialProgress();
+            Save::startTutorialFile(assetsKesh().object("tutorial_steps"));
         }
         validateCredentials();
     } else if (Save::hasAuthDataForSelectedServerTarget()) {
@@ -233,7 +222,7 @@ void AccountGate::onSignup(const SignupResult& result) {
     Save::saveAuthObject({account.username, result.passwordMd5, account.playerTag, account.userId});
     LocalStore::saveValue(StoreKey::Language, LanguageLoader::instance().currentLanguageId());
     LocalStore::saveValue(StoreKey::SessionCount, 1);
-    seedTutorialProgress();
+    Save::startTutorialFile(assetsKesh().object("tutorial_steps"));
     TutorialEntry::recordCheckpoint(TUTORIAL_BATTLE_1, "signupSuccess");
     _root.lobbyEntry().joinLobby();
 }

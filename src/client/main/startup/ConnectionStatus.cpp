@@ -111,21 +111,25 @@ LocalNetworkState::LocalNetworkState(const std::vector<NetworkInterface>& interf
         const bool isVpn = matches(name, VPN_INTERFACES);
         hasActiveNonLoopback |= reachesOut;
         hasVpnInterface |= reachesOut && isVpn;
-        // The platform gives no display name of its own.
-        activeInterfaces.push(Value::object({{"name", name},
-                                             {"displayName", name},
-                                             {"active", true},
-                                             {"addressCount", addresses.size()},
-                                             {"hasNonLoopbackAddress", reachesOut},
-                                             {"vpnMatch", isVpn}}));
+        activeInterfaces.push_back({name, addresses.size(), reachesOut, isVpn});
     }
 }
 
 Value LocalNetworkState::logData() const {
+    Value interfaces = Value::array();
+    for (const ActiveInterface& each : activeInterfaces) {
+        // The platform gives no display name of its own.
+        interfaces.push(Value::object({{"name", each.name},
+                                       {"displayName", each.name},
+                                       {"active", true},
+                                       {"addressCount", each.addressCount},
+                                       {"hasNonLoopbackAddress", each.hasNonLoopbackAddress},
+                                       {"vpnMatch", each.vpnMatch}}));
+    }
     return Value::object({{"supported", supported},
                           {"hasActiveNonLoopback", hasActiveNonLoopback},
                           {"hasVpnInterface", hasVpnInterface},
-                          {"activeInterfaces", activeInterfaces},
+                          {"activeInterfaces", interfaces},
                           {"error", error.empty() ? Value(nullptr) : Value(error)}});
 }
 

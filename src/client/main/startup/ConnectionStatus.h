@@ -52,10 +52,18 @@ struct LocalNetworkState {
     explicit LocalNetworkState(const std::vector<NetworkInterface>& interfaces, std::string readError = {});
     Value logData() const;
 
+    /// An interface that is up, as the log tells of it.
+    struct ActiveInterface {
+        std::string name;
+        std::size_t addressCount = 0;
+        bool hasNonLoopbackAddress = false;
+        bool vpnMatch = false;
+    };
+
     bool supported = false;
     bool hasActiveNonLoopback = false;
     bool hasVpnInterface = false;
-    Value activeInterfaces = Value::array();
+    std::vector<ActiveInterface> activeInterfaces;
     std::string error;
 };
 

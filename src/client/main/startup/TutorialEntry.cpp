@@ -41,6 +41,11 @@ Value failedJoin(const std::string& error) {
     return Value::object({{"success", false}, {"error", error}});
 }
 
+void record(std::string_view name, std::string_view checkpoint, const Value& value = nullptr) {
+    if (!name.empty() && Hub::isConnected())
+        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(name, checkpoint), value);
+}
+
 }  // namespace
 
 std::string TutorialEntry::dueBattle() {
@@ -61,7 +66,7 @@ void TutorialEntry::start(std::string name) {
     _root.watchdog().setSplashLoadingText("startup_joining_lobby");
     _root.watchdog().start("join_lobby");
     const auto onFailed = [this](const std::string& error) {
-        recordFailure("lobbyJoinFailed", failedJoin(error));
+        recordFailure({.reason = "lobbyJoinFailed", .joinError = error});
         // "tutorialBattle2" waits in "onLobbyReadyForTutorialBattle2".
         _root.lobbyEntry().handleLobbyJoinFailure(
             error, concat("onLobbyReadyFor", toUpper(_name.substr(0, 1)), std::string_view(_name).substr(1)));
@@ -93,7 +98,7 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     watchdog.clear();
     if (!join.success) {
         watchdog.trace("join_tutorial_room_failed", Value::object({{"error", join.error}}));
-        recordFailure("roomJoinFailed", failedJoin(join.error));
+        recordFailure({.reason = "roomJoinFailed", .joinError = join.error});
         GameLog::print("Failed to join tutorial battle room.");
         _root.alerts().showStartupAlert(TextManager::getString("error"), TextManager::getString("server_full_message"),
                                         {exitButton()});
@@ -113,17 +118,16 @@ void TutorialEntry::onRoomJoin(const RoomJoin& join) {
     });
 }
 
-void TutorialEntry::recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value) {
-    if (!name.empty() && Hub::isConnected())
-        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(name, checkpoint), value);
+void TutorialEntry::recordCheckpoint(std::string_view name, std::string_view checkpoint) {
+    record(name, checkpoint);
 }
 
 void TutorialEntry::recordTimeout(std::string_view phase, int timeoutMs) const {
-    recordFailure("timeout" + toEventNameSuffix(phase), Value::object({{"timeoutMs", timeoutMs}}));
+    recordFailure({.reason = "timeout" + toEventNameSuffix(phase), .timeoutMs = timeoutMs});
 }
 
-void TutorialEntry::recordFailure(std::string_view reason, const Value& detail) const {
-    recordCheckpoint(_name, "failure", Value::object({{"reason", reason}, {"detail", detail}}));
+void TutorialEntry::recordFailure(const TutorialFailure& failure) const {
+    record(_name, TUTORIAL_FAILURE_CHECKPOINT, tutorialFailureDocument(failure));
 }
 
 void TutorialEntry::log(std::string_view event, Value fields) const {

@@ -8,6 +8,7 @@ namespace brannoc {
 
 class Root;
 struct RoomJoin;
+struct TutorialFailure;
 
 class TutorialEntry final {
 public:
@@ -18,7 +19,7 @@ public:
     /// A section is left that the start-up would take the player to.
     static bool isUnderway();
     /// Sends the server "tut:<name>:<checkpoint>", if there is a name and a connection.
-    static void recordCheckpoint(std::string_view name, std::string_view checkpoint, const Value& value = nullptr);
+    static void recordCheckpoint(std::string_view name, std::string_view checkpoint);
 
     void start(std::string name);
     /// A phase of the start-up has taken too long.
@@ -27,9 +28,8 @@ public:
 private:
     void requestBattle();
     void onRoomJoin(const RoomJoin& join);
-    /// The detail, like the log's fields, is what the step had to tell, different for each: the server keeps it, and
-    /// the log shows it, as it is.
-    void recordFailure(std::string_view reason, const Value& detail) const;
+    void recordFailure(const TutorialFailure& failure) const;
+    /// The fields are what the step had to tell, different for each: the log shows them as they are.
     void log(std::string_view event, Value fields = Value::object()) const;
 
     Root& _root;

@@ -74,8 +74,13 @@ void TutorialSection::store(const TutorialStep& step, Value record) {
     }
 }
 
-void TutorialSection::record(std::string_view checkpoint, const Value& value) const {
-    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_name, checkpoint), value);
+void TutorialSection::record(std::string_view checkpoint) const {
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_name, checkpoint));
+}
+
+void TutorialSection::recordFailure(const TutorialFailure& failure) const {
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_name, TUTORIAL_FAILURE_CHECKPOINT),
+                                                 tutorialFailureDocument(failure));
 }
 
 void TutorialSection::recordEnd(std::string_view outcome, int stepIndex) const {

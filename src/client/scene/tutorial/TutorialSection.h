@@ -6,6 +6,8 @@
 
 namespace brannoc {
 
+struct TutorialFailure;
+
 using StepBlock = TutorialStepBlock;
 
 /// Each change is made to the stored document as it then stands, so that what others wrote meanwhile is kept. Steps
@@ -34,7 +36,8 @@ public:
     void clearBlock(const TutorialStep& step);
 
     /// Sends the server "tut:<section>:<checkpoint>".
-    void record(std::string_view checkpoint, const Value& value = nullptr) const;
+    void record(std::string_view checkpoint) const;
+    void recordFailure(const TutorialFailure& failure) const;
     /// Sends the server how and where the whole tutorial ended.
     void recordEnd(std::string_view outcome, int stepIndex) const;
 

@@ -273,7 +273,7 @@ void BattleTutorial::onStepResult(const TutorialStepResult& result) {
     } else if (answersRequest) {
         _retry.cancel();
         _completion.reset();
-        _section.record("failure", Value::object({{"reason", "stepRejected"}, {"step", _stepIndex}}));
+        _section.recordFailure({.reason = "stepRejected", .step = _stepIndex});
         _stepView->onRejected();
     }
 }

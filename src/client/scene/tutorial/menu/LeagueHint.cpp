@@ -38,8 +38,8 @@ void showLevelUpHintForLeagues(Menu& menu) {
         return GameLog::print("TutorialMenu6 leaderboard button is unavailable");
 
     Value document = Save::readTutorialSteps();
-    if (!document[TUTORIAL_MENU_6][TUTORIAL_SECTION_SHOWN].isTrue()) {
-        document.edit(TUTORIAL_MENU_6).set(TUTORIAL_SECTION_SHOWN, true);
+    if (!isTutorialSectionShown(document, TUTORIAL_MENU_6)) {
+        markTutorialSectionShown(document, TUTORIAL_MENU_6);
         Save::saveTutorialSteps(std::move(document), true);
     } else if (randomUnit() < SILENCE_CHANCE) {
         return;

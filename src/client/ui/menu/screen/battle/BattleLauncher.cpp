@@ -40,8 +40,8 @@ void BattleLauncher::launch() {
 
 void BattleLauncher::requestTutorialBattle(const std::string& name) {
     _tutorialBattle = name;
-    record("lobbyReady", nullptr);
-    record("roomRequested", nullptr);
+    record("lobbyReady");
+    record("roomRequested");
 
     EventDispatcher& hub = Hub::events();
     listenOnce(hub, ROOM_JOIN, [this](const RoomJoin& join) { onRoomJoin(join); });
@@ -52,17 +52,16 @@ void BattleLauncher::requestTutorialBattle(const std::string& name) {
 
 void BattleLauncher::onRoomJoin(const RoomJoin& join) {
     if (!join.success) {
-        record("failure", Value::object({{"reason", "roomJoinFailed"},
-                                         {"detail", Value::object({{"success", false}, {"error", join.error}})}}));
+        recordFailure({.reason = "roomJoinFailed", .joinError = join.error});
         GameLog::print("Failed to join tutorial battle room.");
         abandon();
         return;
     }
     GameLog::print("Joined the room: ", join.roomName);
-    record("roomJoined", nullptr);
+    record("roomJoined");
     listenOnce(Hub::events(), RECEIVE_BATTLE_DATA, [this](const std::shared_ptr<BattleData>& data) {
         GameLog::print("onReceiveTutorialBattleData:", data->source());
-        record("battleDataReceived", nullptr);
+        record("battleDataReceived");
         _view.bubble(CHANGE_SCENE, {.sceneName = SceneName::BattleTutorial, .sceneData = data});
     });
 }
@@ -72,8 +71,13 @@ void BattleLauncher::abandon() {
     _underWay = false;
 }
 
-void BattleLauncher::record(std::string_view checkpoint, const Value& value) const {
-    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_tutorialBattle, checkpoint), value);
+void BattleLauncher::record(std::string_view checkpoint) const {
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_tutorialBattle, checkpoint));
+}
+
+void BattleLauncher::recordFailure(const TutorialFailure& failure) const {
+    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_tutorialBattle, TUTORIAL_FAILURE_CHECKPOINT),
+                                                 tutorialFailureDocument(failure));
 }
 
 }  // namespace brannoc

@@ -9,8 +9,8 @@
 namespace brannoc {
 
 class DisplayObject;
-class Value;
 struct RoomJoin;
+struct TutorialFailure;
 
 class BattleLauncher final : private Owner {
 public:
@@ -25,8 +25,9 @@ private:
     void requestTutorialBattle(const std::string& name);
     void onRoomJoin(const RoomJoin& join);
     void abandon();
-    /// A checkpoint of the tutorial's battle, with what it has to tell, which the server keeps as it comes.
-    void record(std::string_view checkpoint, const Value& value) const;
+    /// A checkpoint of the tutorial's battle, which the server keeps.
+    void record(std::string_view checkpoint) const;
+    void recordFailure(const TutorialFailure& failure) const;
 
     DisplayObject& _view;
     std::string _tutorialBattle;
