@@ -180,6 +180,10 @@ std::optional<PassRequest> readPassRequest(const TypedObject& params) {
                        .purchaseId = params.getLong(KEY_PASS_PURCHASE_ID)};
 }
 
+WireWord<PassAction> readPassAnswerAction(const TypedObject& answer) {
+    return WireWord<PassAction>::read(answer.getString(KEY_PASS_ACTION));
+}
+
 PassSeason readPassSeason(const Value& season) {
     return readLoosely(season, seasonFields);
 }

@@ -7,6 +7,7 @@
 #include "protocol/RewardAmount.h"
 #include "protocol/WildCards.h"
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <map>
@@ -64,6 +65,8 @@ struct PassRequest {
 TypedObject passRequestFields(const PassRequest& request);
 /// Nothing for an action that this game does not know; a field that is absent or of another type reads as empty or 0.
 std::optional<PassRequest> readPassRequest(const TypedObject& params);
+/// The action that an answer repeats, as it came.
+WireWord<PassAction> readPassAnswerAction(const TypedObject& answer);
 
 inline constexpr char KEY_PASS_ACTION[] = "action";
 inline constexpr char KEY_PASS_TOKEN[] = "token";

@@ -313,6 +313,10 @@ PurchaseOrder readPurchaseOrder(const Value& request) {
             .priceCampaignId = request[KEY_PRICE_TRANSITION_CAMPAIGN_ID].optionalText()};
 }
 
+std::optional<PurchaseOrder> readKeptPurchaseOrder(const Value& document) {
+    return document.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readPurchaseOrder(document)) : std::nullopt;
+}
+
 PurchasePayment readPurchasePayment(const Value& request) {
     return {.token = request[KEY_PURCHASE_ATTEMPT_TOKEN].optionalText(),
             .quoteRevision = request[KEY_QUOTE_REVISION].optionalInt()};

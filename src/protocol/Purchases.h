@@ -122,6 +122,8 @@ PurchasePayment readPurchasePayment(const Value& request);
 PurchaseWithdrawal readPurchaseWithdrawal(const Value& request);
 PurchaseRecovery readPurchaseRecovery(const Value& request);
 PurchaseAcknowledgement readPurchaseAcknowledgement(const Value& request);
+/// An order as a journal keeps it, where an order that was never sent is an empty document: nothing without its id.
+std::optional<PurchaseOrder> readKeptPurchaseOrder(const Value& document);
 
 /// A step's request: its step, each field of its record's document that holds a value, then the device's id. A
 /// number goes as a long, and a field that is neither a number nor a flag as its text.

@@ -70,7 +70,10 @@ TEST(PassDocumentsTest, EachRequestSendsTheIdsOfItsActionAndReadsBack) {
         EXPECT_EQ(std::tie(read->action, read->token, read->seasonId, read->rewardId, read->optionId, read->purchaseId),
                   std::tie(request.action, request.token, request.seasonId, request.rewardId, request.optionId,
                            request.purchaseId));
+        // The answer repeats the action, as the server's router echoes it.
+        EXPECT_EQ(readPassAnswerAction(fields), request.action) << layout;
     }
+    EXPECT_EQ(readPassAnswerAction({{"action", "reset"}}).word(), "reset");
     EXPECT_EQ(passRequestFields({}).getString("action"), "state");
     EXPECT_FALSE(readPassRequest({{"action", "reset"}, {"token", "t"}}));
     EXPECT_FALSE(readPassRequest({{"token", "t"}}));

@@ -26,8 +26,10 @@ TEST(PurchaseRequestsTest, AnOrderIsWrittenAsTheJournalKeepsItAndReadsBack) {
     unchanged.priceCampaignId.reset();
     EXPECT_FALSE(purchaseRequestDocument(unchanged).has(KEY_PRICE_TRANSITION_CAMPAIGN_ID));
     EXPECT_EQ(readPurchaseOrder(purchaseRequestDocument(unchanged)), unchanged);
-    // A purchase that only the server knew has no order.
+    // A purchase that only the server knew has no order, which a journal keeps as an empty document.
     EXPECT_EQ(readPurchaseOrder(Value::object()), PurchaseOrder{});
+    EXPECT_EQ(readKeptPurchaseOrder(Value::object()), std::nullopt);
+    EXPECT_EQ(readKeptPurchaseOrder(purchaseRequestDocument(order)), order);
 }
 
 // What the client does not know is left out of a request, and the server reads it back as nothing.

@@ -30,9 +30,8 @@ constexpr char RECORD_ORIGINAL[] = "original";
 constexpr char RECORD_PURCHASE[] = "purchase";
 
 PurchaseRecord readRecord(const Value& stored) {
-    const Value& order = stored[RECORD_ORDER];
     const Value& purchase = stored[RECORD_PURCHASE];
-    return {.order = order.has(KEY_CLIENT_REQUEST_ID) ? std::optional(readPurchaseOrder(order)) : std::nullopt,
+    return {.order = readKeptPurchaseOrder(stored[RECORD_ORDER]),
             .phase = readWireName<PurchasePhase>(stored[RECORD_PHASE]).value_or(PurchasePhase::Recovered),
             .confirmed = stored[RECORD_CONFIRMED].asBool(),
             .walletExecutionRequested = stored[RECORD_WALLET_EXECUTION_REQUESTED].asBool(),

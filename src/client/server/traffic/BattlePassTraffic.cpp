@@ -15,8 +15,8 @@ std::int64_t passId(std::int64_t id) {
 PassAnswer readAnswer(const TypedObject& params) {
     const FeatureEnvelope envelope = readFeatureEnvelope(params);
     const Value& data = envelope.data;
-    const std::string action = params.getString(KEY_PASS_ACTION);
-    PassAnswer answer{FeatureAnswer::read(envelope, action, PASS_UNAVAILABLE), fromWireName<PassAction>(action)};
+    const WireWord<PassAction> action = readPassAnswerAction(params);
+    PassAnswer answer{FeatureAnswer::read(envelope, std::string(action.word()), PASS_UNAVAILABLE), action.value()};
     if (!answer.success || !answer.kind)
         return answer;
     switch (*answer.kind) {
