@@ -76,8 +76,10 @@ TEST_F(ContentBuilder, PicturesThatNameTheirPagesShareThemAcrossSheetsAndVariant
     write("art/kesh/a.svg", R"(<svg><pic id="part_{kind}_{skin}" pages="kit_{kind}" size="8"
         for="kind,w=x 8|y 6; skin,h=a 8|b 6"><rect d="-4 -4 {w} {h}" p="#fff"/></pic>
         <pic id="rest" size="8"><rect d="-4 -4 8 8" p="#f00"/></pic></svg>)");
-    write("art/kesh/b.svg",
-          R"(<svg><pic id="other_x" pages="kit_x" size="8"><rect d="-4 -4 8 8" p="#0f0"/></pic></svg>)");
+    // A drawing alike on other pages is drawn there too, where an alias shares its picture's region wherever it is.
+    write("art/kesh/b.svg", R"(<svg><pic id="other_x" pages="kit_x" size="8"><rect d="-4 -4 8 8" p="#0f0"/></pic>
+        <pic id="other_y" pages="kit_y" size="8"><rect d="-4 -4 8 8" p="#0f0"/></pic>
+        <alias id="other" of="other_x"/></svg>)");
     build();
 
     const json pages = json::parse(packaged("asset/kesh/kesh.atlas"))["pages"];
@@ -87,8 +89,8 @@ TEST_F(ContentBuilder, PicturesThatNameTheirPagesShareThemAcrossSheetsAndVariant
             namesByFile[page["file"].get<std::string>()].insert(name);
     }
     using Names = std::set<std::string>;
-    EXPECT_EQ(namesByFile["pages/kesh-kit_x-0.png"], (Names{"part_x_a", "part_x_b", "other_x"}));
-    EXPECT_EQ(namesByFile["pages/kesh-kit_y-0.png"], (Names{"part_y_a", "part_y_b"}));
+    EXPECT_EQ(namesByFile["pages/kesh-kit_x-0.png"], (Names{"part_x_a", "part_x_b", "other_x", "other"}));
+    EXPECT_EQ(namesByFile["pages/kesh-kit_y-0.png"], (Names{"part_y_a", "part_y_b", "other_y"}));
     EXPECT_EQ(namesByFile["pages/kesh-a-0.png"], (Names{"rest"}));
     EXPECT_EQ(namesByFile.size(), 3U);
 }

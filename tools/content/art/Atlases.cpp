@@ -219,18 +219,28 @@ Page fillPage(std::string name, std::vector<Region>& waiting) {
     return page;
 }
 
-/// Equal drawings, such as aliases, share one region.
+/// Equal drawings share one region: an alias that of its picture, others where they go onto the same pages, since a
+/// picture drawn on a screen of its own stays on its own pages even where another screen's pages hold its like.
 std::vector<Region> merged(std::vector<Region> regions) {
     std::stable_partition(regions.begin(), regions.end(),
                           [](const Region& region) { return region.picture->aliasOf.empty(); });
     std::vector<Region> distinct;
     std::map<std::string, size_t> indexByKey;
+    std::map<std::pair<std::string, std::string>, size_t> indexByKeyAndPages;
     for (Region& region : regions) {
-        const auto [entry, isNew] = indexByKey.emplace(region.key, distinct.size());
-        if (isNew)
-            distinct.push_back(std::move(region));
-        else
+        const auto original = indexByKey.find(region.key);
+        if (!region.picture->aliasOf.empty() && original != indexByKey.end()) {
+            distinct[original->second].names.push_back(region.picture->name);
+            continue;
+        }
+        const auto [entry, isNew] =
+            indexByKeyAndPages.emplace(std::pair{region.key, region.picture->group}, distinct.size());
+        if (!isNew) {
             distinct[entry->second].names.push_back(region.picture->name);
+            continue;
+        }
+        indexByKey.emplace(region.key, distinct.size());
+        distinct.push_back(std::move(region));
     }
     return distinct;
 }

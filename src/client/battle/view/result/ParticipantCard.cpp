@@ -133,7 +133,8 @@ void ParticipantCard::addNames(const Participant& participant) {
 }
 
 void ParticipantCard::addMedals(int medals) {
-    const auto indicator = addChild(make<ValueIndicator>("icon_medal", MEDALS_WIDTH));
+    const auto indicator =
+        addChild(make<ValueIndicator>("participant_icon_medal", MEDALS_WIDTH, COLOR_WHITE, "participant_ribbon_bg"));
     indicator->setPosition(MEDALS_POSITION);
     indicator->setScale(MEDALS_SCALE);
     indicator->updateValue(medals);
