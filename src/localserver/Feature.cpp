@@ -8,7 +8,7 @@ constexpr char FIND_RECEIPT[] = "SELECT answer, params FROM receipts WHERE user 
 
 }  // namespace
 
-TypedObject Feature::once(const Request& request, std::string_view id, std::initializer_list<std::string_view> keys,
+TypedObject Feature::once(const Request& request, std::string_view id, WireKeys keys,
                           const std::function<TypedObject()>& work) {
     require(!id.empty() && id.size() <= MAX_REQUEST_ID_BYTES, "invalid_request_id");
     TypedObject asked;

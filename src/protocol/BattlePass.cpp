@@ -8,6 +8,7 @@
 #include "protocol/RewardItems.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -182,6 +183,11 @@ std::optional<PassRequest> readPassRequest(const TypedObject& params) {
 
 WireWord<PassAction> readPassAnswerAction(const TypedObject& answer) {
     return WireWord<PassAction>::read(answer.getString(KEY_PASS_ACTION));
+}
+
+WireKeys passRequestEcho() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_PASS_ACTION, KEY_PASS_TOKEN};
+    return KEYS;
 }
 
 PassSeason readPassSeason(const Value& season) {

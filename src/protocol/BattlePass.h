@@ -6,6 +6,7 @@
 #include "platform/core/Value.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/WildCards.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 #include "protocol/WireWord.h"
 
@@ -67,6 +68,8 @@ TypedObject passRequestFields(const PassRequest& request);
 std::optional<PassRequest> readPassRequest(const TypedObject& params);
 /// The action that an answer repeats, as it came.
 WireWord<PassAction> readPassAnswerAction(const TypedObject& answer);
+/// The keys of a request that every answer to it repeats, refusals included.
+WireKeys passRequestEcho();
 
 inline constexpr char KEY_PASS_ACTION[] = "action";
 inline constexpr char KEY_PASS_TOKEN[] = "token";

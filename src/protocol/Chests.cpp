@@ -11,6 +11,8 @@
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
+#include <array>
+
 namespace brannoc {
 namespace {
 
@@ -54,6 +56,11 @@ ChestSlotRequest readChestSlotRequest(const TypedObject& params) {
     return {.slot = params.getInt(KEY_CHEST_SLOT, -1),
             .userChestId = params.optInt(KEY_USER_CHEST_ID),
             .inventoryVersion = params.optInt(KEY_INVENTORY_VERSION)};
+}
+
+WireKeys chestSlotEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_CHEST_SLOT};
+    return KEYS;
 }
 
 ChestUnlockResult readChestUnlock(const TypedObject& answer) {

@@ -6,6 +6,7 @@
 
 #include "protocol/ChestSlots.h"
 #include "protocol/RewardAmount.h"
+#include "protocol/WireKeys.h"
 
 #include <optional>
 #include <string>
@@ -88,6 +89,8 @@ struct ChestSlotRequest {
 };
 TypedObject chestSlotRequest(const ChestSlotRequest& request);
 ChestSlotRequest readChestSlotRequest(const TypedObject& params);
+/// The key of an unlock's, a skip's and a claim's request that every answer to it repeats, refusals included.
+WireKeys chestSlotEcho();
 
 /// The answer to an unlock; the server's router writes both, the slot as the request named it.
 struct ChestUnlockResult {

@@ -8,6 +8,8 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/ReadNested.h"
 
+#include <array>
+
 namespace brannoc {
 namespace {
 
@@ -29,6 +31,11 @@ ClanChatSaying readClanChatSaying(const TypedObject& request) {
 
 ClanChatMark readClanChatMark(const TypedObject& request) {
     return {request.getLong(KEY_CHAT_MESSAGE_ID)};
+}
+
+WireKeys clanChatReportEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_CHAT_MESSAGE_ID};
+    return KEYS;
 }
 
 ClanChatMessage readClanChatMessage(const TypedObject& message) {

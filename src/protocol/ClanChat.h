@@ -6,6 +6,7 @@
 
 #include "protocol/ClanDonations.h"
 #include "protocol/ClanEvents.h"
+#include "protocol/WireKeys.h"
 
 namespace brannoc {
 
@@ -112,6 +113,8 @@ struct ClanChatReport {
 // Each reads loosely, as an answer's fields read.
 ClanChatSaying readClanChatSaying(const TypedObject& request);
 ClanChatMark readClanChatMark(const TypedObject& request);
+/// The key of a report's request that every answer to it repeats, refusals included.
+WireKeys clanChatReportEcho();
 ClanChatMessage readClanChatMessage(const TypedObject& message);
 ClanChatStatus readClanChatStatus(const TypedObject& answer);
 ClanChatHistory readClanChatHistory(const TypedObject& answer);

@@ -9,6 +9,8 @@
 #include "protocol/ReadNested.h"
 #include "protocol/Reading.h"
 
+#include <array>
+
 namespace brannoc {
 namespace {
 
@@ -102,6 +104,11 @@ DonationGift readDonationGift(const TypedObject& request) {
 
 DonationAcknowledgement readDonationAcknowledgement(const TypedObject& request) {
     return {request.getLong(KEY_CLAN_DONATION_ID), request.getLong(KEY_CLAN_DONATION_THROUGH_ID)};
+}
+
+WireKeys donationAcknowledgementEcho() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_CLAN_DONATION_ID, KEY_CLAN_DONATION_THROUGH_ID};
+    return KEYS;
 }
 
 DonationRequest readDonationRequest(const TypedObject& request) {

@@ -5,6 +5,7 @@
 
 #include "protocol/CardRarity.h"
 #include "protocol/ClanKinds.h"
+#include "protocol/WireKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -162,6 +163,8 @@ struct DonationNotification {
 DonationCall readDonationCall(const TypedObject& request);
 DonationGift readDonationGift(const TypedObject& request);
 DonationAcknowledgement readDonationAcknowledgement(const TypedObject& request);
+/// The keys of an acknowledgement that every answer to it repeats, refusals included.
+WireKeys donationAcknowledgementEcho();
 /// The form of an answer.
 DonationRequest readDonationRequest(const TypedObject& request);
 /// The record in a chat message's payload.

@@ -5,6 +5,8 @@
 #include "protocol/Clans.h"
 #include "protocol/ReadNested.h"
 
+#include <array>
+
 namespace brannoc {
 namespace {
 
@@ -31,6 +33,11 @@ TypedObject clanSearchFields(std::string_view query) {
 
 std::string readClanSearch(const TypedObject& fields) {
     return fields.getString(KEY_QUERY);
+}
+
+WireKeys clanSearchEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_QUERY};
+    return KEYS;
 }
 
 TypedObject clanSettingsFields(const ClanSettings& settings) {
@@ -85,12 +92,22 @@ ClanInviteResolution readClanInviteResolution(const TypedObject& fields) {
     return {fields.getLong(KEY_CLAN_INVITE_ID), actionOf<ClanInviteReply>(fields)};
 }
 
+WireKeys clanInviteResolutionEcho() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_CLAN_INVITE_ID, KEY_ACTION};
+    return KEYS;
+}
+
 TypedObject clanTargetFields(int userId) {
     return {{KEY_TARGET_USER_ID, userId}};
 }
 
 int readClanTarget(const TypedObject& fields) {
     return fields.getInt(KEY_TARGET_USER_ID);
+}
+
+WireKeys clanInviteEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_TARGET_USER_ID};
+    return KEYS;
 }
 
 TypedObject clanBlacklistFields(const ClanBlacklistRequest& request) {
@@ -107,6 +124,11 @@ TypedObject clanBlacklistFields(const ClanBlacklistRequest& request) {
 ClanBlacklistRequest readClanBlacklistRequest(const TypedObject& fields) {
     return {actionOf<BlacklistAction>(fields), fields.getInt(KEY_TARGET_USER_ID),
             fields.getString(KEY_TARGET_PLAYER_TAG)};
+}
+
+WireKeys clanBlacklistEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_ACTION};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 // same. The keys are those of Clans.h; the requests that carry nothing are sent bare.
 
 #include "protocol/ClanKinds.h"
+#include "protocol/WireKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,8 @@ TypedObject clanReferenceFields(const ClanReference& clan);
 ClanReference readClanReference(const TypedObject& fields);
 TypedObject clanSearchFields(std::string_view query);
 std::string readClanSearch(const TypedObject& fields);
+/// The key of a search that every answer to it repeats, refusals included.
+WireKeys clanSearchEcho();
 TypedObject clanSettingsFields(const ClanSettings& settings);
 ClanSettings readClanSettings(const TypedObject& fields);
 TypedObject clanFoundingFields(const ClanFounding& founding);
@@ -92,10 +95,16 @@ ClanJoinResolution readClanJoinResolution(const TypedObject& fields);
 TypedObject clanJoinCancelFields(std::int64_t requestId);
 TypedObject clanInviteResolutionFields(const ClanInviteResolution& resolution);
 ClanInviteResolution readClanInviteResolution(const TypedObject& fields);
+/// The keys of a resolution that every answer to it repeats, refusals included.
+WireKeys clanInviteResolutionEcho();
 /// Of a promotion, a demotion, a kick and a transfer of command: the member whom it concerns.
 TypedObject clanTargetFields(int userId);
 int readClanTarget(const TypedObject& fields);
+/// The key of an invitation's request that every answer to it repeats, refusals included.
+WireKeys clanInviteEcho();
 TypedObject clanBlacklistFields(const ClanBlacklistRequest& request);
 ClanBlacklistRequest readClanBlacklistRequest(const TypedObject& fields);
+/// The key of a blacklist's request that every answer to it repeats, refusals included.
+WireKeys clanBlacklistEcho();
 
 }  // namespace brannoc

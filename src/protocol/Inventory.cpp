@@ -6,6 +6,8 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/Rewards.h"
 
+#include <array>
+
 namespace brannoc {
 namespace {
 
@@ -77,6 +79,21 @@ WildConversionRequest readWildConversionRequest(const TypedObject& params) {
     return {.clientRequestId = params.getString(KEY_OPERATION_REQUEST_ID),
             .cartridgeId = params.getString(KEY_CARTRIDGE_ID),
             .quantity = params.getInt(KEY_WILD_QUANTITY)};
+}
+
+WireKeys inventoryRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_OPERATION_REQUEST_ID};
+    return KEYS;
+}
+
+WireKeys inventoryOperationIdentity() {
+    static constexpr std::array<std::string_view, 3> KEYS{KEY_INVENTORY_ACTION, KEY_USER_CHEST_ID, KEY_CHEST_SLOT};
+    return KEYS;
+}
+
+WireKeys wildConversionIdentity() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_CARTRIDGE_ID, KEY_WILD_QUANTITY};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -4,6 +4,7 @@
 // snapshot of the inventory that answers carry. The slots, kinds and boosts of chests are in Chests.h.
 
 #include "protocol/InventoryAction.h"
+#include "protocol/WireKeys.h"
 
 #include <optional>
 #include <string>
@@ -44,6 +45,12 @@ struct WildConversionRequest {
 };
 TypedObject wildConversionRequest(const WildConversionRequest& request);
 WildConversionRequest readWildConversionRequest(const TypedObject& params);
+/// The key of an operation's and a conversion's request that every answer to it repeats, refusals included.
+WireKeys inventoryRequestEcho();
+/// The fields of an operation that a repeat under the same request id must bring alike.
+WireKeys inventoryOperationIdentity();
+/// The fields of a conversion that a repeat under the same request id must bring alike.
+WireKeys wildConversionIdentity();
 
 // How the client keeps an operation in its journal until it is answered, in a file of its own: under the keys of its
 // request, but for the few that the file has always named otherwise. The journal adds the request's id.

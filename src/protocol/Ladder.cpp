@@ -109,6 +109,10 @@ LadderRequest readLadderRequestFields(const TypedObject& params) {
     return readLadderRequest(params.getJson(KEY_KESH_MAP_LADDER_PAYLOAD));
 }
 
+Value ladderEchoDocument(const LadderRequest& asked) {
+    return Value::object({{KEY_LADDER_REQUEST_ID, asked.requestId}});
+}
+
 TypedObject ladderPayloadFields(Value document) {
     document.set(KEY_LADDER_FORMAT, LADDER_FORMAT).set(KEY_LADDER_PROTOCOL_VERSION, LADDER_PROTOCOL_VERSION);
     return {{KEY_KESH_MAP_LADDER_PAYLOAD, toJson(document)}};

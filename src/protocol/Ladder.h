@@ -118,6 +118,8 @@ LadderRequest readLadderRequest(const Value& document);
 /// The request's document as a JSON text under `KEY_KESH_MAP_LADDER_PAYLOAD`.
 TypedObject ladderRequestFields(std::string_view request, const LadderRequest& asked);
 LadderRequest readLadderRequestFields(const TypedObject& params);
+/// What every answer to a request repeats of it, refusals included: its serial, after all that the answer says.
+Value ladderEchoDocument(const LadderRequest& asked);
 /// What a search for a battle of the war carries: the format and the version alone.
 Value ladderSearchDocument();
 

@@ -3,6 +3,8 @@
 #include "protocol/ActionKeys.h"
 #include "protocol/Reading.h"
 
+#include <array>
+
 namespace brannoc {
 
 LoyaltyPack readLoyaltyPack(const Value& pack) {
@@ -42,6 +44,11 @@ LoyaltyRequest readLoyaltyRequest(const TypedObject& fields) {
             .clientRequestId = fields.getString(KEY_LOYALTY_REQUEST_ID),
             .rewardMonth = fields.getString(KEY_LOYALTY_MONTH),
             .expectedRewardGems = fields.getInt(KEY_LOYALTY_EXPECTED_GEMS, -1)};
+}
+
+WireKeys loyaltyRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_LOYALTY_REQUEST_ID};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -3,6 +3,7 @@
 // The monthly loyalty reward: the gems that a month's play earns, offered as a free pack in the shop and claimed once.
 
 #include "platform/core/Value.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -49,6 +50,8 @@ inline constexpr char KEY_LOYALTY_EXPECTED_GEMS[] = "expectedRewardGems";
 TypedObject loyaltyRequestFields(const LoyaltyRequest& request);
 /// Reads loosely: an action that the table lacks asks for the state, and gems that are absent read as negative.
 LoyaltyRequest readLoyaltyRequest(const TypedObject& fields);
+/// The key of the request that every answer to it repeats, refusals included.
+WireKeys loyaltyRequestEcho();
 
 // The answer: the state, and the receipt of a claim. A definitive answer settles the month asked for.
 inline constexpr char LOYALTY_STATE[] = "loyaltyState";

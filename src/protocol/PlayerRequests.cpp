@@ -4,6 +4,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
 
+#include <array>
 #include <string_view>
 
 namespace brannoc {
@@ -109,6 +110,11 @@ CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params) {
 
 SkinChoice readSkinChoice(const TypedObject& params) {
     return {params.getString(KEY_CARTRIDGE_ID), params.getString(KEY_SELECTED_SKIN)};
+}
+
+WireKeys cardRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_CARTRIDGE_ID};
+    return KEYS;
 }
 
 TankChoice readTankChoice(const TypedObject& params) {

@@ -5,6 +5,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/CardRarity.h"
+#include "protocol/WireKeys.h"
 
 #include <optional>
 #include <string>
@@ -133,6 +134,8 @@ bool readBotsOnlyStats(const TypedObject& params);
 CardUpgradeRequest readCardUpgradeRequest(const TypedObject& params);
 CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
 SkinChoice readSkinChoice(const TypedObject& params);
+/// The key of an upgrade's and a skin's request that every answer to it repeats, refusals included.
+WireKeys cardRequestEcho();
 TankChoice readTankChoice(const TypedObject& params);
 DeckSave readDeckSave(const TypedObject& params);
 DeckSelection readDeckSelection(const TypedObject& params);

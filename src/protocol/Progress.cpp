@@ -7,6 +7,8 @@
 #include "protocol/PlayerStats.h"
 #include "protocol/ReadNested.h"
 
+#include <array>
+
 namespace brannoc {
 
 TypedObject missionRewardStatusFields(const MissionRewardStatus& status) {
@@ -57,6 +59,11 @@ TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request) {
 
 MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params) {
     return {params.getInt(KEY_MEDAL), params.getInt(KEY_INDEX, -1)};
+}
+
+WireKeys medalPathClaimEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_MEDAL};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -2,6 +2,7 @@
 
 // The medal path and the daily missions. The leaderboards are in Leaderboards.h.
 
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -91,5 +92,7 @@ struct MedalPathClaimRequest {
 };
 TypedObject medalPathClaimRequest(const MedalPathClaimRequest& request);
 MedalPathClaimRequest readMedalPathClaimRequest(const TypedObject& params);
+/// The key of a claim that every answer to it repeats, refusals included.
+WireKeys medalPathClaimEcho();
 
 }  // namespace brannoc

@@ -10,6 +10,7 @@
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
 #include "protocol/Reading.h"
+#include "protocol/Session.h"
 
 #include <array>
 #include <cmath>
@@ -277,6 +278,12 @@ TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const 
 
 std::optional<PurchaseStep> readPurchaseStep(const Value& document) {
     return readWireName<PurchaseStep>(document[KEY_PURCHASE_STEP]);
+}
+
+WireKeys purchaseRequestEcho() {
+    static constexpr std::array<std::string_view, 4> KEYS{KEY_PURCHASE_STEP, KEY_CLIENT_REQUEST_ID,
+                                                          KEY_PURCHASE_ATTEMPT_TOKEN, KEY_TELEMETRY_REQUEST_ID};
+    return KEYS;
 }
 
 Value purchaseRequestDocument(const PurchaseOrder& order) {

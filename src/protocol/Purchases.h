@@ -7,6 +7,7 @@
 #include "platform/core/Value.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 #include "protocol/WireWord.h"
 
@@ -130,6 +131,8 @@ std::optional<PurchaseOrder> readKeptPurchaseOrder(const Value& document);
 TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const std::string& deviceId);
 /// The step that a request names, and that its answer repeats; nothing for a name outside the set.
 std::optional<PurchaseStep> readPurchaseStep(const Value& document);
+/// The keys of a step's request that every answer to it repeats, refusals included.
+WireKeys purchaseRequestEcho();
 
 inline constexpr char KEY_PURCHASE_STEP[] = "action";
 inline constexpr char KEY_QUOTE_REVISION[] = "quoteRevision";

@@ -4,6 +4,8 @@
 #include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 
+#include <array>
+
 namespace brannoc {
 
 TypedObject referralRequestFields(const ReferralRequest& request) {
@@ -21,6 +23,11 @@ ReferralRequest readReferralRequest(const TypedObject& fields) {
     return {.action = fromWireName<ReferralAction>(fields.getString(KEY_ACTION)),
             .referrerPlayerTag = fields.getString(KEY_REFERRER_PLAYER_TAG),
             .deviceId = fields.has(KEY_DEVICE_ID) ? std::optional(fields.getString(KEY_DEVICE_ID)) : std::nullopt};
+}
+
+WireKeys referralRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_ACTION};
+    return KEYS;
 }
 
 TypedObject referralAnswerFields(const ReferralAnswer& answer) {

@@ -4,6 +4,7 @@
 
 #include "protocol/PackListing.h"
 #include "protocol/Referrals.h"
+#include "protocol/WireKeys.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct ReferralAnswer {
 /// A tag and a device go only where the request has them.
 TypedObject referralRequestFields(const ReferralRequest& request);
 ReferralRequest readReferralRequest(const TypedObject& fields);
+/// The key of a request that every answer to it repeats, refusals included.
+WireKeys referralRequestEcho();
 /// The gems and the standing.
 TypedObject referralAnswerFields(const ReferralAnswer& answer);
 ReferralAnswer readReferralAnswer(const TypedObject& fields);

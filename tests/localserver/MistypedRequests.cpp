@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 constexpr char PLAYER[] = "Mallory";
 constexpr char SETTINGS[] = "level=12 gems=100000 coins=1000000 tutorial=done";
 
-/// Every request that a source of the server names, with the keys that the same source names.
+/// Every request that a source of the server names, with the keys that the same source names, itself or through the
+/// protocol's readers that it calls and the lists of a request's keys that it takes from the protocol.
 std::map<std::string, StringArray> fieldsOfRequests() {
     const std::map<std::string, std::string> names = protocolConstants();
+    const std::map<std::string, std::set<std::string>> spoken = protocolFunctionConstants();
     const std::regex word(R"(\b(REQ|KEY)_[A-Z0-9_]+\b)");
+    const std::regex call(R"(\b(read\w*|\w+Echo|\w+Identity)\()");
     std::map<std::string, std::set<std::string>> fields;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(LOCALSERVER_FOLDER)) {
         if (!entry.is_regular_file())
@@ -37,6 +40,15 @@ std::map<std::string, StringArray> fieldsOfRequests() {
             const auto name = names.find(match->str());
             if (name != names.end())
                 (match->str().starts_with("REQ_") ? requests : keys).insert(name->second);
+        }
+        for (std::sregex_iterator match(text.begin(), text.end(), call), end; match != end; ++match) {
+            const auto function = spoken.find((*match)[1]);
+            if (function == spoken.end())
+                continue;
+            for (const std::string& constant : function->second) {
+                if (constant.starts_with("KEY_"))
+                    keys.insert(names.at(constant));
+            }
         }
         for (const std::string& request : requests)
             fields[request].insert(keys.begin(), keys.end());

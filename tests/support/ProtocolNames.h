@@ -6,6 +6,7 @@
 #include "platform/net/TypedObject.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ namespace brannoc {
 StringArray protocolNames(std::string_view prefix);
 /// The protocol's names by the constants that hold them, such as KEY_SUCCESS, over all its headers.
 std::map<std::string, std::string> protocolConstants();
+/// The constants that each function of the protocol's sources names, with those of the protocol's functions that it
+/// calls, by the function's name: what a caller of a reader or a writer speaks through it.
+std::map<std::string, std::set<std::string>> protocolFunctionConstants();
 
 }  // namespace brannoc

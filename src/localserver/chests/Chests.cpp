@@ -10,9 +10,9 @@
 namespace brannoc::localserver {
 Chests::Chests(Server& server) : Feature(server) {
     answer(REQ_USER_CHESTS, CMD_SET_USER_CHESTS, [this](const Request& request) { return list(request.user); });
-    answer(REQ_CHEST_UNLOCK, CMD_CHEST_START_UNLOCK, &Chests::unlock).echo({KEY_CHEST_SLOT});
-    answer(REQ_CHEST_SKIP_UNLOCK, CMD_CHEST_SKIP_UNLOCK, &Chests::skipUnlock).echo({KEY_CHEST_SLOT});
-    answer(REQ_CHEST_REWARD, CMD_CHEST_REWARD, &Chests::claim).echo({KEY_CHEST_SLOT});
+    answer(REQ_CHEST_UNLOCK, CMD_CHEST_START_UNLOCK, &Chests::unlock).echo(chestSlotEcho());
+    answer(REQ_CHEST_SKIP_UNLOCK, CMD_CHEST_SKIP_UNLOCK, &Chests::skipUnlock).echo(chestSlotEcho());
+    answer(REQ_CHEST_REWARD, CMD_CHEST_REWARD, &Chests::claim).echo(chestSlotEcho());
 
     on(hooks().battleFinished, &Chests::rewardWinners);
     on(hooks().levelReached, [this](UserId user, int) { give(user, CHEST_SLOT_LEVEL_UP, CHEST_ID_LEVEL_UP); });

@@ -43,13 +43,13 @@ std::vector<InventoryChest> describeLobbyChests(const Holdings& holdings, Millis
 }  // namespace
 
 Inventory::Inventory(Server& server) : Feature(server) {
-    answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo({KEY_OPERATION_REQUEST_ID});
+    answer(REQ_PLAYER_INVENTORY, CMD_PLAYER_INVENTORY, &Inventory::onRequest).echo(inventoryRequestEcho());
     answer(REQ_WILD_CARTRIDGE_CONVERT, CMD_WILD_CARTRIDGE_CONVERT, [this](const Request& request) {
         const WildConversionRequest conversion = readWildConversionRequest(request.params);
-        TypedObject result = once(request, conversion.clientRequestId, {KEY_CARTRIDGE_ID, KEY_WILD_QUANTITY},
+        TypedObject result = once(request, conversion.clientRequestId, wildConversionIdentity(),
                                   [&] { return convertWildCards(request.user, conversion); });
         return result.merge(_players.collection(request.user)).merge(envelope(request.user));
-    }).echo({KEY_OPERATION_REQUEST_ID});
+    }).echo(inventoryRequestEcho());
 
     _players.addRewardKind(BOOST_REWARD_PREFIX, std::bind_front(&Inventory::grantBoost, this));
     faults().declare(LEGACY_FAULT, "Serves chests as a server without an inventory does.");
@@ -95,11 +95,9 @@ TypedObject Inventory::onRequest(const Request& request) {
     if (operation.action == InventoryAction::State)
         return envelope(request.user);
 
-    const TypedObject receipt =
-        once(request, operation.clientRequestId, {KEY_INVENTORY_ACTION, KEY_USER_CHEST_ID, KEY_CHEST_SLOT}, [&] {
-            return TypedObject{
-                {SNAPSHOT_OPERATION, toJson(inventoryOperationDocument(operate(request.user, operation)))}};
-        });
+    const TypedObject receipt = once(request, operation.clientRequestId, inventoryOperationIdentity(), [&] {
+        return TypedObject{{SNAPSHOT_OPERATION, toJson(inventoryOperationDocument(operate(request.user, operation)))}};
+    });
     const Player& player = _players.get(request.user);
     InventorySnapshot answer = snapshot(request.user);
     answer.operation = readInventoryOperation(receipt.getJson(SNAPSHOT_OPERATION));

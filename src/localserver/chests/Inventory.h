@@ -19,7 +19,7 @@ public:
     const Holdings& get(UserId user);
     Holdings& edit(UserId user);
 
-    /// Its holdings alone are the value of KEY_PLAYER_INVENTORY.
+    /// Its holdings alone are the inventory that the player's data carries.
     InventorySnapshot snapshot(UserId user);
     /// The snapshot under "data", to merge into an answer. Empty while the fault `legacy-chests` is on.
     TypedObject envelope(UserId user);

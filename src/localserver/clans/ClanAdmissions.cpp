@@ -26,9 +26,9 @@ ClanAdmissions::ClanAdmissions(Server& server) : Feature(server) {
     });
     answer(REQ_CLAN_JOIN_REQUEST_RESOLVE, CMD_CLAN_JOIN_REQUEST_RESOLVE, &ClanAdmissions::resolveRequest);
     answer(REQ_CLAN_JOIN_REQUEST_CANCEL, CMD_CLAN_JOIN_REQUEST_CANCEL, &ClanAdmissions::cancelRequest);
-    answer(REQ_CLAN_INVITE_SEND, CMD_CLAN_INVITE_SEND, &ClanAdmissions::invite).echo({KEY_TARGET_USER_ID});
+    answer(REQ_CLAN_INVITE_SEND, CMD_CLAN_INVITE_SEND, &ClanAdmissions::invite).echo(clanInviteEcho());
     answer(REQ_CLAN_INVITE_RESOLVE, CMD_CLAN_INVITE_RESOLVE, &ClanAdmissions::resolveInvite)
-        .echo({KEY_CLAN_INVITE_ID, KEY_ACTION});
+        .echo(clanInviteResolutionEcho());
 
     on(_clans.standingAsked, &ClanAdmissions::addRequests);
     on(_clans.memberJoined, [this](ClanId, UserId user) { _requests.erase(user); });

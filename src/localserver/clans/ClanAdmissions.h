@@ -15,7 +15,7 @@ class ClanAdmissions final : public Feature {
 public:
     explicit ClanAdmissions(Server& server);
 
-    /// For KEY_CAN_INVITE_TO_CLAN in a profile.
+    /// For a profile's `canInviteToClan`.
     bool canInvite(UserId inviter, UserId target);
     /// Joins an open clan, or files a request with one that admits by invitation. False for the latter.
     bool join(UserId user, const Clan& clan);

@@ -24,7 +24,7 @@ ClanChat::ClanChat(Server& server) : Feature(server) {
         "UNIQUE (message, reporter))");
     answer(REQ_CLAN_CHAT_HISTORY, CMD_CLAN_CHAT_HISTORY, &ClanChat::history);
     answer(REQ_CLAN_CHAT_SEND, CMD_CLAN_CHAT_MESSAGE, &ClanChat::say);
-    answer(REQ_CLAN_CHAT_REPORT, CMD_CLAN_CHAT_REPORT, &ClanChat::report).echo({KEY_CHAT_MESSAGE_ID});
+    answer(REQ_CLAN_CHAT_REPORT, CMD_CLAN_CHAT_REPORT, &ClanChat::report).echo(clanChatReportEcho());
     answer(REQ_CLAN_CHAT_MARK_READ, CMD_CLAN_CHAT_READ, &ClanChat::markRead);
 
     on(_clans.stateAnswer,

@@ -18,7 +18,7 @@ ClanDonations::ClanDonations(Server& server) : Feature(server) {
     answer(REQ_CLAN_DONATION_DONATE, CMD_CLAN_DONATION_DONATE, &ClanDonations::donate);
     answer(REQ_CLAN_DONATION_NOTIFICATIONS, CMD_CLAN_DONATION_NOTIFICATIONS, &ClanDonations::notifications);
     answer(REQ_CLAN_DONATION_NOTIFICATION_ACK, CMD_CLAN_DONATION_NOTIFICATION_ACK, &ClanDonations::acknowledge)
-        .echo({KEY_CLAN_DONATION_ID, KEY_CLAN_DONATION_THROUGH_ID});
+        .echo(donationAcknowledgementEcho());
     _chat.setPayload(ChatMessageKind::Donation,
                      [this](std::int64_t id, UserId viewer) { return donationPayloadDocument(describe(id, viewer)); });
     on(_clans.memberLeft, [this](ClanId, UserId user) { closeRequestsOf(user); });

@@ -22,7 +22,7 @@ ClanManagement::ClanManagement(Server& server) : Feature(server) {
            [this](const Request& request) { return changeRank(request, ClanRole::Officer, ClanRole::Member); });
     answer(REQ_CLAN_TRANSFER_ADMIN, CMD_CLAN_TRANSFER_ADMIN, &ClanManagement::transfer);
     answer(REQ_CLAN_KICK, CMD_CLAN_KICK, &ClanManagement::kick);
-    answer(REQ_CLAN_BLACKLIST, CMD_CLAN_BLACKLIST, &ClanManagement::blacklist).echo({KEY_ACTION});
+    answer(REQ_CLAN_BLACKLIST, CMD_CLAN_BLACKLIST, &ClanManagement::blacklist).echo(clanBlacklistEcho());
 }
 
 /// A commander is followed by the senior officer, or else the senior member.

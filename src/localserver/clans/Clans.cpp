@@ -31,7 +31,7 @@ Clans::Clans(Server& server) : Feature(server) {
     answer(REQ_CLAN_RECOMMENDED, CMD_CLAN_RECOMMENDED, [this](const Request&) { return search("", true); });
     answer(REQ_CLAN_SEARCH, CMD_CLAN_SEARCH, [this](const Request& request) {
         return search(readClanSearch(request.params), false);
-    }).echo({KEY_QUERY});
+    }).echo(clanSearchEcho());
     answer(REQ_CLAN_PROFILE, CMD_CLAN_PROFILE, [this](const Request& request) {
         const Clan& clan = named(readClanReference(request.params));
         const Membership& own = membership(request.user);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "localserver/frame/Request.h"
+#include "protocol/WireKeys.h"
 
 namespace brannoc::localserver {
 
@@ -19,6 +20,7 @@ public:
 
     /// Copies these keys from the request into every answer that lacks them, refusals included.
     Route& echo(StringArray keys);
+    Route& echo(WireKeys keys) { return echo(StringArray(keys.begin(), keys.end())); }
     /// Lets a connection ask before it has proven an account.
     Route& beforeSignIn();
 

@@ -63,7 +63,7 @@ LadderRequests::LadderRequests(Server& server) : Feature(server) {
 void LadderRequests::answerDocument(std::string_view name, std::string_view response, Action action, bool withDecks) {
     answer(name, response, [this, action, withDecks](const Request& request) {
         const LadderRequest asked = readLadderRequestFields(request.params);
-        const Value echo = Value::object({{KEY_LADDER_REQUEST_ID, asked.requestId}});
+        const Value echo = ladderEchoDocument(asked);
         try {
             require(asked.format == LADDER_FORMAT && asked.protocolVersion == LADDER_PROTOCOL_VERSION,
                     LADDER_UPDATE_REQUIRED);

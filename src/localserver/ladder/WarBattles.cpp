@@ -20,9 +20,12 @@ constexpr char HELD[] = "held";
 constexpr Millis HELD_CHECK_INTERVAL = MINUTE_MS;
 constexpr Millis PAIRING_INTERVAL = 500;
 
-// What a map battle remembers of the ladder when it began.
+// What a map battle remembers of the ladder when it began, and of each fighter under the fighter's id.
 constexpr char SEASON_CONTEXT[] = "ladder_season";
 constexpr char TRAINING_CONTEXT[] = "ladder_training";
+constexpr char DECK_CONTEXT[] = "ladder_deck";
+constexpr char CLAN_CONTEXT[] = "ladder_clan";
+constexpr char SECTOR_CONTEXT[] = "ladder_sector";
 
 }  // namespace
 
@@ -38,7 +41,7 @@ WarBattles::WarBattles(Server& server) : Feature(server) {
 
 std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
     const Match* match = feature<Battles>().matchOf(user);
-    const int fighting = match ? match->plan().context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, user)) : 0;
+    const int fighting = match ? match->plan().context.getInt(contextKey(DECK_CONTEXT, user)) : 0;
     std::vector<DeckStatus> list;
     for (const StoredDeck& deck : _armouries.get(user).decks) {
         const int index = static_cast<int>(list.size()) + 1;
@@ -126,9 +129,9 @@ void WarBattles::startBattle(const std::vector<UserId>& people) {
         Seat seat = battles.seat(user);
         seat.deck = _players.weapons(user, _armouries.get(user).decks.at(volunteer.deck - 1).slots);
         teams.push_back({std::move(seat)});
-        context.put(contextKey(KEY_KESH_MAP_DECK_INDEX, user), volunteer.deck)
-            .put(contextKey(KEY_CLAN_ID, user), volunteer.clan)
-            .put(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, user), volunteer.target);
+        context.put(contextKey(DECK_CONTEXT, user), volunteer.deck)
+            .put(contextKey(CLAN_CONTEXT, user), volunteer.clan)
+            .put(contextKey(SECTOR_CONTEXT, user), volunteer.target);
     }
     BattlePlan plan = battles.plan(VAL_GAME_MODE_1V1, std::move(teams));
     plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
@@ -159,9 +162,9 @@ void WarBattles::settle(BattleReport& report) {
         if (fighter.isBot())
             continue;
         const Strike strike{.user = fighter.user,
-                            .clan = context.getLong(contextKey(KEY_CLAN_ID, fighter.user)),
+                            .clan = context.getLong(contextKey(CLAN_CONTEXT, fighter.user)),
                             .season = context.getInt(SEASON_CONTEXT),
-                            .sector = context.getInt(contextKey(KEY_KESH_MAP_BATTLE_SECTOR_ID, fighter.user)),
+                            .sector = context.getInt(contextKey(SECTOR_CONTEXT, fighter.user)),
                             .points = pointsOf(fighter),
                             .token = concat(report.battleId)};
         KeshMapImpact impact;
@@ -169,7 +172,7 @@ void WarBattles::settle(BattleReport& report) {
             impact = {.phase = SeasonPhase::Training, .success = true};
         } else {
             _armouries.edit(fighter.user)
-                .decks.at(context.getInt(contextKey(KEY_KESH_MAP_DECK_INDEX, fighter.user)) - 1)
+                .decks.at(context.getInt(contextKey(DECK_CONTEXT, fighter.user)) - 1)
                 .usedOnDay = now() / DAY_MS;
             if (strike.season != _ladder.season().number) {
                 impact = {.reasonCode = LADDER_WAR_CLOSED};

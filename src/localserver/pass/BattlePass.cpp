@@ -85,7 +85,7 @@ BattlePass::BattlePass(Server& server)
     : Feature(server),
       _road(numberedRoad(_rules[PASS_ROAD])),
       _missions(readAll(_rules[PASS_MISSIONS], readPassMission)) {
-    answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo({KEY_PASS_ACTION, KEY_PASS_TOKEN});
+    answer(REQ_BATTLE_PASS, CMD_BATTLE_PASS, &BattlePass::serveAction).echo(passRequestEcho());
     addAction(PassAction::State, std::bind_front(&BattlePass::state, this));
     addAction(PassAction::Claim, std::bind_front(&BattlePass::claim, this));
     on(hooks().battleFinished, &BattlePass::onBattleFinished);

@@ -28,8 +28,8 @@ Collection::Collection(Server& server) : Feature(server) {
            [this](const Request& request) { return _players.collection(request.user); });
     answer(REQ_GET_USER_EMOTES, CMD_UPDATE_USER_EMOTES,
            [this](const Request& request) { return ownedEmotesParams({_players.get(request.user).emotes}); });
-    answer(REQ_CARTRIDGE_UPGRADE, CMD_CARTRIDGE_UPGRADE, &Collection::upgrade).echo({KEY_CARTRIDGE_ID});
-    answer(REQ_CARTRIDGE_CHANGE_SKIN, CMD_CARTRIDGE_CHANGE_SKIN, &Collection::changeSkin).echo({KEY_CARTRIDGE_ID});
+    answer(REQ_CARTRIDGE_UPGRADE, CMD_CARTRIDGE_UPGRADE, &Collection::upgrade).echo(cardRequestEcho());
+    answer(REQ_CARTRIDGE_CHANGE_SKIN, CMD_CARTRIDGE_CHANGE_SKIN, &Collection::changeSkin).echo(cardRequestEcho());
     answer(REQ_UPDATE_USER_TANK, CMD_UPDATE_USER_TANK, &Collection::equipTank);
     answer(REQ_GET_USER_DECKS, CMD_UPDATE_USER_DECKS, &Collection::listDecks);
     answer(REQ_SET_USER_DECKS, CMD_UPDATE_USER_DECKS, &Collection::setDeck);

@@ -65,7 +65,7 @@ public:
     battle::TankParts tankParts(UserId user);
     std::vector<battle::WeaponChoice> weapons(UserId user, const Deck& deck);
 
-    /// KEY_GEM, KEY_COIN and KEY_XP.
+    /// The gems, coins and experience, as `balancesParams` writes them.
     TypedObject balances(UserId user);
     /// As the answers carry it.
     WildCardState wildCards(UserId user);

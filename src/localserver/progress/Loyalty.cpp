@@ -21,7 +21,7 @@ std::string monthOf(Millis time) {
 }  // namespace
 
 Loyalty::Loyalty(Server& server) : Feature(server) {
-    answer(REQ_MONTHLY_LOYALTY, CMD_MONTHLY_LOYALTY, &Loyalty::respond).echo({KEY_LOYALTY_REQUEST_ID});
+    answer(REQ_MONTHLY_LOYALTY, CMD_MONTHLY_LOYALTY, &Loyalty::respond).echo(loyaltyRequestEcho());
     on(hooks().statsAnswer, [this](UserId user, TypedObject&) { countDay(user); });
 }
 

@@ -15,7 +15,7 @@ using battle::MedalPathGift;
 
 MedalPath::MedalPath(Server& server) : Feature(server) {
     answer(REQ_USER_MEDAL_PATH, CMD_USER_MEDAL_PATH, &MedalPath::list);
-    answer(REQ_CLAIM_MEDAL_PATH_REWARD, CMD_CLAIM_MEDAL_PATH_REWARD, &MedalPath::claim).echo({KEY_MEDAL});
+    answer(REQ_CLAIM_MEDAL_PATH_REWARD, CMD_CLAIM_MEDAL_PATH_REWARD, &MedalPath::claim).echo(medalPathClaimEcho());
 }
 
 bool MedalPath::isClaimed(UserId user, int medal) {

@@ -30,8 +30,7 @@ Purchases::Purchases(Server& server) : Feature(server) {
         "CREATE TABLE IF NOT EXISTS purchases (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL, request_id TEXT NOT "
         "NULL,"
         " token TEXT NOT NULL UNIQUE, settled INTEGER NOT NULL, body TEXT NOT NULL, UNIQUE (user_id, request_id))");
-    answer(REQ_PURCHASE, CMD_PURCHASE, &Purchases::respond)
-        .echo({KEY_PURCHASE_STEP, KEY_CLIENT_REQUEST_ID, KEY_PURCHASE_ATTEMPT_TOKEN, KEY_TELEMETRY_REQUEST_ID});
+    answer(REQ_PURCHASE, CMD_PURCHASE, &Purchases::respond).echo(purchaseRequestEcho());
     faults().declare(FAULT_PENDING, "A purchase is paid at once, and its rewards follow five seconds later.");
     faults().declare(FAULT_STUCK, "A purchase is paid, and its rewards wait for the command `deliver`.");
     command("deliver USER", "Grants the rewards of a player's purchases that are stuck.",
@@ -227,10 +226,7 @@ PurchaseState Purchases::describe(const Purchase& purchase) const {
 std::optional<Purchases::Purchase> Purchases::read(const std::optional<Row>& row) {
     if (!row)
         return std::nullopt;
-    const Value body = parseJson(row->text(0));
-    Purchase purchase = fromValue<Purchase>(body);
-    purchase.quote = readQuotedPack(body[KEY_QUOTE]).value_or(QuotedPack{});
-    return purchase;
+    return fromValue<Purchase>(parseJson(row->text(0)));
 }
 
 std::optional<Purchases::Purchase> Purchases::byRequestId(UserId user, const std::string& requestId) {
@@ -240,8 +236,7 @@ std::optional<Purchases::Purchase> Purchases::byRequestId(UserId user, const std
 void Purchases::save(const Purchase& purchase) {
     const bool settled = purchase.acknowledged || purchase.stage == Stage::Canceled || hasExpired(purchase);
     db().run("INSERT OR REPLACE INTO purchases VALUES (?, ?, ?, ?, ?, ?)", purchase.id, purchase.user,
-             purchase.requestId, purchase.token, settled,
-             toJson(toValue(purchase).set(KEY_QUOTE, quotedPackDocument(purchase.quote))));
+             purchase.requestId, purchase.token, settled, toJson(toValue(purchase)));
 }
 
 }  // namespace brannoc::localserver

@@ -9,6 +9,14 @@
 
 namespace brannoc::localserver {
 
+/// A purchase keeps its quote as the answers word it.
+template <>
+struct StoredDocument<QuotedPack> {
+    static Value write(const QuotedPack& quote) { return quotedPackDocument(quote); }
+    /// A quote that cannot be read is an empty one.
+    static QuotedPack read(const Value& quote) { return readQuotedPack(quote).value_or(QuotedPack{}); }
+};
+
 class Purchases final : public Feature {
 public:
     explicit Purchases(Server& server);
@@ -26,12 +34,13 @@ private:
         std::string purpose;
         std::int64_t context = 0;
         Stage stage = Stage::Quoted;
-        /// Stored under `KEY_QUOTE`, as the answers word it.
+        /// Kept after all the others, where the file has always held it.
         QuotedPack quote;
         int revision = 0;
         Millis expiresAt = 0;
         bool acknowledged = false;
-        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, revision, expiresAt, acknowledged)
+        STORED_FIELDS(id, user, requestId, token, sku, purpose, context, stage, revision, expiresAt, acknowledged,
+                      quote)
     };
 
     TypedObject respond(const Request& request);

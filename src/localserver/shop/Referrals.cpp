@@ -39,7 +39,7 @@ PackListing gemPack(PackType type, std::string_view art, int gems, bool isDue, b
 }  // namespace
 
 Referrals::Referrals(Server& server) : Feature(server) {
-    answer(REQ_SHOP_REFERRAL, CMD_SHOP_REFERRAL, &Referrals::respond).echo({KEY_ACTION});
+    answer(REQ_SHOP_REFERRAL, CMD_SHOP_REFERRAL, &Referrals::respond).echo(referralRequestEcho());
     serve(CHANNEL_PATH, [](const WebRequest&) {
         return WebResponse{.body = "Thanks for dropping by! Your gems are waiting in Brannoc."};
     });

@@ -9,8 +9,8 @@
 //     };
 //
 // Members may be flags, numbers, enums (kept as numbers), strings, words of a closed set (kept as the word), Values,
-// other such structs, and optionals, vectors, sets and maps (by string or number) of these. A member that the JSON
-// lacks keeps its default, so adding one is safe.
+// other such structs, records of the protocol that name their pair in a `StoredDocument`, and optionals, vectors, sets
+// and maps (by string or number) of these. A member that the JSON lacks keeps its default, so adding one is safe.
 
 #include <concepts>
 #include <map>
@@ -31,6 +31,13 @@
     }
 
 namespace brannoc::localserver {
+
+/// A record of the protocol that a store keeps as the document that the protocol's pair writes and reads, for one whose
+/// file has always held that document: a specialisation gives `static Value write(const T&)` and
+/// `static T read(const Value&)`.
+template <typename T>
+struct StoredDocument;
+
 namespace stored {
 
 template <typename T>
@@ -52,6 +59,11 @@ concept Word = requires(const T value, std::string_view word) {
     { T::read(word) } -> std::same_as<T>;
 };
 template <typename T>
+concept Document = requires(const T value, const Value& source) {
+    { StoredDocument<T>::write(value) } -> std::same_as<Value>;
+    { StoredDocument<T>::read(source) } -> std::same_as<T>;
+};
+template <typename T>
 concept List = !Map<T> && !std::is_same_v<T, std::string> && requires(T value) {
     value.begin();
 };
@@ -69,6 +81,8 @@ Value toValue(const T& source) {
         std::apply([&](const auto&... field) { (object.set(stored::takeName(names), toValue(field)), ...); },
                    source.fields());
         return object;
+    } else if constexpr (stored::Document<T>) {
+        return StoredDocument<T>::write(source);
     } else if constexpr (stored::Optional<T>) {
         return source ? toValue(*source) : Value();
     } else if constexpr (stored::Map<T>) {
@@ -100,6 +114,8 @@ T fromValue(const Value& source) {
                 field = fromValue<Field>(member);
         };
         std::apply([&](auto&... field) { (read(field), ...); }, result.fields());
+    } else if constexpr (stored::Document<T>) {
+        result = StoredDocument<T>::read(source);
     } else if constexpr (stored::Optional<T>) {
         if (source.hasValue())
             result = fromValue<typename T::value_type>(source);
