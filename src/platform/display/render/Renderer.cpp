@@ -47,8 +47,8 @@ constexpr unsigned UNTINTED = 4;
 constexpr unsigned UNBIASED = 8;
 /// The page is tinted and filtered, and the three corners of each triangle have one colour, as those of pictures and
 /// particles do: the colour is taken from a corner as it is, where the software renderer would work out the same value
-/// anew for each pixel. Not for plain colour or a page read texel for texel: the software renderer fills upright
-/// rectangles of those faster with a colour that it mixes.
+/// anew for each pixel. Not for plain colour, a page read texel for texel, or a call made only of upright rectangles,
+/// as most of the lobby's are: the software renderer fills upright rectangles faster with a colour that it mixes.
 constexpr unsigned EVEN = 16;
 constexpr unsigned SHAPE_VARIANTS = 32;
 /// The side of the page whose mipmaps are made while there is time to spare. The software renderer compiles them apart
@@ -107,14 +107,39 @@ constexpr bool buildsEveryVariant() {
 }
 static_assert(buildsEveryVariant());
 
-/// Whether the corners of each triangle of the call have one colour.
+/// Whether each two triangles of the call, in turn, have their corners on the corners of one upright rectangle.
+bool fillsUprightRectangles(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
+    // Well below the step at which a corner's pixel would change.
+    constexpr float TOLERANCE = 1.0F / 1024;
+    constexpr std::size_t PAIR = 6;
+    if (call.indexCount == 0 || call.indexCount % PAIR != 0)
+        return false;
+    for (std::size_t pair = firstIndex; pair < firstIndex + call.indexCount; pair += PAIR) {
+        const auto vertex = [&](std::size_t i) -> const DrawVertex& { return list.vertices[list.indices[pair + i]]; };
+        float left = vertex(0).x, right = left, top = vertex(0).y, bottom = top;
+        for (std::size_t i = 1; i < PAIR; ++i) {
+            left = std::min(left, vertex(i).x), right = std::max(right, vertex(i).x);
+            top = std::min(top, vertex(i).y), bottom = std::max(bottom, vertex(i).y);
+        }
+        for (std::size_t i = 0; i < PAIR; ++i) {
+            const DrawVertex& at = vertex(i);
+            if (!(std::abs(at.x - left) <= TOLERANCE || std::abs(at.x - right) <= TOLERANCE) ||
+                !(std::abs(at.y - top) <= TOLERANCE || std::abs(at.y - bottom) <= TOLERANCE))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the call's tint is better taken flat (`EVEN`): the corners of each of its triangles have one colour, and
+/// they are not all upright rectangles.
 bool tintsEvenly(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
     for (std::size_t i = firstIndex; i + 2 < firstIndex + call.indexCount; i += 3) {
         const std::uint32_t rgba = list.vertices[list.indices[i]].rgba;
         if (list.vertices[list.indices[i + 1]].rgba != rgba || list.vertices[list.indices[i + 2]].rgba != rgba)
             return false;
     }
-    return true;
+    return !fillsUprightRectangles(list, firstIndex, call);
 }
 
 unsigned variantOf(const DrawCall& call, bool blueFirst, bool even) {
