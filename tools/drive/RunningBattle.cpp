@@ -16,6 +16,7 @@
 #include "client/main/SceneSwitcher.h"
 #include "client/scene/BattleReplay.h"
 #include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/model/UserData.h"
 #include "client/stage/Canvas.h"
 #include "drive/Journey.h"

@@ -1,4 +1,5 @@
 #include "client/scene/TeamScene.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "client/battle/view/result/Participant.h"
 #include "client/manager/AudioManager.h"
@@ -71,7 +72,7 @@ void TeamScene::showVersusScreen(const BattleData& data, const BattleResult* out
 
 void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcome) {
     const int mvpID = outcome ? findMvp(data.teamsData, *outcome) : 0;
-    const auto& levels = data.world.levelRange;
+    const auto& levels = data.world().levelRange;
     const auto levelRange =
         levels ? CartridgeLevelRange::forBattle(levels->min, levels->max) : CartridgeLevelRange::forBattle();
 
@@ -88,8 +89,8 @@ void TeamScene::addTeamFrames(const BattleData& data, const BattleResult* outcom
                                     .levelRange = levelRange};
             if (outcome) {
                 participant.stats = statsOf(*outcome, player.playerID);
-            } else if (data.world.userDecks) {
-                participant.deck = entryOf(*data.world.userDecks, player.playerID).value_or(participant.deck);
+            } else if (data.world().userDecks) {
+                participant.deck = entryOf(*data.world().userDecks, player.playerID).value_or(participant.deck);
             }
             if (!showPlayerClanNames())
                 participant.player.playerClanName = participant.player.playerClanTag = "";

@@ -1,4 +1,5 @@
 #include "client/battle/controller/BattleSession.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
@@ -117,11 +118,11 @@ void BattleSession::resume() {
     timer().setRemainingDuration(data().duration);
     if (data().turn)
         turns().announceTurn(*data().turn, data().state);
-    botAim().accept(data().world.botAimTiming);
+    botAim().accept(data().world().botAimTiming);
     hooks().changeState(data().state);
     if (data().hasFired)
         fire().restoreLock();
-    botAim().present(data().world.botAimRotations);
+    botAim().present(data().world().botAimRotations);
 }
 
 void BattleSession::update() {

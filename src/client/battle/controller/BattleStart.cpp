@@ -1,4 +1,5 @@
 #include "client/battle/controller/BattleStart.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 

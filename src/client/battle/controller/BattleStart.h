@@ -9,6 +9,7 @@ namespace brannoc {
 
 class BattleSession;
 class StartCountdownOverlay;
+class StateParts;
 
 class BattleStart {
 public:

@@ -1,4 +1,5 @@
 #include "client/battle/controller/BattleWorld.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,20 +45,20 @@ BattleWorld::BattleWorld(Sprite& scene, const BattleData& data, int myID)
       _readout(_view->layer(FieldLayer::Overlay)) {
     _view->fitScreen();
     listen(*_view, RIP_LAND, [this](battle::FieldPoint position) { _controller.onRipLand(position); });
-    setLevelRange(data.world.levelRange);
-    if (data.world.energies)
-        _controller.model().updateEnergies(*data.world.energies);
-    if (data.world.fuel)
-        _controller.model().updateFuels(data.world.fuel->fuels, data.world.fuel->maxFuel.value_or(0));
+    setLevelRange(data.world().levelRange);
+    if (data.world().energies)
+        _controller.model().updateEnergies(*data.world().energies);
+    if (data.world().fuel)
+        _controller.model().updateFuels(data.world().fuel->fuels, data.world().fuel->maxFuel.value_or(0));
     showStartHealths(data);
 }
 
 /// A tank may enter short of its full health, as a lesson's enemy does: it shows so from the first frame, rather than
 /// being seen to lose health that no shot took once the first turn's healths arrive.
 void BattleWorld::showStartHealths(const BattleData& data) {
-    if (!data.world.healths)
+    if (!data.world().healths)
         return;
-    _controller.sync().forceUpdateHealths(*data.world.healths);
+    _controller.sync().forceUpdateHealths(*data.world().healths);
     for (battle::TankController* tank : _controller.units().tanks())
         tank->restoreReplayState(tank->model());
 }

@@ -1,4 +1,5 @@
 #include "client/battle/controller/ControlChannel.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 
@@ -33,8 +34,8 @@ void ControlChannel::open() {
     const BattleData& data = _session.data();
     _scope = BattleTraffic::instance().beginBattleControlSequence(_session.myID(), data.battleId, data.isReconnectData);
     _lastSentRevision = sequence().lastAllocated(_scope);
-    if (data.world.controlRevisions)
-        applyRevisions(*data.world.controlRevisions);
+    if (data.world().controlRevisions)
+        applyRevisions(*data.world().controlRevisions);
     _session.every(AIM_BROADCAST_INTERVAL_MS, [this] { broadcastAim(); });
 }
 

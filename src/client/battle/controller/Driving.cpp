@@ -1,4 +1,5 @@
 #include "client/battle/controller/Driving.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 #include <array>
@@ -57,7 +58,7 @@ AimingTravelPrediction::Baseline travelOf(const FuelBaseline& baseline, int revi
 }  // namespace
 
 void Driving::start() {
-    const BattleSnapshot& world = _session.data().world;
+    const BattleSnapshot& world = _session.data().world();
     _epoch = world.movementEpoch.value_or(0);
     _fuel.resetEpoch(_epoch);
     _travel.resetEpoch(_epoch);

@@ -1,4 +1,5 @@
 #include "client/battle/controller/HandMemoryFeed.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
@@ -11,8 +12,8 @@ namespace {
 
 HandMemorySetup memorySetupOf(const BattleData& data, int myID) {
     HandMemorySetup setup{.handSize = data.handSize,
-                          .decks = data.world.userDecks.value_or(UserDecks()),
-                          .energies = data.world.energies.value_or(battle::ByID<int>()),
+                          .decks = data.world().userDecks.value_or(UserDecks()),
+                          .energies = data.world().energies.value_or(battle::ByID<int>()),
                           .turn = data.turn.value_or(1)};
     for (const auto& team : data.teamsData) {
         for (const BattlePlayer& player : team) {

@@ -1,4 +1,5 @@
 #include "client/battle/controller/SnapshotApplier.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/HeroDirector.h"
 #include "battle/controller/ServerSync.h"
@@ -80,20 +81,20 @@ int SnapshotApplier::myID() const {
 void SnapshotApplier::applyStartData() {
     const BattleData& data = _session.data();
     battle::HeroDirector& heroes = _session.controller().heroes();
-    _lastTurrets = signatureOf(data.world.turrets);
-    _lastMines = signatureOf(data.world.mines);
-    if (data.world.userDecks)
-        _session.weapons().setDecks(*data.world.userDecks);
+    _lastTurrets = signatureOf(data.world().turrets);
+    _lastMines = signatureOf(data.world().mines);
+    if (data.world().userDecks)
+        _session.weapons().setDecks(*data.world().userDecks);
     if (data.frozenTankIds)
         _session.driving().setFrozenTankIds(*data.frozenTankIds);
     if (data.aimScrambledTankIds)
         setAimScrambledTankIds(*data.aimScrambledTankIds);
-    if (data.world.vanishedTankIds)
-        heroes.applyVanishedTankIds(*data.world.vanishedTankIds, false);
+    if (data.world().vanishedTankIds)
+        heroes.applyVanishedTankIds(*data.world().vanishedTankIds, false);
 }
 
 void SnapshotApplier::applyResumedWorld() {
-    const BattleSnapshot& running = _session.data().world;
+    const BattleSnapshot& running = _session.data().world();
     battle::ServerSync& sync = _session.controller().sync();
     if (running.healths)
         sync.forceUpdateHealths(*running.healths);

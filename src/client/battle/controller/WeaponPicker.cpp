@@ -1,4 +1,5 @@
 #include "client/battle/controller/WeaponPicker.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/LocalPlayer.h"
 #include "client/battle/controller/BattleSession.h"
@@ -32,7 +33,7 @@ void report(ClientIssue issue, std::string_view reason) {
 }  // namespace
 
 std::vector<std::string> WeaponPicker::startingDeck(const BattleSession& session) {
-    std::vector<std::string> deck = deckOf(session.data().world.userDecks.value_or(UserDecks()), session.myID());
+    std::vector<std::string> deck = deckOf(session.data().world().userDecks.value_or(UserDecks()), session.myID());
     GameLog::print("BATTLE DECK ::: starting deck", session.myID(), deck);
     return deck;
 }

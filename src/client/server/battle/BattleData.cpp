@@ -1,4 +1,5 @@
 #include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/util/BattleReaders.h"
 #include "protocol/Battle.h"
@@ -72,9 +73,19 @@ BattleData BattleData::read(Value message) {
 
     FuelUpdate fuel = FuelUpdate::read(message);
     fuel.maxFuel = fuel.maxFuel.value_or(0);
-    data.world = BattleSnapshot::read(std::move(message));
-    data.world.fuel = std::move(fuel);
+    BattleSnapshot world = BattleSnapshot::read(std::move(message));
+    world.fuel = std::move(fuel);
+    data._world = std::make_shared<const BattleSnapshot>(std::move(world));
     return data;
+}
+
+const BattleSnapshot& BattleData::world() const {
+    static const BattleSnapshot none;
+    return _world ? *_world : none;
+}
+
+const Value& BattleData::source() const {
+    return world().source;
 }
 
 battle::BattleSetup BattleData::buildSetup() const {

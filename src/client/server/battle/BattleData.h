@@ -4,12 +4,14 @@
 // presents it, and the battle scene is opened with it.
 
 #include "battle/model/BattleSetup.h"
-#include "client/server/battle/BattleSnapshot.h"
 #include "client/stage/SceneEvent.h"
 #include "protocol/BattleStart.h"
 #include "protocol/GameMode.h"
 
 namespace brannoc {
+
+struct BattleSnapshot;
+class Value;
 
 /// Bots have negative ids. Texts that were not sent are empty.
 struct BattlePlayer {
@@ -31,8 +33,12 @@ struct BattleData : SceneData {
     battle::BattleSetup buildSetup() const;
     /// -1 for somebody who does not take part.
     int teamIndexOf(int playerID) const;
+    /// Terrain, aims, locations, energies, decks, level range, control revisions and the like. Healths, turrets and
+    /// weapons come only with a resumed battle. `fuel` and its `maxFuel` are always set. Empty for data that was not
+    /// read. It is held apart, so that what only passes the data on is built without the world's records.
+    const BattleSnapshot& world() const;
     /// The message as it came.
-    const Value& source() const { return world.source; }
+    const Value& source() const;
 
     int battleId = 0;
     WireWord<GameMode> gameMode;
@@ -42,9 +48,6 @@ struct BattleData : SceneData {
     battle::ByID<battle::TankParts> tankParts;
     int handSize = 0;
 
-    /// Terrain, aims, locations, energies, decks, level range, control revisions and the like. Healths, turrets and
-    /// weapons come only with a resumed battle. `fuel` and its `maxFuel` are always set.
-    BattleSnapshot world;
     std::optional<std::vector<int>> frozenTankIds;
     std::optional<std::vector<int>> aimScrambledTankIds;
     std::optional<StartCountdown> countdown;
@@ -69,6 +72,10 @@ struct BattleData : SceneData {
     std::string entryRoomName;
     /// It came through a reconnection or a recovery, so there is no time for the versus screen.
     bool entryRecovery = false;
+
+private:
+    /// Shared by copies, since nothing changes it once it is read.
+    std::shared_ptr<const BattleSnapshot> _world;
 };
 
 /// Battle data is shared, and known by its address.

@@ -3,6 +3,7 @@
 // What the hub tells of a running battle.
 
 #include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/model/BattleAccess.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleReplies.h"

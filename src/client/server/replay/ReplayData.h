@@ -3,6 +3,7 @@
 // A stored battle as the battle scene is opened with it: its start data, and the states that followed.
 
 #include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "protocol/StoredFrame.h"
 
 namespace brannoc {

@@ -1,3 +1,4 @@
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 
 #include "battle/model/TerrainModel.h"
@@ -103,8 +104,8 @@ TEST_F(BattleTrafficTest, OpeningDataTakesItsDefaults) {
     const BattleData& data = *opened.at(0);
     EXPECT_EQ(data.teamIndexOf(-1), 1);
     EXPECT_EQ(data.tankParts.size(), 1);
-    EXPECT_EQ(data.world.fuel->maxFuel, 0);
-    EXPECT_FALSE(data.countdown || data.world.levelRange || data.isReconnectData);
+    EXPECT_EQ(data.world().fuel->maxFuel, 0);
+    EXPECT_FALSE(data.countdown || data.world().levelRange || data.isReconnectData);
 
     const battle::BattleSetup setup = data.buildSetup();
     EXPECT_TRUE(setup.rules.hasFriendlyFire);
