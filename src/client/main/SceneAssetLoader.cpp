@@ -13,6 +13,8 @@
 #include "platform/display/Stage.h"
 #include "platform/host/ProcessMemory.h"
 
+#include <algorithm>
+
 namespace brannoc {
 namespace {
 
@@ -24,17 +26,23 @@ constexpr std::size_t MAX_ERROR_LENGTH = 500;
 void SceneAssetLoader::beginChange(Change change) {
     _change = std::move(change);
     if (_change.leavesBattle) {
-        _pendingTeardown = Value::object({{"transitionId", _change.transitionId},
-                                          {"fromScene", _change.fromScene},
-                                          {"targetScene", nameOf(_change.target)},
-                                          {"startedAtMs", _change.startedAtMs}});
+        _pendingTeardown = Teardown{.transitionId = _change.transitionId,
+                                    .fromScene = _change.fromScene,
+                                    .targetScene = std::string(nameOf(_change.target)),
+                                    .startedAtMs = _change.startedAtMs};
     }
 }
 
 void SceneAssetLoader::noteTeardown(std::string_view moment) {
-    if (_pendingTeardown.isObject()) {
-        _pendingTeardown.set(moment, runtimeSnapshot());
-    }
+    if (!_pendingTeardown)
+        return;
+    std::vector<std::pair<std::string, Runtime>>& moments = _pendingTeardown->moments;
+    // A moment noted again keeps its place.
+    const auto noted = std::ranges::find(moments, moment, &std::pair<std::string, Runtime>::first);
+    if (noted != moments.end())
+        noted->second = runtime();
+    else
+        moments.emplace_back(moment, runtime());
 }
 
 void SceneAssetLoader::replaceAssets(std::function<void()> onReady) {
@@ -73,8 +81,9 @@ void SceneAssetLoader::purge() {
     assetsCore().purge();
     TerrainAssets::setBattleTerrainAssetName({});
     noteTeardown("afterPurge");
-    if (_pendingTeardown.isObject()) {
-        _lastTeardown = std::exchange(_pendingTeardown, {}).set("finishedAtMs", wallMs());
+    if (_pendingTeardown) {
+        _lastTeardown = std::exchange(_pendingTeardown, std::nullopt);
+        _lastTeardown->finishedAtMs = wallMs();
     }
 }
 
@@ -116,15 +125,12 @@ void SceneAssetLoader::finishBattleLoad() {
                        {"elapsedMs", std::max<std::int64_t>(0, wallMs() - _change.startedAtMs)},
                        {"loadErrorCount", _errorCount},
                        {"loadErrors", _errors},
-                       {"runtime", runtimeSnapshot()},
-                       {"previousBattleTeardown", _lastTeardown}}));
+                       {"runtime", runtime().document()},
+                       {"previousBattleTeardown", _lastTeardown ? _lastTeardown->document() : Value(nullptr)}}));
 }
 
-Value SceneAssetLoader::runtimeSnapshot() const {
-    Value snapshot = Value::object({{"timestampMs", wallMs()},
-                                    {"platform", PlatformUtil::platform()},
-                                    {"os", PlatformUtil::os()},
-                                    {"hasAssetManager", true}});
+SceneAssetLoader::Runtime SceneAssetLoader::runtime() {
+    Runtime runtime{.timestampMs = wallMs(), .platform = PlatformUtil::platform(), .os = PlatformUtil::os()};
     try {
         const AssetStore& store = assetsCore();
         const std::string& terrain = TerrainAssets::battleTerrainAssetName();
@@ -133,22 +139,49 @@ Value SceneAssetLoader::runtimeSnapshot() const {
         const auto hasPictures = [&](const std::string& name) {
             return store.hasTexture(name) || store.hasAtlas(name);
         };
-        snapshot.set("hasCoreTexture", hasPictures("core"));
-        snapshot.set("hasCoreAtlas", store.hasAtlas("core"));
-        snapshot.set("hasDamageTextData", store.object("damage_text").hasValue());
-        snapshot.set("terrainAssetName", named ? Value(terrain) : Value());
-        snapshot.set("hasTerrainTexture", named && hasPictures(terrain));
-        snapshot.set("hasTerrainAtlas", named && store.hasAtlas(terrain));
+        runtime.hasCoreTexture = hasPictures("core");
+        runtime.hasCoreAtlas = store.hasAtlas("core");
+        runtime.hasDamageTextData = store.object("damage_text").hasValue();
+        if (named)
+            runtime.terrainAssetName = terrain;
+        runtime.hasTerrainTexture = named && hasPictures(terrain);
+        runtime.hasTerrainAtlas = named && store.hasAtlas(terrain);
     } catch (const std::exception& error) {
-        snapshot.set("assetProbeError", error.what());
+        runtime.assetProbeError = error.what();
     }
-    const std::optional<ProcessMemory> memory = processMemory();
-    snapshot.set("totalMemoryBytes", memory ? Value(memory->totalBytes) : Value());
-    snapshot.set("privateMemoryBytes", memory ? Value(memory->privateBytes) : Value());
+    runtime.memory = processMemory();
+    runtime.driverInfo = stage().graphicsDriver();
+    runtime.profile = stage().graphicsProfile();
+    return runtime;
+}
+
+Value SceneAssetLoader::Runtime::document() const {
     const auto unlessEmpty = [](const std::string& text) { return text.empty() ? Value() : Value(text); };
-    snapshot.set("contextDriverInfo", unlessEmpty(stage().graphicsDriver()));
-    snapshot.set("contextProfile", unlessEmpty(stage().graphicsProfile()));
-    return snapshot;
+    return Value::object({{"timestampMs", timestampMs},
+                          {"platform", platform},
+                          {"os", os},
+                          {"hasAssetManager", true},
+                          {"hasCoreTexture", hasCoreTexture},
+                          {"hasCoreAtlas", hasCoreAtlas},
+                          {"hasDamageTextData", hasDamageTextData},
+                          {"terrainAssetName", terrainAssetName},
+                          {"hasTerrainTexture", hasTerrainTexture},
+                          {"hasTerrainAtlas", hasTerrainAtlas},
+                          {"assetProbeError", assetProbeError},
+                          {"totalMemoryBytes", memory ? Value(memory->totalBytes) : Value()},
+                          {"privateMemoryBytes", memory ? Value(memory->privateBytes) : Value()},
+                          {"contextDriverInfo", unlessEmpty(driverInfo)},
+                          {"contextProfile", unlessEmpty(profile)}});
+}
+
+Value SceneAssetLoader::Teardown::document() const {
+    Value document = Value::object({{"transitionId", transitionId},
+                                    {"fromScene", fromScene},
+                                    {"targetScene", targetScene},
+                                    {"startedAtMs", startedAtMs}});
+    for (const auto& [moment, runtime] : moments)
+        document.set(moment, runtime.document());
+    return document.set("finishedAtMs", finishedAtMs);
 }
 
 }  // namespace brannoc

@@ -3,6 +3,11 @@
 #include "client/stage/SceneEvent.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Value.h"
+#include "platform/host/ProcessMemory.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace brannoc {
 
@@ -28,11 +33,46 @@ public:
     bool isLoading() const { return _loading; }
 
 private:
+    /// What the game held of a battle's assets, and of memory, at one moment.
+    struct Runtime {
+        /// In the layout that the server has always been sent.
+        Value document() const;
+
+        std::int64_t timestampMs = 0;
+        std::string platform;
+        std::string os;
+        // Each as far as the probe of the store went; an error stops it.
+        std::optional<bool> hasCoreTexture;
+        std::optional<bool> hasCoreAtlas;
+        std::optional<bool> hasDamageTextData;
+        std::optional<std::string> terrainAssetName;
+        std::optional<bool> hasTerrainTexture;
+        std::optional<bool> hasTerrainAtlas;
+        std::optional<std::string> assetProbeError;
+        /// Where the system says.
+        std::optional<ProcessMemory> memory;
+        std::string driverInfo;
+        std::string profile;
+    };
+
+    /// The teardown of a battle, with a snapshot of each moment noted.
+    struct Teardown {
+        /// In the layout that the server has always been sent: the moments in the order first noted.
+        Value document() const;
+
+        int transitionId = 0;
+        std::string fromScene;
+        std::string targetScene;
+        std::int64_t startedAtMs = 0;
+        std::vector<std::pair<std::string, Runtime>> moments;
+        std::optional<std::int64_t> finishedAtMs;
+    };
+
     void purge();
     void beginBattleLoad();
     void onError(const std::string& message);
     void finishBattleLoad();
-    Value runtimeSnapshot() const;
+    static Runtime runtime();
 
     Change _change;
     bool _loading = false;
@@ -40,9 +80,8 @@ private:
     int _attempt = 0;
     int _errorCount = 0;
     std::vector<std::string> _errors;
-    // The teardowns of a battle as telemetry reports them, a field for each moment noted.
-    Value _pendingTeardown;
-    Value _lastTeardown = nullptr;
+    std::optional<Teardown> _pendingTeardown;
+    std::optional<Teardown> _lastTeardown;
 };
 
 }  // namespace brannoc

@@ -2,7 +2,6 @@
 
 /// A skeleton of an asset store, ready to show: `make<AnimatedSkeleton>("kesh", "chest1", assets)`.
 
-#include "platform/core/Value.h"
 #include "platform/display/skeleton/SkeletonSprite.h"
 
 namespace brannoc {
@@ -14,12 +13,9 @@ public:
     AnimatedSkeleton(const std::string& atlasName, std::string skeletonName, AssetStore& assets);
 
     const std::string& skeletonName() const { return _skeletonName; }
-    /// For views to tag the instance, for example with the slot that a chest stands for.
-    Value& data() { return _data; }
 
 private:
     std::string _skeletonName;
-    Value _data = Value::object();
 };
 
 }  // namespace brannoc
