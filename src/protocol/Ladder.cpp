@@ -322,4 +322,21 @@ MapContributions readMapContributions(const Value& record) {
     return answer;
 }
 
+WarDeckAnswer readWarDeckAnswer(const TypedObject& answer) {
+    const Value record = readLadderPayload(answer.toValue());
+    if (!isLadderDocument(record))
+        return {readLadderAnswer(record)};
+    WarDeckAnswer read = readWarDeckFields(answer);
+    read.requestId = readLadderAnswer(record).requestId;
+    return read;
+}
+
+LadderUpdate readLadderUpdateAnswer(const TypedObject& push) {
+    return readLadderUpdate(readLadderPayload(push.toValue()));
+}
+
+MapContributions readMapContributionsAnswer(const TypedObject& answer) {
+    return readMapContributions(readLadderPayload(answer.toValue()));
+}
+
 }  // namespace brannoc

@@ -298,6 +298,8 @@ WarDeck readWarDeck(const Value& deck);
 TypedObject warDeckFields(const std::vector<WarDeck>& decks, int maxDecks);
 /// The decks and the most, beside an answer's document; its success and serial are the document's.
 WarDeckAnswer readWarDeckFields(const TypedObject& answer);
+/// The whole answer about the decks: one whose document cannot be read tells its refusal alone.
+WarDeckAnswer readWarDeckAnswer(const TypedObject& answer);
 
 struct LadderSnapshot : LadderAnswer {
     std::optional<MapSeason> season = {};
@@ -336,6 +338,8 @@ struct LadderUpdate : LadderAnswer {
 /// The flag, then what else the push tells; a text that is empty, and what is absent, is not written.
 Value ladderUpdateDocument(const LadderUpdate& update);
 LadderUpdate readLadderUpdate(const Value& record);
+/// Of the push as it came, its document read from its payload.
+LadderUpdate readLadderUpdateAnswer(const TypedObject& push);
 
 // A claimed prize: the chest it gave, and its slot
 inline constexpr char CLAIM_CHEST_ID[] = "chestId";

@@ -34,5 +34,7 @@ struct MapContributions : LadderAnswer {
 Value mapContributionsDocument(const std::vector<MapContribution>& members);
 /// A score that is no number reads as 0.
 MapContributions readMapContributions(const Value& record);
+/// Of the answer as it came, its document read from its payload.
+MapContributions readMapContributionsAnswer(const TypedObject& answer);
 
 }  // namespace brannoc

@@ -1,6 +1,7 @@
 #include "protocol/MapSnapshot.h"
 
 #include "platform/core/Value.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/Reading.h"
 
 namespace brannoc {
@@ -239,6 +240,14 @@ LadderStandings readLadderStandings(const Value& record) {
     if (record[STANDINGS_OWN_CLAN].isObject())
         standings.ownClan = readStanding(record[STANDINGS_OWN_CLAN]);
     return standings;
+}
+
+LadderSnapshot readLadderSnapshotAnswer(const TypedObject& answer) {
+    return readLadderSnapshot(readLadderPayload(answer.toValue()));
+}
+
+LadderStandings readLadderStandingsAnswer(const TypedObject& answer) {
+    return readLadderStandings(readLadderPayload(answer.toValue()));
 }
 
 }  // namespace brannoc

@@ -98,6 +98,8 @@ Value ladderSnapshotDocument(const LadderSnapshot& snapshot);
 /// Of the document of an answer, whose success and reason the client has settled from the keys beside it; a refusal
 /// reads as its serial, its reason, the server's time and the wait alone.
 LadderSnapshot readLadderSnapshot(const Value& record);
+/// Of the answer as it came, its document read from its payload.
+LadderSnapshot readLadderSnapshotAnswer(const TypedObject& answer);
 
 /// The season, the status and the scope; then, only when the standings are ready, the player's own clan if it is
 /// named and the rows, under the group for the group's scope and as the entries for the top clans. A row, as a clan of
@@ -106,5 +108,7 @@ LadderSnapshot readLadderSnapshot(const Value& record);
 Value ladderStandingsDocument(const LadderStandings& standings);
 /// The rows that the scope names, whatever the status.
 LadderStandings readLadderStandings(const Value& record);
+/// Of the answer as it came, its document read from its payload.
+LadderStandings readLadderStandingsAnswer(const TypedObject& answer);
 
 }  // namespace brannoc

@@ -94,6 +94,16 @@ TEST(LadderWordsTest, TheDecksAreWrittenInBothFormsAndReadBackWhole) {
     EXPECT_TRUE(read.success);
     EXPECT_EQ(read.maxDecks, WAR_DECK_COUNT);
     EXPECT_EQ(read.decks, (std::vector<WarDeck>{full, unsaid}));
+
+    // The whole answer takes its serial from its document, and one whose document cannot be read tells its refusal
+    // alone, whatever decks it carries beside it.
+    answer.merge(ladderPayloadFields(Value::object({{KEY_LADDER_REQUEST_ID, 7}})));
+    const WarDeckAnswer whole = readWarDeckAnswer(answer);
+    EXPECT_EQ(std::tuple(whole.success, whole.requestId, whole.decks), std::tuple(true, 7, read.decks));
+    answer.put(KEY_KESH_MAP_LADDER_PAYLOAD, "not json");
+    const WarDeckAnswer unread = readWarDeckAnswer(answer);
+    EXPECT_EQ(std::tuple(unread.success, unread.reasonCode, unread.decks),
+              std::tuple(false, std::string(LADDER_UPDATE_REQUIRED), std::nullopt));
 }
 
 // A claim, the clan's contributions and a push read back as written; a push writes only what it tells.

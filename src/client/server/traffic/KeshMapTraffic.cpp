@@ -5,8 +5,8 @@
 #include "client/server/model/KeshMapData.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Value.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Ladder.h"
+#include "protocol/MapContributions.h"
 #include "protocol/MapSnapshot.h"
 
 namespace brannoc {
@@ -14,28 +14,6 @@ namespace {
 
 constexpr double STATE_PATIENCE_MS = 10'000;
 constexpr std::size_t REMEMBERED_IMPACTS = 32;
-
-Value recordOf(const TypedObject& params) {
-    return readLadderPayload(params.toValue());
-}
-
-LadderStandings readStandings(const TypedObject& params) {
-    return readLadderStandings(recordOf(params));
-}
-
-MapContributions readContributions(const TypedObject& params) {
-    return readMapContributions(recordOf(params));
-}
-
-/// An answer whose document cannot be read tells its refusal alone.
-WarDeckAnswer readDecks(const TypedObject& params) {
-    const Value record = recordOf(params);
-    if (!isLadderDocument(record))
-        return {readLadderAnswer(record)};
-    WarDeckAnswer answer = readWarDeckFields(params);
-    answer.requestId = readLadderAnswer(record).requestId;
-    return answer;
-}
 
 }  // namespace
 
@@ -50,21 +28,21 @@ KeshMapTraffic::KeshMapTraffic() {
     routeSnapshot(CMD_KESH_MAP_SET_TARGET_MODE, KESH_MAP_SET_TARGET_MODE);
     routeSnapshot(CMD_KESH_MAP_SET_MANUAL_TARGET, KESH_MAP_SET_MANUAL_TARGET);
     routeSnapshot(CMD_KESH_MAP_SET_PRIORITY_TARGET, KESH_MAP_SET_PRIORITY_TARGET);
-    relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, readContributions);
-    relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, readStandings);
+    relay(CMD_KESH_MAP_BATTALION_CONTRIBUTIONS, KESH_MAP_BATTALION_CONTRIBUTIONS, readMapContributionsAnswer);
+    relay(CMD_KESH_MAP_LEADERBOARDS, KESH_MAP_LEADERBOARDS, readLadderStandingsAnswer);
     route(CMD_KESH_MAP_GET_DECKS, [this](const TypedObject& params) {
-        const WarDeckAnswer answer = readDecks(params);
+        const WarDeckAnswer answer = readWarDeckAnswer(params);
         KeshMapData::instance().applyDeckResponse(answer);
         publish(KESH_MAP_GET_DECKS, answer);
     });
     route(CMD_KESH_MAP_SAVE_DECK, [this](const TypedObject& params) {
-        const WarDeckAnswer answer = readDecks(params);
+        const WarDeckAnswer answer = readWarDeckAnswer(params);
         if (answer.success)
             KeshMapData::instance().applyDeckResponse(answer);
         publish(KESH_MAP_SAVE_DECK, answer);
     });
     route(CMD_KESH_MAP_UPDATE, [this](const TypedObject& params) {
-        const LadderUpdate push = readLadderUpdate(recordOf(params));
+        const LadderUpdate push = readLadderUpdateAnswer(params);
         if (KeshMapData::instance().needsRefresh(push))
             requestKeshMapState();
         publish(KESH_MAP_UPDATE, LadderAnswer(push));
@@ -82,17 +60,19 @@ KeshMapTraffic::KeshMapTraffic() {
 
 void KeshMapTraffic::routeSnapshot(std::string_view response, const EventType<LadderAnswer>& event) {
     route(response, [this, &event](const TypedObject& params) {
-        const Value record = recordOf(params);
-        KeshMapData::instance().mergeResponse(readLadderSnapshot(record));
-        publish(event, readLadderAnswer(record));
+        LadderSnapshot snapshot = readLadderSnapshotAnswer(params);
+        const LadderAnswer answer = snapshot;
+        KeshMapData::instance().mergeResponse(std::move(snapshot));
+        publish(event, answer);
     });
 }
 
 void KeshMapTraffic::onState(const TypedObject& params) {
     _stateRequestedAt.reset();
-    const Value record = recordOf(params);
-    KeshMapData::instance().setState(readLadderSnapshot(record));
-    publish(KESH_MAP_STATE, readLadderAnswer(record));
+    LadderSnapshot snapshot = readLadderSnapshotAnswer(params);
+    const LadderAnswer answer = snapshot;
+    KeshMapData::instance().setState(std::move(snapshot));
+    publish(KESH_MAP_STATE, answer);
     if (std::exchange(_refreshAgain, false))
         requestKeshMapState();
 }
