@@ -5,7 +5,6 @@
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
-#include "platform/core/Value.h"
 #include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
 

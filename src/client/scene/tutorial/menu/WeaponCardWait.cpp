@@ -42,17 +42,18 @@ void WeaponCardWait::clear() {
     _requests = _responses = 0;
 }
 
-void WeaponCardWait::record(std::string_view phase, bool isTargetReady, const Value& responseSuccess) const {
-    RecordTraffic::instance().requestRecordEvent(TUTORIAL_INVENTORY_WAIT_EVENT,
-                                                 Value::object({{"phase", phase},
-                                                                {"section", _section},
-                                                                {"step", _step->index},
-                                                                {"target", _step->firstTarget()},
-                                                                {"elapsedMs", uptimeMs() - _startedAtMs},
-                                                                {"requestCount", _requests},
-                                                                {"responseCount", _responses},
-                                                                {"responseSuccess", responseSuccess},
-                                                                {"targetReady", isTargetReady}}));
+void WeaponCardWait::record(std::string_view phase, bool isTargetReady, std::optional<bool> responseSuccess) const {
+    RecordTraffic::instance().requestRecordEvent(
+        TUTORIAL_INVENTORY_WAIT_EVENT,
+        Value::object({{"phase", phase},
+                       {"section", _section},
+                       {"step", _step->index},
+                       {"target", _step->firstTarget()},
+                       {"elapsedMs", uptimeMs() - _startedAtMs},
+                       {"requestCount", _requests},
+                       {"responseCount", _responses},
+                       {"responseSuccess", responseSuccess ? Value(*responseSuccess) : Value(nullptr)},
+                       {"targetReady", isTargetReady}}));
 }
 
 }  // namespace brannoc

@@ -18,7 +18,7 @@ public:
     void clear();
 
 private:
-    void record(std::string_view phase, bool isTargetReady, const Value& responseSuccess = nullptr) const;
+    void record(std::string_view phase, bool isTargetReady, std::optional<bool> responseSuccess = std::nullopt) const;
 
     Menu& _menu;
     std::string _section;

@@ -6,7 +6,6 @@
 
 namespace brannoc {
 
-class Value;
 struct Clan;
 struct ClanLadderIdentity;
 struct ClanProfile;

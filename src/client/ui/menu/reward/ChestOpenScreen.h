@@ -2,7 +2,6 @@
 
 /// The overlay in which a chest bursts open and shoots out its rewards: one card for each tap, or all for a long press.
 
-#include "platform/core/Value.h"
 #include "platform/display/Sprite.h"
 #include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
