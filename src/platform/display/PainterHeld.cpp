@@ -161,6 +161,23 @@ bool followsColumns(const DrawList& list, const DrawCall& call, std::uint32_t fi
     return true;
 }
 
+/// The whole pixels that the vertices of `indices` reach within `clip`, from their top down to the clip's bottom: every
+/// rectangle that `showHeld` draws from a picture lies within them.
+Rect reachWithin(const DrawList& list, const std::vector<std::uint32_t>& indices, const Rect& clip) {
+    float left = std::numeric_limits<float>::infinity();
+    float top = left;
+    float right = -left;
+    for (const std::uint32_t index : indices) {
+        const DrawVertex& vertex = list.vertices[index];
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+    }
+    const double bottom = std::ceil(clip.bottom());
+    return Rect::fromEdges(std::floor(left), std::floor(top), std::ceil(right), bottom)
+        .intersection(Rect::fromEdges(std::floor(clip.x), std::floor(clip.y), std::ceil(clip.right()), bottom));
+}
+
 bool sameRange(const std::vector<DrawVertex>& vertices, std::size_t first, const std::vector<DrawVertex>& other) {
     return vertices.size() - first == other.size() &&
            (other.empty() || std::memcmp(&vertices[first], other.data(), other.size() * sizeof(DrawVertex)) == 0);
@@ -229,8 +246,13 @@ bool Painter::showHeld(HeldPicture& held, std::size_t firstVertex, std::size_t f
         ++inPicture;
     }
 
-    Layer picture{_target, {}, std::nullopt};
+    // The picture spans only what it holds, as the soil fills only the lower part of the screen.
+    Layer picture{{}, {}, std::nullopt};
     picture.content.indices.assign(last.indices.begin(), last.indices.begin() + pictureIndices);
+    picture.area = reachWithin(last, picture.content.indices, clip);
+    const Rect area = picture.area;
+    if (!(area.width > 0 && area.height > 0))
+        return false;
     const std::uint32_t used = *std::ranges::max_element(picture.content.indices) + 1;
     picture.content.vertices.assign(last.vertices.begin(), last.vertices.begin() + used);
     picture.content.calls.assign(last.calls.begin(), last.calls.begin() + static_cast<std::ptrdiff_t>(inPicture));
@@ -248,9 +270,9 @@ bool Painter::showHeld(HeldPicture& held, std::size_t firstVertex, std::size_t f
 
     // Below each column's level, the picture, in as few upright rectangles as the levels allow, so that most of it
     // fills whole tiles of the target.
-    const auto pixel = [this](float x, float y) {
-        return DrawVertex{x, y, static_cast<float>(x / _target.width), static_cast<float>(y / _target.height),
-                          OPAQUE_WHITE};
+    const auto pixel = [&area](float x, float y) {
+        return DrawVertex{x, y, static_cast<float>((x - area.x) / area.width),
+                          static_cast<float>((y - area.y) / area.height), OPAQUE_WHITE};
     };
     const std::size_t pictureStart = _list.indices.size();
     const auto addRect = [&](float left, float top, float right, float bottom) {

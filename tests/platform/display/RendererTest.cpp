@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/display/HeldPicture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
@@ -1360,6 +1361,85 @@ TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
         shape->dispose();
         std::reverse(notched.begin(), notched.end());
     }
+}
+
+/// Upright columns of an opaque page down to the stage's foot, their tops at the given levels, as the battle's soil.
+class Columns final : public DisplayObject {
+public:
+    Columns(Texture texture, std::vector<float> tops) : levels(std::move(tops)), _texture(std::move(texture)) {}
+    Rect localBounds() const override { return {0, 0, 100, 100}; }
+    void paint(Painter& painter) override {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        const float width = 100.0F / static_cast<float>(levels.size());
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const float left = width * static_cast<float>(i);
+            const float right = left + width;
+            const auto first = static_cast<std::uint16_t>(vertices.size());
+            for (const auto& [x, y] : {std::pair{left, levels[i]}, {left, 100.0F}, {right, levels[i]}, {right, 100.0F}})
+                vertices.push_back({x, y, x / 100, y / 100});
+            for (const int corner : {0, 1, 2, 2, 1, 3})
+                indices.push_back(static_cast<std::uint16_t>(first + corner));
+        }
+        painter.drawTriangles(_texture, vertices, indices);
+    }
+    std::vector<float> levels;
+
+private:
+    Texture _texture;
+};
+
+/// Draws its columns from a picture of them once they hold still, or afresh.
+class HeldColumns final : public Sprite {
+public:
+    explicit HeldColumns(Ref<Columns> columns) : _columns(addChild(std::move(columns))) {}
+    void paint(Painter& painter) override { holds ? painter.drawHeld(*_columns, _held) : painter.draw(*_columns); }
+    bool shown() const { return _held.shown(); }
+    bool holds = true;
+
+private:
+    Ref<Columns> _columns;
+    HeldPicture _held;
+};
+
+/// The picture of what holds still spans only the rows from the columns' highest top down, and draws the pixels that
+/// they draw, as they dig lower and as they rise again.
+TEST_F(RendererTest, AHeldPictureOfColumnsSpansOnlyTheRowsBelowTheirTopWithTheirPixels) {
+    // Large enough that the columns are drawn without blending, four pixels to the unit.
+    constexpr int SIDE = 400;
+    stage().setScreenSize(SIDE, SIDE);
+    LoadedPage soil(opaqueNoise(200));
+    const auto columns = make<Columns>(soil.texture, std::vector<float>{60, 55.5F, 70, 80, 62.25F});
+    const auto held = show(make<HeldColumns>(columns));
+    const auto drawStill = [&](double top) {
+        SCOPED_TRACE(top);
+        Frame frame;
+        for (int drawing = 0; drawing < 4; ++drawing) {
+            stage().record(frame);
+            camera->capture(frame);
+        }
+        ASSERT_TRUE(held->shown());
+        const auto layers = std::ranges::count_if(frame.content.calls, [&](const DrawCall& call) {
+            const auto* layer = call.state.page ? std::get_if<Layer>(&call.state.page->source()) : nullptr;
+            return layer && layer->area == Rect::fromEdges(0, std::floor(top * 4), SIDE, SIDE);
+        });
+        EXPECT_EQ(layers, 1);
+        const Bitmap shown = camera->capture(frame);
+
+        held->holds = false;
+        Frame fresh{.width = SIDE, .height = SIDE, .density = 4, .background = BLUE};
+        Painter(fresh.content, SIDE, SIDE, fresh.density).draw(stage());
+        const PictureDifference difference = pictureDifference(camera->capture(fresh), shown);
+        held->holds = true;
+        // The software renderer rounds a page drawn magnified into a picture by a few levels, cropped or not; read
+        // from rows or columns out of place, the noise would differ by far more.
+        EXPECT_LE(difference.largest, 3) << difference.pixels << " pixels";
+    };
+    drawStill(55.5);
+    columns->levels[1] = 75;
+    drawStill(60);
+    columns->levels[3] = 20.25;
+    drawStill(20.25);
 }
 
 }  // namespace
