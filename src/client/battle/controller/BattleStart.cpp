@@ -99,16 +99,18 @@ void BattleStart::onWatchdogTick() {
 void BattleStart::logFlow(std::string_view event, std::string_view stage) const {
     if (!GameLog::verbose())
         return;
-    GameLog::print("BATTLE START FLOW :::", event,
-                   Value::object({{"stage", stage.empty() ? Value() : stage},
-                                  {"ticks", _watchdogTicks},
-                                  {"currentState", wireName(_session.state())},
-                                  {"startCountdownActive", isCountingDown()},
-                                  {"readyTimeout", _countdown.timeout},
-                                  {"readyRemaining", _countdown.remaining},
-                                  {"serverTarget", Hub::serverTargetName()},
-                                  {"connected", Hub::isConnected()},
-                                  {"network", BattleDiagnosticsTraffic::instance().getNetworkDiagnostics()}}));
+    GameLog::print(
+        "BATTLE START FLOW :::", event,
+        Value::object(
+            {{"stage", stage.empty() ? Value() : stage},
+             {"ticks", _watchdogTicks},
+             {"currentState", wireName(_session.state())},
+             {"startCountdownActive", isCountingDown()},
+             {"readyTimeout", _countdown.timeout},
+             {"readyRemaining", _countdown.remaining},
+             {"serverTarget", Hub::serverTargetName()},
+             {"connected", Hub::isConnected()},
+             {"network", networkDiagnosticsDocument(BattleDiagnosticsTraffic::instance().getNetworkDiagnostics())}}));
 }
 
 }  // namespace brannoc

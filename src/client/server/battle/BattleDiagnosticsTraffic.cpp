@@ -36,21 +36,38 @@ std::int64_t healthyAgeMs(std::int64_t lastHealthyUptimeMs) {
     return static_cast<std::uint32_t>(uptimeMs() - lastHealthyUptimeMs);
 }
 
-Value summarizeJoinedRooms(const GameServerClient* client) {
-    Value rooms = Value::array();
+std::vector<std::optional<JoinedRoomSummary>> summarizeJoinedRooms(const GameServerClient* client) {
+    std::vector<std::optional<JoinedRoomSummary>> rooms;
     if (!client)
         return rooms;
     for (const Room* const room : client->joinedRooms()) {
         if (!room) {
-            rooms.push(Value::object({{"name", "null"}}));
+            rooms.emplace_back();
             continue;
         }
-        rooms.push(Value::object({{"id", room->id},
-                                  {"name", room->name},
-                                  {"group", room->group},
-                                  {"containsSelf", client->mySelf() && room->contains(*client->mySelf())}}));
+        rooms.push_back(JoinedRoomSummary{.id = room->id,
+                                          .name = room->name,
+                                          .group = room->group,
+                                          .containsSelf = client->mySelf() && room->contains(*client->mySelf())});
     }
     return rooms;
+}
+
+Value optionalText(const std::optional<std::string>& text) {
+    return text ? Value(*text) : Value(nullptr);
+}
+
+Value joinedRoomsDocument(const std::vector<std::optional<JoinedRoomSummary>>& rooms) {
+    Value list = Value::array();
+    for (const std::optional<JoinedRoomSummary>& room : rooms) {
+        if (!room) {
+            list.push(Value::object({{"name", "null"}}));
+            continue;
+        }
+        list.push(Value::object(
+            {{"id", room->id}, {"name", room->name}, {"group", room->group}, {"containsSelf", room->containsSelf}}));
+    }
+    return list;
 }
 
 }  // namespace
@@ -67,37 +84,69 @@ BattleDiagnosticsTraffic::BattleDiagnosticsTraffic() {
     });
 }
 
-Value BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
+Value networkDiagnosticsDocument(const NetworkDiagnostics& diagnostics) {
+    return Value::object({{"nowMs", diagnostics.nowMs},
+                          {"connected", diagnostics.connected},
+                          {"currentIp", optionalText(diagnostics.currentIp)},
+                          {"currentPort", diagnostics.currentPort},
+                          {"connectionMode", optionalText(diagnostics.connectionMode)},
+                          {"serverTarget", diagnostics.serverTarget},
+                          {"serverTargetSource", diagnostics.serverTargetSource},
+                          {"isLoggedIn", diagnostics.isLoggedIn},
+                          {"lastJoined", optionalText(diagnostics.lastJoined)},
+                          {"joinedRooms", joinedRoomsDocument(diagnostics.joinedRooms)},
+                          {"lastCmd", diagnostics.lastCmd},
+                          {"lastCmdKeys", diagnostics.lastCmdKeys},
+                          {"lastCmdRoom", diagnostics.lastCmdRoom},
+                          {"lastCmdAgeMs", diagnostics.lastCmdAgeMs},
+                          {"lastClientRequestCmd", diagnostics.lastClientRequestCmd},
+                          {"lastClientRequestRoom", diagnostics.lastClientRequestRoom},
+                          {"lastClientRequestAgeMs", diagnostics.lastClientRequestAgeMs},
+                          {"lastPingPongAgeMs", diagnostics.lastPingPongAgeMs},
+                          {"lastPingPongLatency", diagnostics.lastPingPongLatency},
+                          {"pingPongCount", diagnostics.pingPongCount},
+                          {"lastPingPongTimeoutAgeMs", diagnostics.lastPingPongTimeoutAgeMs},
+                          {"pingPongTimeoutCount", diagnostics.pingPongTimeoutCount},
+                          {"healthyCommunicationAgeMs", diagnostics.healthyCommunicationAgeMs},
+                          {"communicationSilent", diagnostics.communicationSilent},
+                          {"communicationHighPing", diagnostics.communicationHighPing}});
+}
+
+NetworkDiagnostics BattleDiagnosticsTraffic::getNetworkDiagnostics() const {
     const GameServerClient* const client = connection();
     const Room* const lastRoom = client ? client->lastJoinedRoom() : nullptr;
     const LastResponse& response = HubDiagnostics::instance().lastResponse();
     const LastClientRequest& request = BattleTraffic::instance().lastClientRequest();
     const LivenessRecord& liveness = LivenessWatch::instance().record();
-    return Value::object({{"nowMs", wallMs()},
-                          {"connected", Hub::isConnected()},
-                          {"currentIp", client ? Value(client->host()) : nullptr},
-                          {"currentPort", client ? client->port() : -1},
-                          {"connectionMode", client ? Value(client->connectionMode()) : nullptr},
-                          {"serverTarget", Hub::serverTargetName()},
-                          {"serverTargetSource", Hub::serverTargetSource()},
-                          {"isLoggedIn", Hub::isLoggedIn()},
-                          {"lastJoined", lastRoom ? Value(lastRoom->name) : nullptr},
-                          {"joinedRooms", summarizeJoinedRooms(client)},
-                          {"lastCmd", response.name},
-                          {"lastCmdKeys", response.keys},
-                          {"lastCmdRoom", response.room},
-                          {"lastCmdAgeMs", ageOf(response.atMs)},
-                          {"lastClientRequestCmd", request.name},
-                          {"lastClientRequestRoom", request.room},
-                          {"lastClientRequestAgeMs", ageOf(request.atMs)},
-                          {"lastPingPongAgeMs", ageOf(liveness.lastPingPongAtMs)},
-                          {"lastPingPongLatency", liveness.lastPingPongLatency},
-                          {"pingPongCount", liveness.pingPongCount},
-                          {"lastPingPongTimeoutAgeMs", ageOf(liveness.lastPingPongTimeoutAtMs)},
-                          {"pingPongTimeoutCount", liveness.pingPongTimeoutCount},
-                          {"healthyCommunicationAgeMs", healthyAgeMs(liveness.lastHealthyUptimeMs)},
-                          {"communicationSilent", liveness.silent},
-                          {"communicationHighPing", liveness.highPing}});
+    NetworkDiagnostics diagnostics{.nowMs = wallMs(),
+                                   .connected = Hub::isConnected(),
+                                   .serverTarget = std::string(Hub::serverTargetName()),
+                                   .serverTargetSource = std::string(Hub::serverTargetSource()),
+                                   .isLoggedIn = Hub::isLoggedIn(),
+                                   .joinedRooms = summarizeJoinedRooms(client),
+                                   .lastCmd = response.name,
+                                   .lastCmdKeys = response.keys,
+                                   .lastCmdRoom = response.room,
+                                   .lastCmdAgeMs = ageOf(response.atMs),
+                                   .lastClientRequestCmd = request.name,
+                                   .lastClientRequestRoom = request.room,
+                                   .lastClientRequestAgeMs = ageOf(request.atMs),
+                                   .lastPingPongAgeMs = ageOf(liveness.lastPingPongAtMs),
+                                   .lastPingPongLatency = liveness.lastPingPongLatency,
+                                   .pingPongCount = liveness.pingPongCount,
+                                   .lastPingPongTimeoutAgeMs = ageOf(liveness.lastPingPongTimeoutAtMs),
+                                   .pingPongTimeoutCount = liveness.pingPongTimeoutCount,
+                                   .healthyCommunicationAgeMs = healthyAgeMs(liveness.lastHealthyUptimeMs),
+                                   .communicationSilent = liveness.silent,
+                                   .communicationHighPing = liveness.highPing};
+    if (client) {
+        diagnostics.currentIp = client->host();
+        diagnostics.currentPort = client->port();
+        diagnostics.connectionMode = std::string(client->connectionMode());
+    }
+    if (lastRoom)
+        diagnostics.lastJoined = lastRoom->name;
+    return diagnostics;
 }
 
 bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const std::string& relativePath,

@@ -237,6 +237,23 @@ TEST_F(BattleTrafficTest, EchoesWithNothingToApplyAreDropped) {
     EXPECT_EQ(acks[1].baselines->at(0), (std::pair{8, FuelBaseline{.drivingMs = 40.0}}));
 }
 
+// The log keeps its names and their order; what only a connection knows is null without one, and so is a room that
+// the client's list holds no more.
+TEST_F(BattleTrafficTest, TheConnectionsDiagnosticsAreLoggedUnderTheirOwnNames) {
+    NetworkDiagnostics diagnostics{.nowMs = 5, .serverTarget = "server1", .lastCmdKeys = {"key_battle_id"}};
+    diagnostics.joinedRooms = {JoinedRoomSummary{.id = 2, .name = "battle_1", .group = "battles", .containsSelf = true},
+                               std::nullopt};
+    EXPECT_EQ(toJson(networkDiagnosticsDocument(diagnostics)),
+              R"({"nowMs":5,"connected":false,"currentIp":null,"currentPort":-1,"connectionMode":null,)"
+              R"("serverTarget":"server1","serverTargetSource":"","isLoggedIn":false,"lastJoined":null,)"
+              R"("joinedRooms":[{"id":2,"name":"battle_1","group":"battles","containsSelf":true},{"name":"null"}],)"
+              R"("lastCmd":"","lastCmdKeys":["key_battle_id"],"lastCmdRoom":"","lastCmdAgeMs":-1,)"
+              R"("lastClientRequestCmd":"","lastClientRequestRoom":"","lastClientRequestAgeMs":-1,)"
+              R"("lastPingPongAgeMs":-1,"lastPingPongLatency":-1,"pingPongCount":0,"lastPingPongTimeoutAgeMs":-1,)"
+              R"("pingPongTimeoutCount":0,"healthyCommunicationAgeMs":0,"communicationSilent":false,)"
+              R"("communicationHighPing":false})");
+}
+
 TEST_F(BattleTrafficTest, ADiagnosticFileIsSentCompressedUnlessItIsTooLarge) {
     const auto& results = collect(BATTLE_DIAGNOSTIC_REPORT_RESULT);
     const std::string largest(1'048'576, 'x');
