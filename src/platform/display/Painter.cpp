@@ -104,6 +104,14 @@ void Painter::snapToPixels() {
     _state.matrix.ty = std::round(_state.matrix.ty);
 }
 
+void Painter::laysEveryPixel(const Rect& area) {
+    const bool plain = !_frame && _state.matrix.isUpright() && _state.alpha >= 1 &&
+                       (_state.blendMode == BlendMode::Normal || _state.blendMode == BlendMode::Inherit) &&
+                       !_state.colorMatrix;
+    if (plain && _state.matrix.apply(area).intersection(_state.clip).contains(_target))
+        _laysWholeTarget = true;
+}
+
 bool Painter::readsDeepMipmaps(const Texture& texture, const Rect& area) const {
     if (!_state.usesMipmaps || !hasMipmaps(texture) || !(area.width > 0 && area.height > 0))
         return false;

@@ -79,6 +79,12 @@ public:
     /// backdrops, from the start. A frame that drew a fleeting object holds none. Call it once the whole frame is
     /// recorded.
     void holdBackdrop(HeldBackdrop& held, Color background, std::uint32_t scene);
+    /// Says, from within an object's `paint`, that what the frame draws lays every pixel of `area` of local units
+    /// whatever lies beneath, as opaque pictures do: the object's own and those of others that hide what it leaves out.
+    /// It is believed only of the frame's own painter, upright and with nothing faded, blended or recoloured.
+    void laysEveryPixel(const Rect& area);
+    /// Whether what the frame draws has been said to lay every pixel of the target.
+    bool laysWholeTarget() const { return _laysWholeTarget; }
 
 private:
     struct Placed;
@@ -110,6 +116,7 @@ private:
     Painter* _frame = nullptr;
     /// Whether the frame has drawn a fleeting object so far; kept by the frame's painter.
     bool _drewFleeting = false;
+    bool _laysWholeTarget = false;
 };
 
 }  // namespace brannoc

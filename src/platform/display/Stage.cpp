@@ -66,6 +66,7 @@ void Stage::record(Frame& frame) {
     Painter painter(frame.content, frame.width, frame.height, frame.density);
     loop().runProtected([&] { painter.draw(*this); });
     painter.holdBackdrop(_backdrop, _background, _scene);
+    frame.laidWhole = painter.laysWholeTarget();
 }
 
 DisplayObject* Stage::hitTest(Point point) {

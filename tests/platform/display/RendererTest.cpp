@@ -1352,6 +1352,48 @@ TEST_F(RendererTest, UprightRectanglesOfAnOpaquePageAreCopiedWithTheirDrawnPixel
     }
 }
 
+/// An opaque picture that says that it lays every pixel of its bounds, as the battle's sky does with the soil.
+class LaidPicture final : public Image {
+public:
+    using Image::Image;
+    void paint(Painter& painter) override {
+        Image::paint(painter);
+        painter.laysEveryPixel(localBounds());
+    }
+};
+
+TEST_F(RendererTest, OnlyAPlainPictureOverTheWholeTargetSparesTheFrameItsClear) {
+    const Texture green = Texture::fromBitmap(framed(10, 0, 0, GREEN));
+    const std::pair<const char*, std::function<void(Image&)>> spoilt[] = {
+        {"short of an edge", [](Image& picture) { picture.setX(0.4); }},
+        {"faded", [](Image& picture) { picture.setAlpha(0.99); }},
+        {"lit", [](Image& picture) { picture.setBlendMode(BlendMode::Add); }},
+        {"recoloured", [](Image& picture) { picture.setFilter(ColorMatrix().brightness(0.5)); }},
+        {"shadowed", [](Image& picture) { picture.setFilter(DropShadow{}); }},
+        // In the picture's own units, the texels of its page.
+        {"clipped", [](Image& picture) { picture.setClipRect(Rect(0, 0, 10, 9)); }},
+        {"turned",
+         [](Image& picture) {
+             picture.alignPivot();
+             picture.setPosition(50, 50);
+             picture.setScale(picture.scaleX() * 2);
+             picture.setRotation(0.1);
+         }},
+    };
+    const auto laidWhole = [&](const std::function<void(Image&)>& change) {
+        const auto picture = stage().addChild(make<LaidPicture>(green));
+        picture->setSize(100, 100);
+        change(*picture);
+        Frame frame;
+        stage().record(frame);
+        picture->dispose();
+        return frame.laidWhole;
+    };
+    EXPECT_TRUE(laidWhole([](Image&) {}));
+    for (const auto& [name, change] : spoilt)
+        EXPECT_FALSE(laidWhole(change)) << name;
+}
+
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
     for (int turn = 0; turn < 2; ++turn) {

@@ -3,6 +3,7 @@
 #include "client/battle/view/BattleView.h"
 #include "client/battle/view/SoilCover.h"
 #include "client/battle/view/TerrainView.h"
+#include "platform/display/Painter.h"
 
 namespace brannoc {
 
@@ -17,6 +18,10 @@ void BattleSky::paint(Painter& painter) {
     if (!cover)
         return Image::paint(painter);
     paintParts(painter, cover->visibleParts(outline(), true));
+    // What the soil hides of an opaque picture it lays itself: together they leave no pixel of the picture's bounds
+    // to what lies beneath.
+    if (texture().region().opaque && texture().region().hull.empty())
+        painter.laysEveryPixel(localBounds());
 }
 
 }  // namespace brannoc

@@ -290,6 +290,20 @@ void clearTarget(Color color, float alpha) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Clears the bound target for a frame, unless its own pictures lay every pixel: a software renderer fills the whole
+/// target for a clear, and drops that only beneath a picture drawn over whole tiles of it, never beneath a copy such as
+/// the battle's sky, which waits for the clear to be done. Then one pixel alone is cleared, so that the driver still
+/// begins to draw into the target before the frame's pages are loaded.
+void clearFrame(const Frame& frame) {
+    if (!frame.laidWhole)
+        return clearTarget(frame.background, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(unit(redOf(frame.background)), unit(greenOf(frame.background)), unit(blueOf(frame.background)), 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void setBlending(const DrawState& state) {
     if (state.opaque)
         return glDisable(GL_BLEND);
@@ -510,7 +524,7 @@ void Renderer::render(const Frame& frame) {
     };
     prepare(frame, [&] {
         bindWindow();
-        clearTarget(frame.background, 1);
+        clearFrame(frame);
     });
     // A layer drawn for the frame has bound its own target.
     bindWindow();
@@ -524,7 +538,7 @@ Bitmap Renderer::capture(const Frame& frame) {
     GlTexture picture;
     prepare(frame, [&] {
         picture.bindAsTarget(frame.width, frame.height);
-        clearTarget(frame.background, 1);
+        clearFrame(frame);
     });
     picture.bindAsTarget(frame.width, frame.height);
     play(frame.content, {Rect(0, 0, frame.width, frame.height)});

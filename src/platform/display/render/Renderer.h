@@ -29,6 +29,8 @@ struct Frame {
     /// Nothing on screen waits for this frame, as while a cover closes over a scene: the renderer may take some of it
     /// for work that it has put off.
     bool spareTime = false;
+    /// Its opaque pictures lay every pixel, whatever lies beneath them, so that it need not be cleared first.
+    bool laidWhole = false;
     DrawList content;
 
     bool operator==(const Frame&) const = default;
