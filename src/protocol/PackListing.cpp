@@ -125,6 +125,10 @@ PackListing readPackListing(const Value& pack) {
                                                         : nullptr};
 }
 
+Value packContentsDocument(const PackListing& pack) {
+    return documentsOf(pack.contents, packItemDocument);
+}
+
 Value packDocument(const PackListing& pack) {
     const std::optional<std::int64_t> offerId = pack.specialOfferId ? parseInteger(*pack.specialOfferId) : std::nullopt;
     Value document = Value::object();
@@ -145,7 +149,7 @@ Value packDocument(const PackListing& pack) {
         .set(PACK_CURRENCY, pack.currency)
         .set(PACK_PRICE_CAMPAIGN_ID, pack.priceCampaignId)
         .set(PACK_DISCOUNT, pack.discount ? discountDocument(*pack.discount) : Value())
-        .set(PACK_CONTENTS, documentsOf(pack.contents, packItemDocument))
+        .set(PACK_CONTENTS, packContentsDocument(pack))
         .set(PACK_SPECIAL_OFFER_ID, offerId)
         .set(PACK_REMAINING_SECONDS, numberValue(pack.remainingSeconds))
         .set(PACK_EXPIRES_AT, pack.expiresAt > 0 ? numberValue(pack.expiresAt) : Value())

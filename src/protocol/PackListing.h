@@ -177,5 +177,7 @@ struct PackListing {
 PackListing readPackListing(const Value& pack);
 /// Writes what reads back as the same listing, leaving out what reads as its fallback.
 Value packDocument(const PackListing& pack);
+/// Its contents as `packDocument` writes them.
+Value packContentsDocument(const PackListing& pack);
 
 }  // namespace brannoc

@@ -73,8 +73,7 @@ std::string ShopOfferAttention::offerIdentity(const PackListing& pack) {
     if (pack.specialOfferId)
         return "id:" + *pack.specialOfferId;
     return !pack.sku.empty() && pack.expiresAt > 0
-               ? "legacy:" +
-                     toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(packDocument(pack)[PACK_CONTENTS])}))
+               ? "legacy:" + toJson(Value::array({pack.sku, pack.expiresAt, canonicalText(packContentsDocument(pack))}))
                : "";
 }
 

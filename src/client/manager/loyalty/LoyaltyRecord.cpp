@@ -1,6 +1,9 @@
 #include "client/manager/loyalty/LoyaltyRecord.h"
 
 #include "platform/core/NamedStore.h"
+#include "platform/core/Value.h"
+
+#include <algorithm>
 
 namespace brannoc {
 namespace {
@@ -41,7 +44,8 @@ LoyaltyRecord LoyaltyRecord::load(std::string_view scope) {
         record.pending = Claim{pending[PENDING_MONTH].asText(), pending[PENDING_EXPECTED_GEMS].asInt()};
     }
     record.claimedMonths = readFlags(stored[STORED_CLAIMS]);
-    record.receipts.merge(stored[STORED_RECEIPTS]);
+    for (const auto& [claimId, receipt] : stored[STORED_RECEIPTS].members())
+        record.receipts.emplace_back(claimId, readLoyaltyReceipt(receipt));
     record.presented = readFlags(stored[STORED_PRESENTED]);
     record.accountExcluded = stored[STORED_ACCOUNT_EXCLUDED].asBool();
     return record;
@@ -50,12 +54,15 @@ LoyaltyRecord LoyaltyRecord::load(std::string_view scope) {
 bool LoyaltyRecord::save(std::string_view scope) const {
     NamedStore& store = NamedStore::open(STORE_NAME);
     const Value before = store.data()[scope];
+    Value kept = Value::object();
+    for (const auto& [claimId, receipt] : receipts)
+        kept.set(claimId, loyaltyReceiptDocument(receipt));
     const Value claim =
         pending ? Value::object({{PENDING_MONTH, pending->month}, {PENDING_EXPECTED_GEMS, pending->expectedGems}})
                 : Value(nullptr);
     store.data().set(scope, Value::object({{STORED_PENDING, claim},
                                            {STORED_CLAIMS, toFlags(claimedMonths)},
-                                           {STORED_RECEIPTS, receipts},
+                                           {STORED_RECEIPTS, std::move(kept)},
                                            {STORED_PRESENTED, toFlags(presented)},
                                            {STORED_ACCOUNT_EXCLUDED, accountExcluded}}));
     if (store.flush()) {
@@ -67,7 +74,16 @@ bool LoyaltyRecord::save(std::string_view scope) const {
 }
 
 void LoyaltyRecord::markAllPresented() {
-    presented.merge(readFlags(receipts));
+    for (const auto& [claimId, receipt] : receipts)
+        presented.insert(claimId);
+}
+
+void LoyaltyRecord::keep(const LoyaltyReceipt& receipt) {
+    const auto kept = std::ranges::find(receipts, receipt.claimId, &std::pair<std::string, LoyaltyReceipt>::first);
+    if (kept != receipts.end())
+        kept->second = receipt;
+    else
+        receipts.emplace_back(receipt.claimId, receipt);
 }
 
 }  // namespace brannoc

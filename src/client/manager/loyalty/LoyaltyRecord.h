@@ -2,10 +2,13 @@
 
 // What the device keeps of one account's loyalty rewards, so that a claim is settled and announced exactly once.
 
-#include "platform/core/Value.h"
+#include "protocol/LoyaltyAnswer.h"
 
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace brannoc {
 
@@ -20,12 +23,14 @@ struct LoyaltyRecord {
     bool save(std::string_view scope) const;
 
     void markAllPresented();
+    /// Under its claim id, in the place of one kept before under the same.
+    void keep(const LoyaltyReceipt& receipt);
 
     /// Written before it is sent, and kept until the server has settled it.
     std::optional<Claim> pending;
     std::set<std::string> claimedMonths;
     /// By claim id, in the order of their arrival.
-    Value receipts = Value::object();
+    std::vector<std::pair<std::string, LoyaltyReceipt>> receipts;
     std::set<std::string> presented;
     bool accountExcluded = false;
 };

@@ -206,7 +206,7 @@ bool MonthlyLoyaltyManager::takeReceipt(const LoyaltyReceipt& receipt, const std
         return false;
     }
     record().claimedMonths.insert(month);
-    record().receipts.set(receipt.claimId, loyaltyReceiptDocument(receipt));
+    record().keep(receipt);
     if (record().accountExcluded) {
         record().markAllPresented();
     }
@@ -289,12 +289,12 @@ std::optional<int> MonthlyLoyaltyManager::takeNotification() {
     if (!notificationsAllowed()) {
         return std::nullopt;
     }
-    for (const auto& [claimId, receipt] : record().receipts.members()) {
+    for (const auto& [claimId, receipt] : record().receipts) {
         if (!record().presented.insert(claimId).second) {
             continue;
         }
         if (record().save(_scope)) {
-            return static_cast<int>(readLoyaltyReceipt(receipt).rewardGems.value_or(0));
+            return static_cast<int>(receipt.rewardGems.value_or(0));
         }
         record().presented.erase(claimId);
         break;

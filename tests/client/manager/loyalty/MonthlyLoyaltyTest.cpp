@@ -2,6 +2,8 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/HubFixture.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "platform/core/Json.h"
+#include "platform/core/NamedStore.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Loyalty.h"
 #include "protocol/PackKinds.h"
@@ -131,6 +133,28 @@ TEST_F(LoyaltyRulesTest, KeepsAskingUntilAValidReceiptSettlesTheClaim) {
     EXPECT_FALSE(isOnOffer());
     EXPECT_EQ(loyalty().takeNotification(), 40);
     EXPECT_EQ(loyalty().takeNotification(), std::nullopt);
+}
+
+// What an earlier game kept is written back as it was, but for what changed: a receipt kept again takes its own place
+// among the others, which stay in the order of their arrival.
+TEST_F(LoyaltyRulesTest, ARecordOnDiskIsWrittenBackAsItWasKept) {
+    constexpr char KEPT[] = R"({"pending":null,"claims":{"2026-12":true},)"
+                            R"("receipts":{"c2":{"claimId":"c2","rewardMonth":"2026-12","rewardGems":40},)"
+                            R"("c1":{"claimId":"c1","rewardMonth":"2026-11"}},"presented":{"c2":true},)"
+                            R"("accountExcluded":false})";
+    NamedStore::open("bq_monthly_loyalty").data().set("scope", parseJson(KEPT));
+    ASSERT_TRUE(LoyaltyRecord::load("scope").save("scope"));
+    EXPECT_EQ(toJson(NamedStore::open("bq_monthly_loyalty").data()["scope"]), KEPT);
+
+    LoyaltyRecord record = LoyaltyRecord::load("scope");
+    record.keep({.claimId = "c1", .rewardMonth = "2026-11", .rewardGems = 5});
+    record.markAllPresented();
+    ASSERT_TRUE(record.save("scope"));
+    EXPECT_EQ(toJson(NamedStore::open("bq_monthly_loyalty").data()["scope"]),
+              R"({"pending":null,"claims":{"2026-12":true},)"
+              R"("receipts":{"c2":{"claimId":"c2","rewardMonth":"2026-12","rewardGems":40},)"
+              R"("c1":{"claimId":"c1","rewardMonth":"2026-11","rewardGems":5}},"presented":{"c1":true,"c2":true},)"
+              R"("accountExcluded":false})");
 }
 
 }  // namespace
