@@ -43,7 +43,7 @@ void serve(ServerOptions options, const ListenOptions& listen) {
     server.hooks().battleFinished.add([](const BattleReport& battle) {
         const auto bots = std::count_if(battle.participants.begin(), battle.participants.end(),
                                         [](const BattleParticipant& each) { return each.isBot(); });
-        say(stdout, concat("Battle ", std::to_string(battle.battleId), " (", battle.mode,
+        say(stdout, concat("Battle ", std::to_string(battle.battleId), " (", battle.mode.word(),
                            ") ended: ", std::to_string(std::ssize(battle.participants) - bots), " players, ",
                            std::to_string(bots), " bots"));
     });

@@ -146,4 +146,33 @@ inline constexpr char INVENTORY_REFUSED_CREW_ACTIVE[] = "extra_crew_already_acti
 inline constexpr char INVENTORY_REFUSED_SHIFT_ACTIVE[] = "night_shift_already_active";
 inline constexpr char INVENTORY_REFUSED_NOTHING_TO_QUEUE[] = "night_shift_nothing_to_queue";
 
+/// Why the server refuses an operation or a conversion, which the client's rules foresee before it asks. A refusal for
+/// any other reason is none of these.
+enum class InventoryRefusal {
+    TargetChanged,
+    AlreadyReady,
+    AlreadyUnlocking,
+    StateInvalid,
+    PriceChanged,
+    LevelRequired,
+    ItemUnknown,
+    WildStateChanged,
+    InsufficientItems,
+    NotBoostable,
+    LaneBusy,
+    StartIsFree,
+    CrewActive,
+    ShiftActive,
+    NothingToQueue
+};
+template <>
+struct WireNames<InventoryRefusal> {
+    static constexpr auto NAMES = wireTable<InventoryRefusal::NothingToQueue>(
+        INVENTORY_REFUSED_TARGET_CHANGED, INVENTORY_REFUSED_ALREADY_READY, INVENTORY_REFUSED_ALREADY_UNLOCKING,
+        INVENTORY_REFUSED_STATE_INVALID, INVENTORY_REFUSED_PRICE_CHANGED, INVENTORY_REFUSED_LEVEL_REQUIRED,
+        INVENTORY_REFUSED_ITEM_UNKNOWN, INVENTORY_REFUSED_WILD_STATE_CHANGED, INVENTORY_REFUSED_INSUFFICIENT_ITEMS,
+        INVENTORY_REFUSED_NOT_BOOSTABLE, INVENTORY_REFUSED_LANE_BUSY, INVENTORY_REFUSED_START_IS_FREE,
+        INVENTORY_REFUSED_CREW_ACTIVE, INVENTORY_REFUSED_SHIFT_ACTIVE, INVENTORY_REFUSED_NOTHING_TO_QUEUE);
+};
+
 }  // namespace brannoc

@@ -37,10 +37,15 @@ inline constexpr char REFERRAL_REFUSED_USER_NOT_FOUND[] = "referral_user_not_fou
 inline constexpr char REFERRAL_REFUSED_LOCK_TIMEOUT[] = "referral_lock_timeout";
 inline constexpr char REFERRAL_REFUSED_DATABASE[] = "referral_db_error";
 inline constexpr char REFERRAL_REFUSED_NO_REWARD[] = "referral_no_reward";
-inline constexpr char SOCIAL_FOLLOW_DATABASE_ERROR[] = "social_follow_db_error";
 
-inline constexpr char SOCIAL_FOLLOW_ALREADY_CLAIMED[] = "social_follow_reward_already_claimed";
-inline constexpr char SOCIAL_FOLLOW_UNAVAILABLE[] = "social_follow_reward_unavailable";
+/// Why the server refused the social follow's reward: it was claimed already, or it is not on offer, or (another
+/// server's) it could not be kept. A refusal for any other reason is none of these.
+enum class FollowRefusal { AlreadyClaimed, Unavailable, DatabaseError };
+template <>
+struct WireNames<FollowRefusal> {
+    static constexpr auto NAMES = wireTable<FollowRefusal::DatabaseError>(
+        "social_follow_reward_already_claimed", "social_follow_reward_unavailable", "social_follow_db_error");
+};
 
 // Requests
 inline constexpr char REQ_SHOP_REFERRAL[] = "req_shop_referral";

@@ -127,7 +127,7 @@ std::string BattleCommands::list(const Arguments& /*arguments*/) {
                                       {"fired", fighter.hasFired}}));
         }
         battles.push(Value::object({{"room", match->room()},
-                                    {"mode", match->plan().mode},
+                                    {"mode", match->plan().mode.word()},
                                     {"turn", match->phase.turn},
                                     {"state", wireName(match->phase.state)},
                                     {"tanks", tanks}}));

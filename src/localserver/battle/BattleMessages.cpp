@@ -163,7 +163,7 @@ StateHeading headingOf(Match& match) {
 TypedObject battleData(Match& match) {
     const BattlePlan& plan = match.plan();
     BattleOpening opening{.battleID = match.id(),
-                          .gameMode = plan.mode,
+                          .gameMode = std::string(plan.mode.word()),
                           .telemetryKind = plan.kind,
                           .shieldCollisionVersion = static_cast<int>(Match::SHIELD_RULES),
                           .friendlyFire = plan.friendlyFire,

@@ -7,6 +7,7 @@
 
 #include "battle/model/BattleRecords.h"
 #include "battle/model/Loadout.h"
+#include "localserver/frame/BattleReport.h"
 #include "localserver/frame/Types.h"
 #include "platform/net/TypedObject.h"
 
@@ -70,7 +71,7 @@ struct Stakes {
 };
 
 struct BattlePlan {
-    std::string mode;             // as the clients are told it
+    BattleMode mode;
     std::string kind = "normal";  // for telemetry
     std::string tutorial;
     bool friendly = false;

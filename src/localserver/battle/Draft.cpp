@@ -19,7 +19,7 @@ BattlePlan draftBattle(const battle::GameConfig& config, const GameMode& mode, s
         for (const Seat& seat : team)
             mostMedals = std::max(mostMedals, seat.medals);
     }
-    return {.mode = mode.id,
+    return {.mode = BattleMode::read(mode.id),
             .stakes = {mode.winMedals, mode.lossShare, true},
             .arena = config.progress().getArenaForMedal(mostMedals),
             .teams = std::move(teams),

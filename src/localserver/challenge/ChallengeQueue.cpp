@@ -102,7 +102,8 @@ void ChallengeQueue::startBattle(const std::vector<UserId>& people) {
     for (const UserId user : people)
         teams.push_back({battles.seat(user)});
     BattlePlan plan = battles.plan(VAL_GAME_MODE_1V1, std::move(teams));
-    plan.mode = plan.kind = VAL_GAME_MODE_CHALLENGE;
+    plan.mode = brannoc::GameMode::Challenge;
+    plan.kind = VAL_GAME_MODE_CHALLENGE;
     plan.stakes = {};
     for (const UserId user : people) {
         Ticket& ticket = _tickets.at(user);

@@ -85,7 +85,7 @@ TypedObject Chests::skipUnlock(const Request& request) {
 
 TypedObject Chests::claim(const Request& request) {
     const Chest chest = chestOf(request);
-    require(chest.state == Chest::State::Ready, INVENTORY_REFUSED_STATE_INVALID);
+    require(chest.state == Chest::State::Ready, wireName(InventoryRefusal::StateInvalid));
     std::erase_if(_inventory.edit(request.user).chests, [&](const Chest& each) { return each.id == chest.id; });
     const Loot loot = _loot.open(request.user, chest.kind);
 
@@ -104,7 +104,7 @@ TypedObject Chests::claim(const Request& request) {
 Chest& Chests::chestOf(const Request& request) {
     const ChestSlotRequest asked = readChestSlotRequest(request.params);
     Chest* chest = _inventory.edit(request.user).findInSlot(asked.slot, asked.userChestId.value_or(0));
-    require(chest, INVENTORY_REFUSED_TARGET_CHANGED);
+    require(chest, wireName(InventoryRefusal::TargetChanged));
     return *chest;
 }
 
@@ -117,7 +117,7 @@ std::optional<int> Chests::freeSlot(UserId user) {
 }
 
 void Chests::rewardWinners(BattleReport& report) {
-    if (!report.isRanked() || report.mode == "challenge")
+    if (!report.isRanked() || report.mode == brannoc::GameMode::Challenge)
         return;
     const std::vector<int> cycle = data("chests")["winCycle"].asInts();
     for (BattleParticipant& participant : report.participants) {

@@ -110,17 +110,17 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
     Holdings& holdings = edit(user);
     const auto target = [&]() -> Chest& {
         Chest* chest = holdings.find(request.userChestId);
-        require(chest && chest->slot == request.slot, INVENTORY_REFUSED_TARGET_CHANGED);
+        require(chest && chest->slot == request.slot, wireName(InventoryRefusal::TargetChanged));
         return *chest;
     };
-    require(!action || !usesBoost(*action) || isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
+    require(!action || !usesBoost(*action) || isUnlocked(user), wireName(InventoryRefusal::LevelRequired));
 
     InventoryOperationDone operation{.action = action, .userChestId = request.userChestId};
     if (action == InventoryAction::Start) {
         holdings.start(target(), now());
     } else if (action == InventoryAction::GemSkip) {
         const int cost = target().gemCost(now());
-        require(cost <= request.maxGems, INVENTORY_REFUSED_PRICE_CHANGED);
+        require(cost <= request.maxGems, wireName(InventoryRefusal::PriceChanged));
         _players.spendGems(user, cost);
         holdings.finish(target(), now());
     } else if (action == InventoryAction::ExtraCrew) {
@@ -130,11 +130,11 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
         if (holdings.useMasterKey(target(), now()))
             operation.itemSpent = BOOST_MASTER_KEY;
         else
-            operation.reason = INVENTORY_REFUSED_ALREADY_READY;
+            operation.reason = wireName(InventoryRefusal::AlreadyReady);
     } else if (action == InventoryAction::NightShift) {
         holdings.beginNightShift(now());
     } else {
-        require(action == InventoryAction::EndNightShift, INVENTORY_REFUSED_ITEM_UNKNOWN);
+        require(action == InventoryAction::EndNightShift, wireName(InventoryRefusal::ItemUnknown));
         holdings.endNightShift();
     }
     return operation;
@@ -143,14 +143,14 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
 TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest& request) {
     const std::string& id = request.cartridgeId;
     const Player& player = _players.get(user);
-    require(isUnlocked(user), INVENTORY_REFUSED_LEVEL_REQUIRED);
+    require(isUnlocked(user), wireName(InventoryRefusal::LevelRequired));
     require(player.cards.contains(id), CARD_REFUSED_NOT_OWNED);
 
     const OwnedCard card = player.card(id);
     const battle::Rarity rarity = config().getCartridgeRarity(id);
     const int missing = config().upgrades().requiredCartridges(rarity, card.level) - card.copies;
     const int quantity = std::min(missing, player.wildCardsOf(rarity));
-    require(quantity > 0 && quantity == request.quantity, INVENTORY_REFUSED_WILD_STATE_CHANGED);
+    require(quantity > 0 && quantity == request.quantity, wireName(InventoryRefusal::WildStateChanged));
 
     _players.grant(user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
     return wildConversionAnswerDocument({.quantity = quantity, .level = card.level, .cardsBefore = card.copies});

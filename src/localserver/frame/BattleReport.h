@@ -8,8 +8,12 @@
 #include "localserver/frame/Types.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleRewards.h"
+#include "protocol/GameMode.h"
 
 namespace brannoc::localserver {
+
+/// A battle's mode as the clients are told it: one of the game's, or a word that the server's data names beside them.
+using BattleMode = WireWord<brannoc::GameMode>;
 
 enum class Outcome { Win, Loss, Draw };
 
@@ -36,7 +40,7 @@ struct BattleReport {
     bool isRanked() const { return !friendly && tutorial.empty(); }
 
     std::int64_t battleId = 0;
-    std::string mode;
+    BattleMode mode;
     std::string tutorial;  // the tutorial battle's name, if it is one
     bool friendly = false;
     int arena = 1;

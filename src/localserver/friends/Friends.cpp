@@ -174,7 +174,7 @@ FriendRecord Friends::presence(UserId viewer, UserId user) {
     state.inBattle = match != nullptr;
     state.presenceRevision = ++_presenceRevision;
     if (match) {
-        state.mode = match->plan().mode;
+        state.mode = std::string(match->plan().mode.word());
         state.arena = match->plan().arena;
     }
     return state;

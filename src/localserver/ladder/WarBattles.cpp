@@ -30,7 +30,8 @@ constexpr char SECTOR_CONTEXT[] = "ladder_sector";
 }  // namespace
 
 WarBattles::WarBattles(Server& server) : Feature(server) {
-    feature<Matchmaking>().divert(VAL_GAME_MODE_KESH_MAP_CLAN_WAR, [this](const Request& request) { enter(request); });
+    feature<Matchmaking>().divert(std::string(wireName(brannoc::GameMode::MapWar)),
+                                  [this](const Request& request) { enter(request); });
     on(hooks().battleFinished, &WarBattles::settle);
     on(_ladder.seasonEnding, &WarBattles::resolveHeld);
     on(feature<Matchmaking>().searchStopped, [this](UserId user) { _volunteers.erase(user); });
@@ -73,7 +74,7 @@ void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
 void WarBattles::enter(const Request& request) {
     const UserId user = request.user;
     Battles& battles = feature<Battles>();
-    if (const Match* match = battles.matchOf(user); match && match->plan().mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
+    if (const Match* match = battles.matchOf(user); match && match->plan().mode == brannoc::GameMode::MapWar)
         throw Rejection(LADDER_BATTLE_IN_PROGRESS, refusalNaming(match->room()));
 
     require(_clans.clanOf(user) != nullptr, LADDER_NO_BATTALION);
@@ -134,7 +135,7 @@ void WarBattles::startBattle(const std::vector<UserId>& people) {
             .put(contextKey(SECTOR_CONTEXT, user), volunteer.target);
     }
     BattlePlan plan = battles.plan(VAL_GAME_MODE_1V1, std::move(teams));
-    plan.mode = VAL_GAME_MODE_KESH_MAP_CLAN_WAR;
+    plan.mode = brannoc::GameMode::MapWar;
     plan.kind = "kesh_map";
     plan.stakes = {.coins = true};
     plan.context = std::move(context);
@@ -153,7 +154,7 @@ int WarBattles::targetOf(UserId user) {
 }
 
 void WarBattles::settle(BattleReport& report) {
-    if (report.mode != VAL_GAME_MODE_KESH_MAP_CLAN_WAR)
+    if (report.mode != brannoc::GameMode::MapWar)
         return;
     const TypedObject& context = report.context;
     const bool training = context.getBool(TRAINING_CONTEXT);

@@ -176,7 +176,7 @@ bool Matchmaking::isRepeatOfAMatch(UserId user, const std::string& mode) {
         return false;
     Match& match = referee->match();
     const Fighter& fighter = *match.find(user);
-    return match.plan().mode == mode && match.isPresent(fighter) && !fighter.hasEntered;
+    return match.plan().mode.word() == mode && match.isPresent(fighter) && !fighter.hasEntered;
 }
 
 void Matchmaking::stopSearching(UserId user) {

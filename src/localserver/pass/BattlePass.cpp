@@ -57,9 +57,9 @@ std::vector<PassRoadTier> numberedRoad(const Value& road) {
 }
 
 PassBattleKind kindOf(const BattleReport& report) {
-    return report.mode == VAL_GAME_MODE_CHALLENGE                       ? PassBattleKind::Challenge
-           : report.mode.starts_with(wireName(PassBattleKind::KeshMap)) ? PassBattleKind::KeshMap
-                                                                        : PassBattleKind::Normal;
+    return report.mode == brannoc::GameMode::Challenge                         ? PassBattleKind::Challenge
+           : report.mode.word().starts_with(wireName(PassBattleKind::KeshMap)) ? PassBattleKind::KeshMap
+                                                                               : PassBattleKind::Normal;
 }
 
 ChestKind chestOf(const PromisedReward& reward, int arena) {
@@ -133,7 +133,7 @@ void BattlePass::advanceMission(Progress& progress, const PassMissionRecord& mis
 void BattlePass::onBattleFinished(BattleReport& report) {
     const PassBattleKind kind = kindOf(report);
     if (!_earning || !report.isRanked() || std::ranges::count(_earning->eligibleKinds, kind) == 0 ||
-        (kind == PassBattleKind::Normal && std::ranges::count(_earning->eligibleModes, report.mode) == 0))
+        (kind == PassBattleKind::Normal && std::ranges::count(_earning->eligibleModes, report.mode.word()) == 0))
         return;
     const int season = currentSeason();
     for (const BattleParticipant& player : report.participants) {
@@ -146,7 +146,7 @@ void BattlePass::onBattleFinished(BattleReport& report) {
         for (const PassMissionRecord& mission : _missions) {
             const bool released = now() >= startOf(season) + mission.releaseDay.value_or(0) * DAY_MS;
             if (released && (won || mission.metric == PassMetric::Battles) &&
-                (!mission.modes || std::ranges::count(*mission.modes, report.mode) > 0))
+                (!mission.modes || std::ranges::count(*mission.modes, report.mode.word()) > 0))
                 advanceMission(progress, mission);
         }
     }

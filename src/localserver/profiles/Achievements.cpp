@@ -14,11 +14,11 @@ namespace {
 
 constexpr Millis YEAR_MS = 365 * DAY_MS;
 /// How a resident's battles are shared among the modes, in percent.
-constexpr std::pair<const char*, int> RESIDENT_MODES[] = {{VAL_GAME_MODE_1V1, 60},
-                                                          {VAL_GAME_MODE_2V2, 20},
-                                                          {VAL_GAME_MODE_3V3, 10},
-                                                          {VAL_GAME_MODE_BR3, 6},
-                                                          {VAL_GAME_MODE_BR5, 4}};
+constexpr std::pair<brannoc::GameMode, int> RESIDENT_MODES[] = {{brannoc::GameMode::OneVsOne, 60},
+                                                                {brannoc::GameMode::TwoVsTwo, 20},
+                                                                {brannoc::GameMode::ThreeVsThree, 10},
+                                                                {brannoc::GameMode::Brawl3, 6},
+                                                                {brannoc::GameMode::Brawl5, 4}};
 constexpr int RESIDENT_WINS_PER_MVP = 4;
 
 struct Tier {
@@ -49,7 +49,8 @@ void Achievements::record(const BattleReport& report) {
             continue;
         Career& career = _careers.edit(participant.user);
         career.mvpAwards += participant.mvp;
-        ModeRecord& record = career.modes.try_emplace(report.mode, ModeRecord{.since = now()}).first->second;
+        ModeRecord& record =
+            career.modes.try_emplace(std::string(report.mode.word()), ModeRecord{.since = now()}).first->second;
         const bool won = participant.outcome == Outcome::Win;
         ++(won ? record.wins : participant.outcome == Outcome::Loss ? record.losses : record.draws);
         record.streak = won ? record.streak + 1 : 0;
@@ -66,10 +67,10 @@ Achievements::Career Achievements::careerOf(UserId user) {
     Career career{.mvpAwards = player.wins / RESIDENT_WINS_PER_MVP};
     for (const auto& [mode, share] : RESIDENT_MODES) {
         if (const int wins = player.wins * share / 100; wins > 0) {
-            career.modes[mode] = {.wins = wins,
-                                  .losses = (player.battles - player.wins) * share / 100,
-                                  .bestStreak = static_cast<int>(std::log2(wins)) + 1,
-                                  .since = account.createdAt};
+            career.modes[std::string(wireName(mode))] = {.wins = wins,
+                                                         .losses = (player.battles - player.wins) * share / 100,
+                                                         .bestStreak = static_cast<int>(std::log2(wins)) + 1,
+                                                         .since = account.createdAt};
         }
     }
     return career;
@@ -78,7 +79,7 @@ Achievements::Career Achievements::careerOf(UserId user) {
 void Achievements::describe(UserId user, ProfileAchievements& achievements) {
     const Career career = careerOf(user);
     for (const auto& [mode, record] : career.modes) {
-        if (mode == VAL_GAME_MODE_KESH_MAP_CLAN_WAR) {
+        if (BattleMode::read(mode) == brannoc::GameMode::MapWar) {
             achievements.keshMap = describeMode(mode, record);
         } else {
             achievements.modes.push_back(describeMode(mode, record));

@@ -76,7 +76,7 @@ void Replays::record(const BattleReport& report, const std::vector<BattleFrame>&
     if (!report.tutorial.empty() || frames.size() > replay::MAX_FRAMES)
         return;
     const std::string text = toJson(storedBattleDocument(buildArtifact(report, frames)));
-    db().run("INSERT INTO replays VALUES (?, ?, ?, ?, ?, ?, ?)", report.battleId, report.mode, report.startedAt,
+    db().run("INSERT INTO replays VALUES (?, ?, ?, ?, ?, ?, ?)", report.battleId, report.mode.word(), report.startedAt,
              toJson(storedTeamsDocument(teamsOf(report))), frames.size(), text.size(), Blob{zlibCompress(text)});
     for (const BattleParticipant& player : report.participants) {
         if (!player.isBot()) {

@@ -132,7 +132,7 @@ int Referrals::claim(UserId user, std::optional<ReferralAction> action) {
         return waiting * rule("referredGems");
     }
     require(action == ReferralAction::ClaimSocialFollow, REFERRAL_REFUSED_UNKNOWN_ACTION);
-    require(!std::exchange(standing.followed, true), SOCIAL_FOLLOW_ALREADY_CLAIMED);
+    require(!std::exchange(standing.followed, true), wireName(FollowRefusal::AlreadyClaimed));
     return rule("followGems");
 }
 

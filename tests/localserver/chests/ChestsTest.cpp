@@ -178,7 +178,7 @@ TEST_F(ChestsTest, TheFirstHourBringsChestsUpgradesAndLevels) {
     int upgrades = 0;
     for (int battle = 0; battle < 12; ++battle) {
         BattleReport report;
-        report.mode = "1v1";
+        report.mode = brannoc::GameMode::OneVsOne;
         report.participants.emplace_back().user = ann.user();
         report.participants[0].outcome = battle % 3 == 2 ? Outcome::Loss : Outcome::Win;
         server().transact([&] { server().hooks().battleFinished(report); });

@@ -74,7 +74,7 @@ TEST_F(FriendsTest, AFriendlyBattleWaitsForEveryGuestAndShowsInThePresence) {
     advance(100);
     const Match* const match = feature<Battles>().matchOf(ann.user());
     ASSERT_TRUE(match);
-    EXPECT_EQ(match->plan().mode, "br3");
+    EXPECT_EQ(match->plan().mode, brannoc::GameMode::Brawl3);
     EXPECT_TRUE(last(cleo, CMD_FRIEND_PRESENCE).getBool(KEY_IN_BATTLE));
 }
 

@@ -32,7 +32,7 @@ TEST_F(BattlePassTest, TheEarningRulesDecideWhichBattlesEarnXp) {
                                                               {"kesh_map_duel", false, Outcome::Win, won}}) {
         const std::string name = concat("Racer", ++players);
         const ScriptedClient& player = join(name, "level=5");
-        BattleReport report{.mode = battle.mode, .friendly = battle.friendly};
+        BattleReport report{.mode = BattleMode::read(battle.mode), .friendly = battle.friendly};
         report.participants.push_back({.user = player.user(), .outcome = battle.outcome});
         server().transact([&] { server().hooks().battleFinished(report); });
         EXPECT_EQ(command(concat("pass ", name)), concat(battle.xp)) << battle.mode << " " << battle.friendly;

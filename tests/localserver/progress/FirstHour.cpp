@@ -48,7 +48,7 @@ FirstHour::Duel FirstHour::play(bool won, int minutes) {
     Players& players = _server->feature<Players>();
     const BattleSettings& settings = _server->feature<Battles>().settings();
     const UserId user = _player->user();
-    BattleReport report{.mode = "1v1", .arena = players.arena(user)};
+    BattleReport report{.mode = brannoc::GameMode::OneVsOne, .arena = players.arena(user)};
     BattleParticipant& self = report.participants.emplace_back(
         BattleParticipant{.user = user, .outcome = won ? Outcome::Win : Outcome::Loss, .shots = 1});
     _server->transact([&] {

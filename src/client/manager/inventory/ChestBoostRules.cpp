@@ -14,23 +14,23 @@ std::string_view nightShiftReason(const InventoryState& state) {
     const int needed = state.unlockingIn(UnlockLane::Normal) ? 1 : 2;
     return std::ranges::count_if(state.chests, &InventoryChest::isWaiting) >= needed
                ? ""
-               : INVENTORY_REFUSED_NOTHING_TO_QUEUE;
+               : wireName(InventoryRefusal::NothingToQueue);
 }
 
 std::string_view targetReason(const InventoryState& state, ChestBoost boost, const InventoryChest* chest) {
     if (!chest)
-        return INVENTORY_REFUSED_TARGET_CHANGED;
+        return wireName(InventoryRefusal::TargetChanged);
     if (chest->chestId == CHEST_ID_TRAINING || !isLobbyChestSlot(chest->slot))
-        return INVENTORY_REFUSED_NOT_BOOSTABLE;
+        return wireName(InventoryRefusal::NotBoostable);
     if (chest->state == ChestState::Ready || chest->state == ChestState::Opened)
-        return INVENTORY_REFUSED_ALREADY_READY;
+        return wireName(InventoryRefusal::AlreadyReady);
     if (boost == ChestBoost::MasterKey)
-        return chest->state == ChestState::Unknown ? INVENTORY_REFUSED_STATE_INVALID : "";
+        return chest->state == ChestState::Unknown ? wireName(InventoryRefusal::StateInvalid) : "";
     if (chest->state != ChestState::Received)
-        return INVENTORY_REFUSED_ALREADY_UNLOCKING;
+        return wireName(InventoryRefusal::AlreadyUnlocking);
     if (!state.unlockingIn(UnlockLane::Normal))
-        return INVENTORY_REFUSED_START_IS_FREE;
-    return state.unlockingIn(UnlockLane::Crew) ? INVENTORY_REFUSED_CREW_ACTIVE : "";
+        return wireName(InventoryRefusal::StartIsFree);
+    return state.unlockingIn(UnlockLane::Crew) ? wireName(InventoryRefusal::CrewActive) : "";
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ std::string_view reason(const InventoryState* state, std::string_view id, int us
         return "loading";
     const std::optional<ChestBoost> boost = fromWireName<ChestBoost>(id);
     if (!boost)
-        return INVENTORY_REFUSED_ITEM_UNKNOWN;
+        return wireName(InventoryRefusal::ItemUnknown);
     if (boost == ChestBoost::NightShift && state->nightShiftActive)
-        return INVENTORY_REFUSED_SHIFT_ACTIVE;
+        return wireName(InventoryRefusal::ShiftActive);
     if (!state->unlocked)
-        return INVENTORY_REFUSED_LEVEL_REQUIRED;
+        return wireName(InventoryRefusal::LevelRequired);
     if (!state->boostsEnabled)
         return "chest_boosts_disabled";
     if (const InventoryItem* item = state->item(id); !item || item->available() < 1)
-        return INVENTORY_REFUSED_INSUFFICIENT_ITEMS;
+        return wireName(InventoryRefusal::InsufficientItems);
     if (boost == ChestBoost::NightShift)
         return nightShiftReason(*state);
     return userChestId == 0 ? "" : targetReason(*state, *boost, state->chest(userChestId));
@@ -71,7 +71,7 @@ const InventoryChest* masterKeyReadyChest(const InventoryState* state, const Inv
     const bool keyTurned = result.success && intent.action == InventoryAction::MasterKey &&
                            done.action == InventoryAction::MasterKey &&
                            (fromWireName<ChestBoost>(done.itemSpent) == ChestBoost::MasterKey ||
-                            done.reason == INVENTORY_REFUSED_ALREADY_READY);
+                            fromWireName<InventoryRefusal>(done.reason) == InventoryRefusal::AlreadyReady);
     if (!state || !keyTurned || intent.userChestId <= 0 || intent.userChestId != done.userChestId)
         return nullptr;
     const InventoryChest* chest = state->chest(intent.userChestId);

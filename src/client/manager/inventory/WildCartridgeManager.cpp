@@ -94,7 +94,7 @@ void WildCartridgeManager::convert(const std::string& cartridgeId, Rarity rarity
         return;
     const OwnedCard* card = PlayerCollection::findCartridge(cartridgeId);
     if (!card || amount != conversionAmount(balance(rarity), requiredCards(rarity, card->level), card->cards))
-        return setReason(INVENTORY_REFUSED_WILD_STATE_CHANGED);
+        return setReason(std::string(wireName(InventoryRefusal::WildStateChanged)));
     if (!_journal.record(storedWildConversion({.cartridgeId = cartridgeId, .quantity = amount}, nameOf(rarity))))
         return setReason(WILD_STORAGE_FAILED);
     retry();

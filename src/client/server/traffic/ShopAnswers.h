@@ -21,6 +21,8 @@ struct ReferralResult {
     /// Nothing for an action that the table lacks.
     std::optional<ReferralAction> action;
     std::string reasonCode;
+    /// Of a refused claim of the social follow's reward.
+    std::optional<FollowRefusal> followRefusal;
     int grantedGems = 0;
     /// The player's referral standing after the answer, when the server sends it.
     std::optional<ReferralStanding> referralState;

@@ -71,10 +71,11 @@ void ShopTraffic::requestShopReferral(ReferralAction action, std::string_view re
 void ShopTraffic::receiveReferral(const TypedObject& params) {
     const Outcome outcome = Outcome::read(params);
     ReferralAnswer answer = readReferralAnswer(params);
-    const ReferralResult result{outcome.success, answer.action, outcome.reasonCode, answer.grantedGems,
-                                std::move(answer.standing)};
-    const bool isSettled = result.success || result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED ||
-                           result.reasonCode == SOCIAL_FOLLOW_UNAVAILABLE;
+    const ReferralResult result{outcome.success,    answer.action,
+                                outcome.reasonCode, fromWireName<FollowRefusal>(outcome.reasonCode),
+                                answer.grantedGems, std::move(answer.standing)};
+    const bool isSettled = result.success || result.followRefusal == FollowRefusal::AlreadyClaimed ||
+                           result.followRefusal == FollowRefusal::Unavailable;
     if (result.action == ReferralAction::ClaimSocialFollow && isSettled)
         _socialFollow.clear();
     publish(SHOP_REFERRAL_RESULT, result);

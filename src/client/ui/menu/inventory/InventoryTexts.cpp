@@ -18,7 +18,7 @@ std::string t(std::string_view key) {
 std::string explain(std::string_view reason) {
     if (reason.empty())
         return {};
-    if (reason == INVENTORY_REFUSED_LEVEL_REQUIRED)
+    if (fromWireName<InventoryRefusal>(reason) == InventoryRefusal::LevelRequired)
         return unlocksAtLevelText(WildCartridgeManager::instance().unlockLevel());
     const std::string key = concat("inventory_reason_", reason);
     return TextManager::getString(TextManager::hasString(key) ? key : "server_resp_error");

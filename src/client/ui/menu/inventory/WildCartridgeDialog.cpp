@@ -208,7 +208,8 @@ std::string_view WildCartridgeDialog::statusKey(const Need& card) const {
         return "wild_pending_other";
     if (!_error.empty())
         return _error;
-    if (wild.reason() == WILD_STORAGE_FAILED || wild.reason() == INVENTORY_REFUSED_WILD_STATE_CHANGED)
+    if (wild.reason() == WILD_STORAGE_FAILED ||
+        fromWireName<InventoryRefusal>(wild.reason()) == InventoryRefusal::WildStateChanged)
         return wild.reason();
     if (_loading.active())
         return "wild_loading";
@@ -228,7 +229,7 @@ void WildCartridgeDialog::showStatus(std::string_view key) {
     _status->setText(text);
 
     const bool failure = key == LOAD_FAILED || key == WILD_RESULT_UNKNOWN || key == WILD_STORAGE_FAILED ||
-                         key == INVENTORY_REFUSED_WILD_STATE_CHANGED;
+                         key == wireName(InventoryRefusal::WildStateChanged);
     if (isOnStage() && std::exchange(_lastStatus, key) != key && failure)
         playSound("sfx_gui_fail");
 }
@@ -286,7 +287,7 @@ void WildCartridgeDialog::onResult(const WildConversionResult& result) {
     if (result.success) {
         showReceived(result);
     } else if (!wildCards().pending()) {
-        _error = INVENTORY_REFUSED_WILD_STATE_CHANGED;
+        _error = wireName(InventoryRefusal::WildStateChanged);
         load();
     }
 }

@@ -11,6 +11,7 @@
 #include "client/ui/theme/StyleNames.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Text.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 
@@ -36,7 +37,7 @@ constexpr double UNFOLD_SECONDS = 0.2;
 }  // namespace
 
 void GameModePanel::initialize() {
-    const std::string key = "game_mode_" + _entry.modeID;
+    const std::string key = concat("game_mode_", wireName(_entry.mode));
     setName(key);
 
     const auto card = addChild(make<Sprite>());
@@ -50,9 +51,10 @@ void GameModePanel::initialize() {
         image->alignPivot();
         image->setPosition(ART_CENTER);
     }
-    card->addChild(make<TextBox>(DESCRIPTION_AREA,
-                                 TextManager::getString(_entry.isPreview ? "next" : "game_mode_desc_" + _entry.modeID),
-                                 TextBoxFormat::body(18).centered().shrinkTo(12)));
+    card->addChild(make<TextBox>(
+        DESCRIPTION_AREA,
+        TextManager::getString(_entry.isPreview ? "next" : concat("game_mode_desc_", wireName(_entry.mode))),
+        TextBoxFormat::body(18).centered().shrinkTo(12)));
 
     if (_entry.isPreview) {
         card->setAlpha(PREVIEW_ALPHA);
@@ -82,7 +84,7 @@ void GameModePanel::addBattleButton() {
     _battleButton->setHeight(FOOTER_HEIGHT);
     listen(*_battleButton, TRIGGERED, [this] {
         playSound("sfx_gui_select");
-        bubble(CHANGE_SCENE, searchRequest({.mode = WireWord<GameMode>::read(_entry.modeID)}));
+        bubble(CHANGE_SCENE, searchRequest({.mode = _entry.mode}));
     });
 }
 

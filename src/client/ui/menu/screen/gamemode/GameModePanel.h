@@ -3,6 +3,7 @@
 /// One game mode in the chooser: on offer, with a battle button once it is selected, or a preview with a countdown.
 
 #include "platform/display/Sprite.h"
+#include "protocol/GameMode.h"
 
 #include <optional>
 
@@ -12,8 +13,9 @@ class Button;
 class Image;
 class TextBox;
 
+/// The chooser shows only the modes that it knows.
 struct GameModeEntry {
-    std::string modeID;
+    GameMode mode = GameMode::OneVsOne;
     bool isPreview = false;
 
     bool operator==(const GameModeEntry&) const = default;

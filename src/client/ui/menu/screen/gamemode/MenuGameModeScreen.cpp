@@ -20,8 +20,8 @@
 namespace brannoc {
 namespace {
 
-constexpr std::string_view KNOWN_MODES[] = {VAL_GAME_MODE_1V1, VAL_GAME_MODE_2V2, VAL_GAME_MODE_3V3,
-                                            VAL_GAME_MODE_BR3, VAL_GAME_MODE_BR5, VAL_GAME_MODE_1V3};
+constexpr GameMode KNOWN_MODES[] = {GameMode::OneVsOne, GameMode::TwoVsTwo, GameMode::ThreeVsThree,
+                                    GameMode::Brawl3,   GameMode::Brawl5,   GameMode::OneVsThree};
 
 constexpr double BACKDROP_ALPHA = 0.35;
 constexpr double HEADLINE_TOP = 84;
@@ -37,12 +37,13 @@ struct LastSelectedMode {
 }  // namespace
 
 std::vector<GameModeEntry> MenuGameModeScreen::entriesOf(const GameModeRotation& rotation) {
-    std::vector<std::string_view> untaken(std::begin(KNOWN_MODES), std::end(KNOWN_MODES));
+    std::vector<GameMode> untaken(std::begin(KNOWN_MODES), std::end(KNOWN_MODES));
     std::vector<GameModeEntry> entries;
     for (const bool isPreview : {false, true}) {
-        for (const std::string& mode : isPreview ? rotation.upcomingModes : rotation.modes) {
-            if (std::erase(untaken, mode) > 0) {
-                entries.push_back({mode, isPreview});
+        for (const std::string& word : isPreview ? rotation.upcomingModes : rotation.modes) {
+            const std::optional<GameMode> mode = fromWireName<GameMode>(word);
+            if (mode && std::erase(untaken, *mode) > 0) {
+                entries.push_back({*mode, isPreview});
             }
         }
     }
@@ -110,7 +111,7 @@ void MenuGameModeScreen::select(std::size_t index) {
         _panels[each]->setSelected(each == index);
     }
     service<LastSelectedMode>().index = index;
-    LocalStore::saveValue(StoreKey::LastGameMode, _panels[index]->entry().modeID);
+    LocalStore::saveValue(StoreKey::LastGameMode, std::string(wireName(_panels[index]->entry().mode)));
 
     _row->validate();
     const Rect shown = _panels[index]->boundsIn(*_row).inflated(PANEL_GAP, 0);

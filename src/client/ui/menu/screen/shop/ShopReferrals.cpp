@@ -47,9 +47,9 @@ constexpr std::pair<std::string_view, std::string_view> ERROR_KEYS[] = {
     {REFERRAL_REFUSED_ALREADY_CLAIMED, "referral_error_referrer_reward_already_claimed"},
     {REFERRAL_REFUSED_NONE_PENDING, "referral_error_no_referred_players_to_claim"},
     {REFERRAL_REFUSED_MAX_CLAIMED, "referral_error_referred_players_sold_out"},
-    {SOCIAL_FOLLOW_ALREADY_CLAIMED, "social_follow_already_claimed"},
-    {SOCIAL_FOLLOW_UNAVAILABLE, "social_follow_unavailable"},
-    {SOCIAL_FOLLOW_DATABASE_ERROR, "social_follow_error"},
+    {wireName(FollowRefusal::AlreadyClaimed), "social_follow_already_claimed"},
+    {wireName(FollowRefusal::Unavailable), "social_follow_unavailable"},
+    {wireName(FollowRefusal::DatabaseError), "social_follow_error"},
 };
 
 std::string errorText(std::string_view reasonCode) {
@@ -173,7 +173,7 @@ void ShopReferrals::onRefusal(const ReferralResult& result) {
     } else {
         Toast::show(errorText(result.reasonCode), ERROR_SECONDS);
     }
-    if (result.reasonCode == SOCIAL_FOLLOW_ALREADY_CLAIMED)
+    if (result.followRefusal == FollowRefusal::AlreadyClaimed)
         dispatch(CLAIMED, Kind::SocialFollow);
 }
 

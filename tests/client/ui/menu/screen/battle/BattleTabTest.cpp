@@ -179,7 +179,7 @@ TEST_F(BattleTabTest, TheMissionsButtonRemembersTheDaysMissionsSeen) {
 
 TEST(GameModeEntriesTest, ShowsEachKnownModeOnceWithThePreviewsLast) {
     EXPECT_EQ(MenuGameModeScreen::entriesOf({{"2v2", "1v1", "2v2", "tag"}, {"1v3", "1v1"}}),
-              (std::vector<GameModeEntry>{{"2v2"}, {"1v1"}, {"1v3", true}}));
+              (std::vector<GameModeEntry>{{GameMode::TwoVsTwo}, {GameMode::OneVsOne}, {GameMode::OneVsThree, true}}));
 }
 
 // However short its word makes it measure, the stretched garage button keeps its badge on its corner, off the word.
