@@ -141,7 +141,7 @@ void BattlePreloader::addViews() {
 
     _tipLine = addChild(make<TipLine>(TIP_SIZE.x, TIP_SIZE.y));
 
-    _backButton = addChild(make<Button>(getString("cancel"), styles::DANGER_BACK_BUTTON));
+    _backButton = addChild(make<Button>(getString("cancel"), styles::SEARCH_BACK_BUTTON));
     _backButton->setName("search_back_btn");
     _backButton->setWidth(BACK_BUTTON_WIDTH);
     listen(*_backButton, TRIGGERED, &BattlePreloader::onTapBack);

@@ -141,8 +141,8 @@ void styleStroke(Button& button, std::string_view color) {
                 buttonLook(up, concat("button_special_down_", color), up + "_disabled", SPECIAL_BUTTON_SCALE9_GRID));
 }
 
-void styleBack(Button& button, std::string_view color, Rect grid) {
-    styleDeep(button, familyLook("button_back", color, grid));
+void styleBack(Button& button, std::string_view color, Rect grid, std::string_view family = "button_back") {
+    styleDeep(button, familyLook(family, color, grid));
     button.setPaddingLeft(GUTTER + SMALL_GUTTER);
 }
 
@@ -229,6 +229,9 @@ void defineButtonStyles(StyleRegistry& registry) {
                             [](Button& button) { styleBack(button, "blue", BACK_BUTTON_SCALE9_GRID); });
     registry.define<Button>(styles::DANGER_BACK_BUTTON,
                             [](Button& button) { styleBack(button, "red", DANGER_BACK_BUTTON_SCALE9_GRID); });
+    registry.define<Button>(styles::SEARCH_BACK_BUTTON, [](Button& button) {
+        styleBack(button, "red", DANGER_BACK_BUTTON_SCALE9_GRID, "search_back");
+    });
     registry.define<Button>(styles::ORANGE_WIREFRAME_BUTTON, styleWireframe);
     registry.define<Button>(styles::CHALLENGE_HEADER_BUTTON, styleChallengeHeader);
     registry.define<Button>(styles::QUIET_BUTTON, styleQuiet);

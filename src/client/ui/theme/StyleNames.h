@@ -34,6 +34,8 @@ inline constexpr const char* SPECIAL_OFFER_BUTTON = "CUSTOM_STYLE_NAME_SPECIAL_O
 // Other buttons.
 inline constexpr const char* BACK_BUTTON = "CUSTOM_STYLE_NAME_BACK_BUTTON";
 inline constexpr const char* DANGER_BACK_BUTTON = "CUSTOM_STYLE_NAME_DANGER_BACK_BUTTON";
+/// The same, drawn from the search's own pages.
+inline constexpr const char* SEARCH_BACK_BUTTON = "CUSTOM_STYLE_NAME_SEARCH_BACK_BUTTON";
 inline constexpr const char* ORANGE_WIREFRAME_BUTTON = "CUSTOM_STYLE_NAME_ORANGE_WIREFRAME_BUTTON";
 inline constexpr const char* TRANSPARENT_BUTTON = "CUSTOM_STYLE_NAME_TRANSPARENT_BUTTON";
 inline constexpr const char* SIMPLE_TOGGLE_BUTTON = "CUSTOM_STYLE_NAME_SIMPLE_TOGGLE_BUTTON";
