@@ -12,6 +12,7 @@
 namespace brannoc::BattlePassRules {
 namespace {
 
+constexpr std::int64_t MAX_INTEGER = MAX_FEATURE_ID;
 constexpr int MAX_GIFT = 1'000'000;
 
 bool validSeason(const PassSeason& season) {
@@ -89,25 +90,9 @@ bool validState(const PassStateRecord& state) {
 
 }  // namespace
 
-bool integer(const Value& value, std::int64_t minimum, std::int64_t maximum) {
-    return value.isInteger() && value.asInt64() >= minimum && value.asInt64() <= maximum;
-}
-
 std::optional<PassStateRecord> state(const Value& document) {
     std::optional<PassStateRecord> read = readPassState(document);
     return read && validState(*read) ? read : std::nullopt;
-}
-
-bool validState(const Value& document) {
-    return state(document).has_value();
-}
-
-bool validReceipt(const Value& document) {
-    return receipt(document).has_value();
-}
-
-bool validClanGiftReceipt(const Value& document) {
-    return clanGiftReceipt(document).has_value();
 }
 
 std::optional<PassClaimReceipt> receipt(const Value& document) {

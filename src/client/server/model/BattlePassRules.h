@@ -8,17 +8,9 @@
 
 namespace brannoc::BattlePassRules {
 
-inline constexpr std::int64_t MAX_INTEGER = MAX_FEATURE_ID;
-
-/// A whole number within the range; never a numeric text or a flag.
-bool integer(const Value& value, std::int64_t minimum = 0, std::int64_t maximum = MAX_INTEGER);
-
 /// A reward of an unknown type leaves a state valid: it is shown as needing an update. Nothing of a state that fails
 /// its checks.
 std::optional<PassStateRecord> state(const Value& document);
-bool validState(const Value& document);
-bool validReceipt(const Value& receipt);
-bool validClanGiftReceipt(const Value& receipt);
 // Each reads nothing from a receipt that fails its checks, so that nothing acts on one.
 std::optional<PassClaimReceipt> receipt(const Value& receipt);
 std::optional<ClanGiftReceipt> clanGiftReceipt(const Value& receipt);

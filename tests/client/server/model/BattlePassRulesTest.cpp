@@ -24,10 +24,12 @@ constexpr char STATE[] =
 
 using Edits = std::initializer_list<std::pair<const char*, const char*>>;
 
-void expectEachEditRefused(bool (*valid)(const Value&), const std::string& json, Edits edits) {
-    EXPECT_TRUE(valid(parseJson(json)));
+/// The check reads the document whole, and reads nothing of it after each edit.
+template <class Record>
+void expectEachEditRefused(std::optional<Record> (*read)(const Value&), const std::string& json, Edits edits) {
+    EXPECT_TRUE(read(parseJson(json)));
     for (const auto& [from, to] : edits)
-        EXPECT_FALSE(valid(parseJson(replaceFirst(json, from, to)))) << to;
+        EXPECT_FALSE(read(parseJson(replaceFirst(json, from, to)))) << to;
 }
 
 TEST(BattlePassRules, AnUnknownRewardLeavesTheStateUsable) {
@@ -58,7 +60,7 @@ TEST(BattlePassRules, AChestsPreviewIsThatOfItsGrade) {
 }
 
 TEST(BattlePassRules, AStateThatContradictsItselfIsRefused) {
-    expectEachEditRefused(BattlePassRules::validState, STATE,
+    expectEachEditRefused(BattlePassRules::state, STATE,
                           {{R"("available": true)", R"("available": false)"},
                            {R"("enabled": true)", R"("enabled": 1)"},
                            {R"("endsAt": 9)", R"("endsAt": 1)"},
@@ -79,7 +81,7 @@ TEST(BattlePassRules, AStateThatContradictsItselfIsRefused) {
 
 TEST(BattlePassRules, ReceiptsMustBeWhole) {
     expectEachEditRefused(
-        BattlePassRules::validReceipt,
+        BattlePassRules::receipt,
         R"({"rewardId": 7, "replayed": false, "granted": {"coin": 5}, "wildRevision": 2, "wildConversionUnlockLevel": 4,
             "wildCartridges": {"common": 1, "rare": 0, "epic": 0, "legendary": 0}, "wildConversionEnabled": true})",
         {{R"("rewardId": 7)", R"("rewardId": "7")"},
@@ -90,7 +92,7 @@ TEST(BattlePassRules, ReceiptsMustBeWhole) {
          {"epic", "mythic"},
          {R"("replayed": false)", R"("replayed": false, "selectedOption": 3)"}});
     expectEachEditRefused(
-        BattlePassRules::validClanGiftReceipt,
+        BattlePassRules::clanGiftReceipt,
         R"({"purchaseId": 1, "coins": 50, "claimed": true, "replayed": false, "granted": 50, "balance": 70})",
         {{"false", "true"},
          {R"("claimed": true)", R"("claimed": 1)"},
