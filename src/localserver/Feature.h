@@ -17,7 +17,8 @@ protected:
     explicit Feature(Server& server) : _server(server) {}
     ~Feature() = default;
 
-    /// `TypedObject(const Request&)`. Its result is sent as `response`, with KEY_SUCCESS true unless it says otherwise.
+    /// `TypedObject(const Request&)`. Its result is sent as `response`, said to have succeeded unless it says
+    /// otherwise.
     template <typename Handler>
     Route& answer(std::string_view request, std::string_view response, Handler handler) {
         return _server.router().add(request, {std::string(response), bound(handler)});

@@ -6,6 +6,8 @@
 #include "protocol/Common.h"
 #include "protocol/PlayerStats.h"
 
+#include <array>
+
 namespace brannoc {
 
 TypedObject nameChangeQuotaParams(const NameChangeQuota& quota) {
@@ -56,6 +58,10 @@ TypedObject recoveredIdentityParams(const RecoveredIdentity& identity) {
             {KEY_MESSAGE_ID, MESSAGE_ACCOUNT_RECOVERED}};
 }
 
+TypedObject accountMessageParams(std::string_view messageId) {
+    return {{KEY_MESSAGE_ID, messageId}};
+}
+
 TypedObject serverClockParams(std::int64_t now) {
     return {{KEY_TIMESTAMP, now}};
 }
@@ -82,6 +88,10 @@ TypedObject nameReportAnswerParams(const NameReportAnswer& answer) {
     return params.putIf(KEY_REPORT_ID, answer.reportId)
         .put(KEY_REPORT_STATUS, answer.status)
         .putIf(KEY_USERNAME_REPORT_BLOCKED_UNTIL, answer.blockedUntil);
+}
+
+TypedObject nameReportsBlockedParams(std::int64_t blockedUntil) {
+    return {{KEY_USERNAME_REPORT_BLOCKED_UNTIL, blockedUntil}};
 }
 
 std::optional<NameChangeQuota> readNameChangeQuota(const TypedObject& params) {
@@ -142,6 +152,11 @@ NameReportAnswer readNameReportAnswer(const TypedObject& params) {
     return {params.getInt(KEY_TARGET_USER_ID),       params.getString(KEY_TARGET_PLAYER_TAG),
             params.getString(KEY_REPORTED_USERNAME), params.optInt(KEY_REPORT_ID),
             params.getString(KEY_REPORT_STATUS),     params.optLong(KEY_USERNAME_REPORT_BLOCKED_UNTIL)};
+}
+
+WireKeys nameReportEcho() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_TARGET_USER_ID, KEY_TARGET_PLAYER_TAG};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -7,6 +7,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/NameChangeQuota.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -131,11 +132,17 @@ TypedObject passwordRecoveryParams(const PasswordRecoveryRequest& request);
 TypedObject passwordChangeParams(const PasswordChangeRequest& request);
 /// With its text, `MESSAGE_ACCOUNT_RECOVERED`.
 TypedObject recoveredIdentityParams(const RecoveredIdentity& identity);
+/// An answer that says no more than the text of what the server has done, one of the `MESSAGE_ACCOUNT_...`.
+TypedObject accountMessageParams(std::string_view messageId);
 /// The answer to the server's clock, in milliseconds since 1970.
 TypedObject serverClockParams(std::int64_t now);
 /// Nothing where it names no player.
 std::optional<TypedObject> nameReportParams(const NameReport& report);
 TypedObject nameReportAnswerParams(const NameReportAnswer& answer);
+/// What a refusal for too many reports says beside its reason: until when, in milliseconds since 1970.
+TypedObject nameReportsBlockedParams(std::int64_t blockedUntil);
+/// The keys of a report that every answer to it repeats, refusals included: the player that it names.
+WireKeys nameReportEcho();
 
 // Each reads loosely, as the fields of a message read.
 std::optional<NameChangeQuota> readNameChangeQuota(const TypedObject& params);

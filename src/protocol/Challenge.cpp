@@ -7,6 +7,7 @@
 #include "protocol/Rewards.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -229,6 +230,11 @@ std::optional<ChallengeLeaderboard> readChallengeLeaderboard(const Value& data) 
     if (data[CHALLENGE_BOARD_OWN_ENTRY].isObject())
         board.ownEntry = readStanding(data[CHALLENGE_BOARD_OWN_ENTRY]);
     return board;
+}
+
+WireKeys challengeEntryIdentity() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_CHALLENGE_OCCURRENCE_ID};
+    return KEYS;
 }
 
 }  // namespace brannoc

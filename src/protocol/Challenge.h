@@ -5,6 +5,7 @@
 // shares with the pass's (FeatureEnvelope.h).
 
 #include "protocol/RewardAmount.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -73,6 +74,8 @@ inline constexpr char KEY_CHALLENGE_REWARD_ID[] = "rewardId";
 inline constexpr char KEY_CHALLENGE_RUN_ID[] = "runId";
 inline constexpr char KEY_CHALLENGE_TICKET_ID[] = "ticketId";
 inline constexpr char KEY_CHALLENGE_OFFSET[] = "offset";
+/// The fields of an entry that a repeat under the same request id must bring alike: its occurrence.
+WireKeys challengeEntryIdentity();
 
 // What the summary and the other answers share; the rest of the summary's are its own (ChallengeSummary.h).
 inline constexpr char CHALLENGE_SERVER_TIME[] = "serverTime";
@@ -231,26 +234,36 @@ Value challengeLeaderboardDocument(const ChallengeLeaderboard& board);
 /// Nothing unless its entries are a list of at most `CHALLENGE_BOARD_SIZE`.
 std::optional<ChallengeLeaderboard> readChallengeLeaderboard(const Value& data);
 
-// The refusals that the client acts on
-
-/// The only refusal after which an entry or a claim is tried again.
-inline constexpr char CHALLENGE_UNAVAILABLE[] = "challenge_unavailable";
-inline constexpr char CHALLENGE_EVENT_CHANGED[] = "challenge_event_changed";
-inline constexpr char CHALLENGE_LEVEL_REQUIRED[] = "challenge_level_required";
-inline constexpr char CHALLENGE_NO_OPPONENT[] = "challenge_no_eligible_opponent";
-inline constexpr char CHALLENGE_SEARCH_CANCELLED[] = "challenge_search_cancelled";
-// The others, which it shows
-inline constexpr char CHALLENGE_DISABLED[] = "challenge_disabled";
-inline constexpr char CHALLENGE_CLOSED[] = "challenge_closed";
-inline constexpr char CHALLENGE_MATCH_UNRESOLVED[] = "challenge_match_unresolved";
-inline constexpr char CHALLENGE_ENTRY_PAUSED[] = "challenge_entry_paused";
-inline constexpr char CHALLENGE_ENTRY_CLOSED[] = "challenge_entry_closed";
-inline constexpr char CHALLENGE_RUN_IN_PROGRESS[] = "challenge_run_in_progress";
-inline constexpr char CHALLENGE_NOT_ENOUGH_GEMS[] = "challenge_not_enough_gems";
-inline constexpr char CHALLENGE_MATCHMAKING_PAUSED[] = "challenge_matchmaking_paused";
-inline constexpr char CHALLENGE_NO_RUN[] = "challenge_no_run";
-inline constexpr char CHALLENGE_SURRENDER_COOLDOWN[] = "challenge_surrender_cooldown";
-inline constexpr char CHALLENGE_REWARD_MISSING[] = "challenge_reward_missing";
+/// Why the server refused a challenge's request; each name is also the key of its text. The client acts on the first
+/// five: `Unavailable` is the only refusal after which an entry or a claim is tried again, and it also stands for an
+/// answer that cannot be read. It shows the others.
+enum class ChallengeRefusal {
+    Unavailable,
+    EventChanged,
+    LevelRequired,
+    NoOpponent,
+    SearchCancelled,
+    Disabled,
+    Closed,
+    MatchUnresolved,
+    EntryPaused,
+    EntryClosed,
+    RunInProgress,
+    NotEnoughGems,
+    MatchmakingPaused,
+    NoRun,
+    SurrenderCooldown,
+    RewardMissing
+};
+template <>
+struct WireNames<ChallengeRefusal> {
+    static constexpr auto NAMES = wireTable<ChallengeRefusal::RewardMissing>(
+        "challenge_unavailable", "challenge_event_changed", "challenge_level_required",
+        "challenge_no_eligible_opponent", "challenge_search_cancelled", "challenge_disabled", "challenge_closed",
+        "challenge_match_unresolved", "challenge_entry_paused", "challenge_entry_closed", "challenge_run_in_progress",
+        "challenge_not_enough_gems", "challenge_matchmaking_paused", "challenge_no_run", "challenge_surrender_cooldown",
+        "challenge_reward_missing");
+};
 
 inline constexpr int CHALLENGE_MAX_LOSSES = 3;
 inline constexpr int CHALLENGE_REWARD_PAGE = 100;

@@ -4,6 +4,8 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 
+#include <array>
+
 namespace brannoc {
 
 TypedObject diagnosticReportRequest(const DiagnosticReport& report) {
@@ -26,6 +28,11 @@ TypedObject diagnosticReportAnswerFields(const DiagnosticReportAnswer& answer) {
 
 DiagnosticReportAnswer readDiagnosticReportAnswer(const TypedObject& answer) {
     return {answer.getBool(KEY_SUCCESS), answer.getInt(KEY_BATTLE_ID), answer.getLong(KEY_DIAGNOSTIC_REPORT_ID)};
+}
+
+WireKeys diagnosticReportEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_BATTLE_ID};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -2,6 +2,8 @@
 
 // The report that a player sends about a battle that went wrong, and the server's answer.
 
+#include "protocol/WireKeys.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ inline constexpr char KEY_DIAGNOSTIC_DATA[] = "key_diagnostic_data";
 inline constexpr char KEY_DIAGNOSTIC_CATEGORY[] = "key_diagnostic_category";
 inline constexpr char KEY_DIAGNOSTIC_DESCRIPTION[] = "key_diagnostic_description";
 inline constexpr char KEY_CLIENT_BUILD[] = "key_client_build";
+/// The key of a report that every answer to it repeats, refusals included: its battle.
+WireKeys diagnosticReportEcho();
 
 /// A battle's report with the file that the client kept of it.
 struct DiagnosticReport {

@@ -4,6 +4,8 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 
+#include <array>
+
 namespace brannoc {
 
 TypedObject featureEnvelopeFields(const FeatureEnvelope& envelope) {
@@ -27,6 +29,11 @@ FeatureEnvelope readFeatureEnvelope(const TypedObject& params) {
             .data = success ? tryParseJson(params.getString(FEATURE_DATA)) : Value(),
             .token = params.getString(FEATURE_TOKEN),
             .reason = success ? "" : params.getString(KEY_REASON_CODE)};
+}
+
+WireKeys featureRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{FEATURE_TOKEN};
+    return KEYS;
 }
 
 }  // namespace brannoc

@@ -5,6 +5,7 @@
 // documents inside it are its own.
 
 #include "platform/core/Value.h"
+#include "protocol/WireKeys.h"
 
 #include <string>
 
@@ -33,5 +34,7 @@ FeatureEnvelope readFeatureEnvelope(const TypedObject& params);
 
 inline constexpr char FEATURE_DATA[] = "data";
 inline constexpr char FEATURE_TOKEN[] = "token";
+/// The key of a request that every answer to it repeats, refusals included: its token.
+WireKeys featureRequestEcho();
 
 }  // namespace brannoc

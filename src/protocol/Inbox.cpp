@@ -9,6 +9,7 @@
 #include "protocol/ReadNested.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brannoc {
 namespace {
@@ -178,6 +179,16 @@ Value campaignSegmentDocument(const CampaignSegment& segment) {
                           {SEGMENT_MIN_VERSION, segment.minVersion},
                           {SEGMENT_MAX_VERSION, segment.maxVersion},
                           {SEGMENT_FINISHED_TUTORIAL, segment.finishedTutorial}});
+}
+
+WireKeys inboxMessageEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_CAMPAIGN_ID};
+    return KEYS;
+}
+
+WireKeys campaignRequestEcho() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_ACTION};
+    return KEYS;
 }
 
 }  // namespace brannoc

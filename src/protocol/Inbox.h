@@ -5,6 +5,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/ClanKinds.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -255,5 +256,10 @@ inline constexpr char KEY_MESSAGE_TYPE[] = "key_message_type";
 inline constexpr char KEY_CAN_ACCEPT[] = "key_can_accept";
 inline constexpr char KEY_CAN_REJECT[] = "key_can_reject";
 inline constexpr char KEY_MATCH_COUNT[] = "key_match_count";
+
+/// The key of a mark's and a claim's request that every answer to it repeats, refusals included: the message.
+WireKeys inboxMessageEcho();
+/// The key of an admin's campaign request that every answer to it repeats, refusals included: what it asked.
+WireKeys campaignRequestEcho();
 
 }  // namespace brannoc

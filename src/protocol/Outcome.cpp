@@ -30,4 +30,8 @@ TypedObject outcomeFields(const Outcome& outcome) {
         .putIf(KEY_REASON_CODE, textUnlessEmpty(outcome.reasonCode));
 }
 
+TypedObject& putSuccessUnlessSaid(TypedObject& answer) {
+    return answer.has(KEY_SUCCESS) ? answer : answer.put(KEY_SUCCESS, true);
+}
+
 }  // namespace brannoc

@@ -26,5 +26,7 @@ struct Outcome {
 
 /// Its success, then those of its texts that are not empty.
 TypedObject outcomeFields(const Outcome& outcome);
+/// Says, after the answer's own fields, that an answer which does not say whether it succeeded did.
+TypedObject& putSuccessUnlessSaid(TypedObject& answer);
 
 }  // namespace brannoc

@@ -2,6 +2,8 @@
 
 #include "platform/core/Value.h"
 
+#include <array>
+
 namespace brannoc {
 
 ReviewDocument readReviewDocument(const Value& document) {
@@ -67,6 +69,16 @@ ReviewStepAnswer readReviewAnswer(const TypedObject& params) {
     return {.action = params.getString(KEY_REVIEW_ACTION),
             .requestId = params.getString(KEY_REVIEW_REQUEST_ID),
             .state = readReviewState(params)};
+}
+
+WireKeys reviewRequestEcho() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_REVIEW_ACTION, KEY_REVIEW_REQUEST_ID};
+    return KEYS;
+}
+
+WireKeys reviewStepIdentity() {
+    static constexpr std::array<std::string_view, 2> KEYS{KEY_REVIEW_ACTION, KEY_REVIEW_PROMPT_ID};
+    return KEYS;
 }
 
 }  // namespace brannoc

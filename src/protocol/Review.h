@@ -4,6 +4,7 @@
 // so does the answer to each of the player's steps, under `KEY_REVIEW_STATE`.
 
 #include "platform/net/TypedObject.h"
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
 #include <cstdint>
@@ -109,6 +110,10 @@ inline constexpr char KEY_REVIEW_STATE[] = "key_review_state";
 inline constexpr char KEY_REVIEW_ACTION[] = "action";
 inline constexpr char KEY_REVIEW_REQUEST_ID[] = "requestId";
 inline constexpr char KEY_REVIEW_PROMPT_ID[] = "promptId";
+/// The keys of a step's request that every answer to it repeats, refusals included.
+WireKeys reviewRequestEcho();
+/// The fields of a step that a repeat under the same request id must bring alike: the action and the prompt.
+WireKeys reviewStepIdentity();
 inline constexpr char KEY_REVIEW_LEGACY_PROMPTED[] = "legacyPrompted";
 
 // Why a step is refused

@@ -7,6 +7,7 @@
 #include "protocol/Reading.h"
 #include "protocol/Session.h"
 
+#include <array>
 #include <cstdio>
 
 namespace brannoc {
@@ -173,6 +174,11 @@ TypedObject supportAnswerFields(const SupportAnswer& answer, SupportAction actio
 
 Value readSupportPayload(const TypedObject& params) {
     return params.getJson(KEY_SUPPORT_PAYLOAD);
+}
+
+WireKeys supportWriteIdentity() {
+    static constexpr std::array<std::string_view, 1> KEYS{KEY_SUPPORT_PAYLOAD};
+    return KEYS;
 }
 
 }  // namespace brannoc

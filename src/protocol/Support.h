@@ -4,6 +4,7 @@
 // carries a JSON document under `KEY_SUPPORT_PAYLOAD`, and the answer one under the same name, which repeats the
 // request's id.
 
+#include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 #include "protocol/WireWord.h"
 
@@ -144,6 +145,8 @@ TypedObject supportAnswerFields(const SupportAnswer& answer, SupportAction actio
 Value readSupportPayload(const TypedObject& params);
 
 inline constexpr char KEY_SUPPORT_PAYLOAD[] = "payload";
+/// The field of a write that a repeat under the same request id must bring alike: the whole document.
+WireKeys supportWriteIdentity();
 
 // The request's document
 inline constexpr char SUPPORT_REQUEST_ACTION[] = "action";

@@ -23,5 +23,15 @@ TEST(OutcomeTest, AnOutcomeReadsBackAsItWasWritten) {
     EXPECT_FALSE(Outcome::readPresumingSuccess(written).success);
 }
 
+// An answer that says nothing of its success succeeded, said after its own fields; one that says keeps its word.
+TEST(OutcomeTest, OnlyAnAnswerThatDoesNotSayIsMarkedAsASuccess) {
+    TypedObject silent{{KEY_MESSAGE_ID, "account_code_sent"}};
+    EXPECT_EQ(layoutOf(putSuccessUnlessSaid(silent)), "key_message_id:8 key_success:1");
+
+    const TypedObject refused = outcomeFields({.success = false, .reasonCode = "challenge_closed"});
+    TypedObject answered = refused;
+    EXPECT_EQ(putSuccessUnlessSaid(answered), refused);
+}
+
 }  // namespace
 }  // namespace brannoc

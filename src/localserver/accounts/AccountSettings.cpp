@@ -5,7 +5,6 @@
 #include "localserver/player/Players.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/Player.h"
 #include "protocol/SignIn.h"
 #include "protocol/Tutorial.h"
@@ -50,7 +49,7 @@ TypedObject AccountSettings::setPassword(const Request& request) {
     const PasswordChangeRequest change = readPasswordChangeRequest(request.params);
     require(_accounts.provePassword(request.user, change.passwordMd5), "account_password_wrong");
     _accounts.setPassword(request.user, change.newPasswordMd5);
-    return {{KEY_MESSAGE_ID, MESSAGE_ACCOUNT_PASSWORD_SET}};
+    return accountMessageParams(MESSAGE_ACCOUNT_PASSWORD_SET);
 }
 
 void AccountSettings::changeLanguage(const Request& request) {

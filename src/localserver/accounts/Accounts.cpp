@@ -90,11 +90,6 @@ UserId Accounts::named(std::string_view word) {
     return user;
 }
 
-TypedObject Accounts::identity(UserId user) {
-    const Account& account = get(user);
-    return {{KEY_DB_USER_ID, account.id}, {KEY_DB_USERNAME, account.name}, {KEY_PLAYER_TAG, account.tag}};
-}
-
 bool Accounts::isBanned(UserId user) {
     const std::optional<Ban>& ban = get(user).ban;
     return ban && (ban->until == 0 || ban->until > now());

@@ -72,8 +72,6 @@ public:
     /// The USER of an operator's command: an id, a #tag, a name, or "me" for whoever signed in last. Refuses others.
     UserId named(std::string_view word);
 
-    /// KEY_DB_USER_ID, KEY_DB_USERNAME and KEY_PLAYER_TAG.
-    TypedObject identity(UserId user);
     void requireAdmin(UserId user) { require(get(user).admin, "admin_required"); }
     bool isBanned(UserId user);
 

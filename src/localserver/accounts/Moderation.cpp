@@ -1,7 +1,6 @@
 #include "localserver/accounts/Moderation.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/ActionKeys.h"
 #include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
@@ -20,8 +19,7 @@ constexpr char TABLES[] = R"(
 
 Moderation::Moderation(Server& server) : Feature(server) {
     db().define(TABLES);
-    answer(REQ_REPORT_USERNAME, CMD_REPORT_USERNAME, &Moderation::reportName)
-        .echo({KEY_TARGET_USER_ID, KEY_TARGET_PLAYER_TAG});
+    answer(REQ_REPORT_USERNAME, CMD_REPORT_USERNAME, &Moderation::reportName).echo(nameReportEcho());
     on(hooks().validationAnswer,
        [this](UserId user, SignInAnswer& answer) { answer.usernameReportBlockedUntil = reportsBlockedUntil(user); });
 
@@ -37,7 +35,7 @@ TypedObject Moderation::reportName(const Request& request) {
     const UserId user = _accounts.target(report.targetUserId, report.targetPlayerTag);
     require(user && user != request.user, "account_report_invalid");
     if (const Millis until = reportsBlockedUntil(request.user))
-        throw Refusal("account_too_many_attempts", {{KEY_USERNAME_REPORT_BLOCKED_UNTIL, until}});
+        throw Refusal("account_too_many_attempts", nameReportsBlockedParams(until));
 
     const Account& target = _accounts.get(user);
     const std::string reason = cutToLength(report.reasonCode, MAX_REASON_LENGTH);

@@ -5,7 +5,6 @@
 #include "platform/core/Files.h"
 #include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
-#include "protocol/AnswerKeys.h"
 
 namespace brannoc::localserver {
 namespace {
@@ -69,7 +68,7 @@ TypedObject Recovery::submitAddress(const Request& request) {
                     db().nextId("mail")};
     writeFile(mailFile(verification.mail), concat("To: ", address, "\nSubject: Your Brannoc code\n\n", BEFORE_CODE,
                                                   code, ". It is good for ", CODE_LIFETIME / MINUTE_MS, " minutes.\n"));
-    return {{KEY_MESSAGE_ID, MESSAGE_ACCOUNT_CODE_SENT}};
+    return accountMessageParams(MESSAGE_ACCOUNT_CODE_SENT);
 }
 
 TypedObject Recovery::bind(const Request& request) {
@@ -77,7 +76,7 @@ TypedObject Recovery::bind(const Request& request) {
     if (const auto failed = checkCode(request, verification, EmailPurpose::Bind))
         return *failed;
     _accounts.setEmail(request.user, addressOf(verification.email));
-    return {{KEY_MESSAGE_ID, MESSAGE_ACCOUNT_EMAIL_BOUND}};
+    return accountMessageParams(MESSAGE_ACCOUNT_EMAIL_BOUND);
 }
 
 TypedObject Recovery::recoverByCode(const Request& request) {

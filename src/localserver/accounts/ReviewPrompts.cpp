@@ -14,7 +14,7 @@ constexpr char ACCEPTED[] = "accepted";
 }  // namespace
 
 ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
-    answer(REQ_REVIEW_STATE, CMD_REVIEW_STATE, &ReviewPrompts::update).echo({KEY_REVIEW_ACTION, KEY_REVIEW_REQUEST_ID});
+    answer(REQ_REVIEW_STATE, CMD_REVIEW_STATE, &ReviewPrompts::update).echo(reviewRequestEcho());
     on(hooks().statsAnswer,
        [this](UserId user, TypedObject& stats) { stats.merge(reviewStateParams(describe(user))); });
     command("review USER", "Tells how a player has answered the invitation to review the game.",
@@ -25,7 +25,7 @@ ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
 
 TypedObject ReviewPrompts::update(const Request& request) {
     const ReviewRequest step = readReviewRequest(request.params);
-    once(request, step.requestId, {KEY_REVIEW_ACTION, KEY_REVIEW_PROMPT_ID}, [&] {
+    once(request, step.requestId, reviewStepIdentity(), [&] {
         apply(request.user, step);
         return TypedObject();
     });

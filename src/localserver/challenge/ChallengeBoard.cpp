@@ -5,6 +5,7 @@
 #include "localserver/player/Residents.h"
 #include "localserver/profiles/Profiles.h"
 #include "protocol/Challenge.h"
+#include "protocol/FeatureEnvelope.h"
 
 #include <algorithm>
 
@@ -22,14 +23,14 @@ constexpr int LONGEST_PAUSE_MINUTES = 10 * 60;
 
 ChallengeBoard::ChallengeBoard(Server& server) : Feature(server) {
     answer(REQ_CHALLENGE_LEADERBOARD, CMD_CHALLENGE_LEADERBOARD, &ChallengeBoard::leaderboard)
-        .echo({KEY_CHALLENGE_TOKEN});
+        .echo(featureRequestEcho());
     on(feature<Profiles>().honouring,
        [this](UserId user, ProfileAchievements& achievements) { achievements.challenges = honours(user); });
 }
 
 TypedObject ChallengeBoard::leaderboard(const Request& request) {
     const std::int64_t id = readChallengeRequest(request.params).occurrenceId;
-    require(id >= 1 && id <= feature<Challenges>().occurrence().id, CHALLENGE_EVENT_CHANGED);
+    require(id >= 1 && id <= feature<Challenges>().occurrence().id, ChallengeRefusal::EventChanged);
     const auto occurrence = ChallengeOccurrence::numbered(data("challenge"), static_cast<int>(id));
     ChallengeLeaderboard board{
         .occurrenceId = id, .finalized = now() >= occurrence.finalAt, .endsAt = occurrence.endsAt};

@@ -13,7 +13,7 @@ class ChallengeBoard final : public Feature {
 public:
     explicit ChallengeBoard(Server& server);
 
-    /// What a profile shows as KEY_CHALLENGE_RECORD: the best run, and the places won in final rankings.
+    /// What a profile shows of the player's challenges: the best run, and the places won in final rankings.
     std::vector<ChallengeAchievement> honours(UserId user);
 
 private:

@@ -18,10 +18,10 @@ constexpr std::size_t MAX_TICKET_ID_LENGTH = 96;
 }  // namespace
 
 ChallengeQueue::ChallengeQueue(Server& server) : Feature(server) {
-    answer(REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN, &ChallengeQueue::join).echo({KEY_CHALLENGE_TOKEN});
-    answer(REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL, &ChallengeQueue::leave).echo({KEY_CHALLENGE_TOKEN});
+    answer(REQ_CHALLENGE_QUEUE_JOIN, CMD_CHALLENGE_QUEUE_JOIN, &ChallengeQueue::join).echo(featureRequestEcho());
+    answer(REQ_CHALLENGE_QUEUE_CANCEL, CMD_CHALLENGE_QUEUE_CANCEL, &ChallengeQueue::leave).echo(featureRequestEcho());
     answer(REQ_CHALLENGE_QUEUE_HEARTBEAT, CMD_CHALLENGE_QUEUE_HEARTBEAT, &ChallengeQueue::heartbeat)
-        .echo({KEY_CHALLENGE_TOKEN});
+        .echo(featureRequestEcho());
     on(hooks().signedOut, [this](UserId user) { _tickets.erase(user); });
     every(UPDATE_INTERVAL, [this] { update(); });
     faults().declare(EMPTY_QUEUE_FAULT, "No bot steps in for those who wait in the challenge's queue.");
@@ -30,10 +30,10 @@ ChallengeQueue::ChallengeQueue(Server& server) : Feature(server) {
 TypedObject ChallengeQueue::join(const Request& request) {
     const ChallengeRequest asked = readChallengeRequest(request.params);
     const std::string& id = asked.ticketId;
-    require(!id.empty() && id.size() <= MAX_TICKET_ID_LENGTH, CHALLENGE_UNAVAILABLE);
+    require(!id.empty() && id.size() <= MAX_TICKET_ID_LENGTH, ChallengeRefusal::Unavailable);
     const StoredRun run = feature<Challenges>().requirePlayableRun(request.user, asked.occurrenceId);
-    require(run.id == asked.runId, CHALLENGE_NO_RUN);
-    require(!feature<Surrenders>().isBlocked(request.user), CHALLENGE_SURRENDER_COOLDOWN);
+    require(run.id == asked.runId, ChallengeRefusal::NoRun);
+    require(!feature<Surrenders>().isBlocked(request.user), ChallengeRefusal::SurrenderCooldown);
     _tickets[request.user] = {id, asked.token, run.occurrence, run.id, uptime(), uptime()};
     return Challenges::answerWith(
         challengeTicketDocument({.id = id, .matched = false, .queueExpiresAt = now() + limit("expirySeconds")}));
@@ -50,7 +50,7 @@ TypedObject ChallengeQueue::leave(const Request& request) {
 
 TypedObject ChallengeQueue::heartbeat(const Request& request) {
     Ticket* ticket = ticketOf(request);
-    require(ticket != nullptr, CHALLENGE_SEARCH_CANCELLED);
+    require(ticket != nullptr, ChallengeRefusal::SearchCancelled);
     ticket->heardAt = uptime();
     return Challenges::answerWith(challengeTicketDocument({.id = ticket->id}));
 }
@@ -66,7 +66,7 @@ void ChallengeQueue::update() {
     for (const auto& [user, ticket] : std::map(_tickets)) {
         if (ticket.matched)
             continue;
-        if (const std::string reason = obstacle(user, ticket); !reason.empty()) {
+        if (const WireWord<ChallengeRefusal> reason = obstacle(user, ticket); !reason.empty()) {
             drop(user, reason);
         } else if (waiting.push_back(user); waiting.size() == 2) {
             startBattle(std::exchange(waiting, {}));
@@ -77,22 +77,22 @@ void ChallengeQueue::update() {
         startBattle(waiting);
 }
 
-std::string ChallengeQueue::obstacle(UserId user, const Ticket& ticket) {
+WireWord<ChallengeRefusal> ChallengeQueue::obstacle(UserId user, const Ticket& ticket) {
     if (uptime() - ticket.heardAt > limit("silenceSeconds") || feature<Battles>().matchOf(user))
-        return CHALLENGE_SEARCH_CANCELLED;
+        return ChallengeRefusal::SearchCancelled;
     if (uptime() - ticket.joinedAt >= limit("expirySeconds"))
-        return CHALLENGE_NO_OPPONENT;
+        return ChallengeRefusal::NoOpponent;
     try {
         feature<Challenges>().requirePlayableRun(user, ticket.occurrence);
         return {};
     } catch (const Refusal& refusal) {
-        return refusal.what();
+        return WireWord<ChallengeRefusal>::read(refusal.what());
     }
 }
 
-void ChallengeQueue::drop(UserId user, std::string_view reason) {
+void ChallengeQueue::drop(UserId user, const WireWord<ChallengeRefusal>& reason) {
     send(user, CMD_CHALLENGE_QUEUE_JOIN,
-         featureEnvelopeFields({.token = _tickets.at(user).token, .reason = std::string(reason)}));
+         featureEnvelopeFields({.token = _tickets.at(user).token, .reason = std::string(reason.word())}));
     _tickets.erase(user);
 }
 

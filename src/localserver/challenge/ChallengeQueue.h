@@ -3,6 +3,8 @@
 // The challenge's own queue. Two people who wait are paired at once; one who waits alone soon meets a bot.
 
 #include "localserver/Feature.h"
+#include "protocol/Challenge.h"
+#include "protocol/WireWord.h"
 
 namespace brannoc::localserver {
 
@@ -30,8 +32,9 @@ private:
     Ticket* ticketOf(const Request& request);
     void update();
     /// Why the ticket can wait no longer; empty if it can.
-    std::string obstacle(UserId user, const Ticket& ticket);
-    void drop(UserId user, std::string_view reason);
+    /// Nothing where the ticket may go on waiting.
+    WireWord<ChallengeRefusal> obstacle(UserId user, const Ticket& ticket);
+    void drop(UserId user, const WireWord<ChallengeRefusal>& reason);
     void startBattle(const std::vector<UserId>& people);
     Millis limit(std::string_view name) const;
     /// Waiting is timed by the timers' clock, which the operator does not move.

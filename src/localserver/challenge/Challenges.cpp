@@ -18,6 +18,8 @@ namespace brannoc::localserver {
 namespace {
 
 constexpr char SWITCHES[] = "all";
+/// The key of the run in an entry's receipt, as stored receipts hold it.
+constexpr char RECEIPT_RUN[] = "runId";
 constexpr Millis PHASE_CHECK_INTERVAL = 10 * SECOND_MS;
 
 // A reward's contents are NULL until it is claimed.
@@ -49,11 +51,11 @@ Challenges::Challenges(Server& server) : Feature(server), _players(feature<Playe
     db().define(TABLES);
     answer(REQ_CHALLENGE_SUMMARY, CMD_CHALLENGE_SUMMARY, [this](const Request& request) {
         return answerWith(challengeSummaryDocument(summary(request.session, request.user)));
-    }).echo({KEY_CHALLENGE_TOKEN});
-    answer(REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE, &Challenges::state).echo({KEY_CHALLENGE_TOKEN});
-    answer(REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER, &Challenges::enter).echo({KEY_CHALLENGE_TOKEN});
-    answer(REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS, &Challenges::rewards).echo({KEY_CHALLENGE_TOKEN});
-    answer(REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM, &Challenges::claim).echo({KEY_CHALLENGE_TOKEN});
+    }).echo(featureRequestEcho());
+    answer(REQ_CHALLENGE_STATE, CMD_CHALLENGE_STATE, &Challenges::state).echo(featureRequestEcho());
+    answer(REQ_CHALLENGE_ENTER, CMD_CHALLENGE_ENTER, &Challenges::enter).echo(featureRequestEcho());
+    answer(REQ_CHALLENGE_REWARDS, CMD_CHALLENGE_REWARDS, &Challenges::rewards).echo(featureRequestEcho());
+    answer(REQ_CHALLENGE_CLAIM, CMD_CHALLENGE_CLAIM, &Challenges::claim).echo(featureRequestEcho());
 
     on(hooks().battleFinished, &Challenges::onBattleFinished);
     on(hooks().signedOut, [this](UserId user) { _watchers.erase(user); });
@@ -123,32 +125,32 @@ void Challenges::announce(bool always) {
 
 TypedObject Challenges::enter(const Request& request) {
     const ChallengeRequest asked = readChallengeRequest(request.params);
-    const TypedObject entered = once(request, asked.requestId, {KEY_CHALLENGE_OCCURRENCE_ID}, [&] {
-        return TypedObject{{KEY_CHALLENGE_RUN_ID, startRun(request.user, asked.occurrenceId)}};
+    const TypedObject entered = once(request, asked.requestId, challengeEntryIdentity(), [&] {
+        return TypedObject{{RECEIPT_RUN, startRun(request.user, asked.occurrenceId)}};
     });
-    return answerWith(challengeEntryDocument({.run = describe(run(entered.getLong(KEY_CHALLENGE_RUN_ID))),
+    return answerWith(challengeEntryDocument({.run = describe(run(entered.getLong(RECEIPT_RUN))),
                                               .participation = participation(request.user),
                                               .serverTime = now(),
                                               .balances = balances(request.user)}));
 }
 
 void Challenges::requireOpen(UserId user, std::int64_t occurrenceId) {
-    require(_switches.get(SWITCHES).enabled, CHALLENGE_DISABLED);
-    require(occurrenceId == occurrence().id, CHALLENGE_EVENT_CHANGED);
-    require(now() >= occurrence().startsAt && now() < occurrence().endsAt, CHALLENGE_CLOSED);
-    require(_players.level(user) >= rules().minimumLevel, CHALLENGE_LEVEL_REQUIRED);
-    require(!isFighting(user), CHALLENGE_MATCH_UNRESOLVED);
+    require(_switches.get(SWITCHES).enabled, ChallengeRefusal::Disabled);
+    require(occurrenceId == occurrence().id, ChallengeRefusal::EventChanged);
+    require(now() >= occurrence().startsAt && now() < occurrence().endsAt, ChallengeRefusal::Closed);
+    require(_players.level(user) >= rules().minimumLevel, ChallengeRefusal::LevelRequired);
+    require(!isFighting(user), ChallengeRefusal::MatchUnresolved);
 }
 
 std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
-    require(_switches.get(SWITCHES).entry, CHALLENGE_ENTRY_PAUSED);
-    require(now() < occurrence().endsAt - rules().entryCutoffMinutes * MINUTE_MS, CHALLENGE_ENTRY_CLOSED);
-    require(!activeRun(user), CHALLENGE_RUN_IN_PROGRESS);
+    require(_switches.get(SWITCHES).entry, ChallengeRefusal::EntryPaused);
+    require(now() < occurrence().endsAt - rules().entryCutoffMinutes * MINUTE_MS, ChallengeRefusal::EntryClosed);
+    require(!activeRun(user), ChallengeRefusal::RunInProgress);
     const std::size_t attempts = runsOf(user).size();
     if (attempts > 0) {
         const int price = rules().retryGems;
-        require(_players.get(user).gems >= price, CHALLENGE_NOT_ENOUGH_GEMS);
+        require(_players.get(user).gems >= price, ChallengeRefusal::NotEnoughGems);
         _players.spendGems(user, price);
     }
     return db().insert("INSERT INTO challenge_runs (user, occurrence, attempt, changed_at) VALUES (?, ?, ?, ?)", user,
@@ -157,9 +159,9 @@ std::int64_t Challenges::startRun(UserId user, std::int64_t occurrenceId) {
 
 StoredRun Challenges::requirePlayableRun(UserId user, std::int64_t occurrenceId) {
     requireOpen(user, occurrenceId);
-    require(_switches.get(SWITCHES).matchmaking, CHALLENGE_MATCHMAKING_PAUSED);
+    require(_switches.get(SWITCHES).matchmaking, ChallengeRefusal::MatchmakingPaused);
     const std::optional<StoredRun> active = activeRun(user);
-    require(active.has_value(), CHALLENGE_NO_RUN);
+    require(active.has_value(), ChallengeRefusal::NoRun);
     return *active;
 }
 
@@ -261,7 +263,7 @@ TypedObject Challenges::claim(const Request& request) {
     const std::int64_t id = readChallengeRequest(request.params).rewardId;
     const std::optional<Row> reward = db().first(
         "SELECT chest, doubled, contents FROM challenge_rewards WHERE id = ? AND user = ?", id, request.user);
-    require(reward.has_value(), CHALLENGE_REWARD_MISSING);
+    require(reward.has_value(), ChallengeRefusal::RewardMissing);
     const std::string contents =
         reward->isNull(2) ? openChest(request.user, reward->integer(0), reward->flag(1)) : reward->text(2);
     db().run("UPDATE challenge_rewards SET contents = ? WHERE id = ?", contents, id);

@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "localserver/frame/Types.h"
 #include "platform/net/TypedObject.h"
+#include "protocol/WireNames.h"
 
 namespace brannoc::localserver {
 
@@ -38,6 +40,13 @@ struct Rejection : Refusal {
 inline void require(bool condition, std::string_view code) {
     if (!condition)
         throw Refusal(code);
+}
+
+/// With a word of the closed set of a feature's refusals as the code.
+template <typename Code>
+requires std::is_enum_v<Code>
+void require(bool condition, Code code) {
+    require(condition, wireName(code));
 }
 
 /// A failed answer, with the code as both its message id and its reason code. Return it, instead of throwing a

@@ -72,8 +72,7 @@ void Router::run(const Route& route, const Request& request) {
     if (route._response.empty())
         return;
 
-    if (!answer.has(KEY_SUCCESS))
-        answer.put(KEY_SUCCESS, true);
+    putSuccessUnlessSaid(answer);
     for (const std::string& key : route._echoed) {
         if (request.params.has(key) && !answer.has(key))
             answer.put(key, request.params[key]);

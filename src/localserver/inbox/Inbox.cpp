@@ -52,9 +52,9 @@ InboxCampaign readCampaign(const CampaignRequest& request) {
 
 Inbox::Inbox(Server& server) : Feature(server) {
     answer(REQ_INBOX_SYNC, CMD_INBOX_SYNC, &Inbox::sync);
-    answer(REQ_INBOX_MARK_READ, CMD_INBOX_UPDATE, &Inbox::markRead).echo({KEY_CAMPAIGN_ID});
-    answer(REQ_INBOX_CLAIM, CMD_INBOX_CLAIM, &Inbox::claim).echo({KEY_CAMPAIGN_ID});
-    answer(REQ_ADMIN_INBOX_CAMPAIGN, CMD_ADMIN_INBOX_CAMPAIGN, &Inbox::administer).echo({KEY_ACTION});
+    answer(REQ_INBOX_MARK_READ, CMD_INBOX_UPDATE, &Inbox::markRead).echo(inboxMessageEcho());
+    answer(REQ_INBOX_CLAIM, CMD_INBOX_CLAIM, &Inbox::claim).echo(inboxMessageEcho());
+    answer(REQ_ADMIN_INBOX_CAMPAIGN, CMD_ADMIN_INBOX_CAMPAIGN, &Inbox::administer).echo(campaignRequestEcho());
     command("mail USER|all TITLE BODY [coin=N] [gem=N] [chest=ID] [link=URL] [for=7d]", "Sends a message to the inbox.",
             &Inbox::mail);
 }

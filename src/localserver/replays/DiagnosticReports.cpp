@@ -22,7 +22,7 @@ DiagnosticReports::DiagnosticReports(Server& server) : Feature(server) {
         "CREATE TABLE IF NOT EXISTS diagnostic_reports (id INTEGER PRIMARY KEY, user INTEGER, battle INTEGER, "
         "category TEXT, description TEXT, build TEXT, document TEXT, UNIQUE (user, battle))");
     answer(REQ_BATTLE_DIAGNOSTIC_REPORT, CMD_BATTLE_DIAGNOSTIC_REPORT, &DiagnosticReports::receive)
-        .echo({KEY_BATTLE_ID});
+        .echo(diagnosticReportEcho());
     command("battle-reports [ID]", "Lists the reported battles, or prints the recording of one report.",
             &DiagnosticReports::show);
 }

@@ -54,7 +54,7 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
         if (!isSupportWrite(action)) {
             answered = read(request.user, *asked);
         } else {
-            const int id = once(request, requestId, {KEY_SUPPORT_PAYLOAD}, [&] {
+            const int id = once(request, requestId, supportWriteIdentity(), [&] {
                                return TypedObject{{WRITTEN_TICKET, write(request.user, *asked)}};
                            }).getInt(WRITTEN_TICKET);
             answered.ticket = describe(ticketOf(request.user, id));

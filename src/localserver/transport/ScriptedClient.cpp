@@ -5,14 +5,22 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Text.h"
 #include "protocol/Account.h"
-#include "protocol/AnswerKeys.h"
-#include "protocol/Common.h"
 #include "protocol/Matchmaking.h"
+#include "protocol/Outcome.h"
 #include "protocol/Rooms.h"
+#include "protocol/SignIn.h"
 
 namespace brannoc::localserver {
 
 using wire::Kind;
+
+namespace {
+
+SignInDevice deviceOf(const std::string& name) {
+    return {.matchmakingProtocol = MATCHMAKING_PROTOCOL, .deviceId = "device of " + name};
+}
+
+}  // namespace
 
 ScriptedClient::ScriptedClient(Server& server, std::string address)
     : _server(server), _session(server.connect(std::move(address))) {
@@ -21,11 +29,15 @@ ScriptedClient::ScriptedClient(Server& server, std::string address)
 }
 
 TypedObject ScriptedClient::signUp(const std::string& name, std::string_view password) {
-    return prove(REQ_USER_SIGNUP, CMD_CREATE_USER, name, password);
+    send(REQ_USER_SIGNUP,
+         signUpParams({.username = name, .passwordMd5 = md5Hex(password), .language = "en", .device = deviceOf(name)}));
+    return proven(CMD_CREATE_USER);
 }
 
 TypedObject ScriptedClient::signIn(const std::string& name, std::string_view password) {
-    return prove(REQ_VALIDATE_CREDENTIALS, CMD_VALIDATE_CREDENTIALS, name, password);
+    send(REQ_VALIDATE_CREDENTIALS,
+         credentialsParams({.username = name, .passwordMd5 = md5Hex(password), .device = deviceOf(name)}));
+    return proven(CMD_VALIDATE_CREDENTIALS);
 }
 
 bool ScriptedClient::isConnected() {
@@ -98,16 +110,10 @@ const TypedObject& ScriptedClient::variables() {
     return _variables;
 }
 
-TypedObject ScriptedClient::prove(std::string_view request, std::string_view response, const std::string& name,
-                                  std::string_view password) {
-    send(request, {{KEY_DB_USERNAME, name},
-                   {KEY_PASSWORD, md5Hex(password)},
-                   {KEY_LANGUAGE, "en"},
-                   {KEY_DEVICE_ID, "device of " + name},
-                   {KEY_MATCHMAKING_PROTOCOL, MATCHMAKING_PROTOCOL}});
+TypedObject ScriptedClient::proven(std::string_view response) {
     TypedObject answer = take(response).value_or(TypedObject());
-    if (answer.getBool(KEY_SUCCESS)) {
-        _user = answer.getInt(KEY_DB_USER_ID);
+    if (brannoc::Outcome::read(answer).success) {
+        _user = readSignInAnswer(answer).userId;
         joinLobby();
     }
     return answer;

@@ -51,8 +51,8 @@ public:
     const TypedObject& variables();
 
 private:
-    TypedObject prove(std::string_view request, std::string_view response, const std::string& name,
-                      std::string_view password);
+    /// Takes the answer to a sign-up or a proof.
+    TypedObject proven(std::string_view response);
     void read();
 
     Server& _server;

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(ChallengeTest, OnlyFurtherRunsCostGemsAndARepeatIsFree) {
-    EXPECT_EQ(refusalOf(enter(join("Kid", "level=2"), "a")), CHALLENGE_LEVEL_REQUIRED);
+    EXPECT_EQ(refusalOf(enter(join("Kid", "level=2"), "a")), "challenge_level_required");
     ScriptedClient& ann = join("Ann", "level=8 gems=30");
     EXPECT_EQ(dataOf(enter(ann, "a"))["balances"]["gem"], 30);
     EXPECT_EQ(refusalOf(enter(ann, "b")), "challenge_run_in_progress");

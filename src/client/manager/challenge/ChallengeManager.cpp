@@ -130,7 +130,7 @@ bool ChallengeManager::send(ChallengeAction action, ChallengeRequest values, int
     if (busy(action))
         return false;
     if (!_channel.send(action, {.values = std::move(values), .attempts = attempts})) {
-        fail(action, CHALLENGE_UNAVAILABLE);
+        fail(action, wireName(ChallengeRefusal::Unavailable));
         notify();
         return false;
     }
@@ -138,8 +138,8 @@ bool ChallengeManager::send(ChallengeAction action, ChallengeRequest values, int
     return true;
 }
 
-void ChallengeManager::fail(ChallengeAction action, std::string reason) {
-    _account.reason = std::move(reason);
+void ChallengeManager::fail(ChallengeAction action, std::string_view reason) {
+    _account.reason = reason;
     _account.reasonAction = action;
 }
 
@@ -164,7 +164,7 @@ void ChallengeManager::onAnswer(const ChallengeAnswer& answer) {
             _account.reasonAction.reset();
         }
         if (!accept(answer, asked ? asked->values : ChallengeRequest()))
-            fail(answer.kind, CHALLENGE_UNAVAILABLE);
+            fail(answer.kind, wireName(ChallengeRefusal::Unavailable));
     }
     notify(answer.kind);
 }
@@ -174,9 +174,10 @@ void ChallengeManager::onRefusal(const ChallengeAnswer& answer) {
         cancel();
         _link.queueToken.clear();
     }
-    if (answer.reason != CHALLENGE_SEARCH_CANCELLED)
-        fail(answer.kind, answer.reason == CHALLENGE_NO_OPPONENT ? "no_proper_opponent_found" : answer.reason);
-    if (answer.reason != CHALLENGE_UNAVAILABLE)
+    if (answer.refusal != ChallengeRefusal::SearchCancelled)
+        fail(answer.kind,
+             answer.refusal == ChallengeRefusal::NoOpponent ? "no_proper_opponent_found" : answer.refusal.word());
+    if (answer.refusal != ChallengeRefusal::Unavailable)
         forgetOperation(answer.kind, false);
 }
 
@@ -265,7 +266,7 @@ void ChallengeManager::onDisconnect() {
     _link = {};
     _channel.clear();
     ChallengeBannerManager::instance().select({}, 0, {});
-    fail(State, CHALLENGE_UNAVAILABLE);
+    fail(State, wireName(ChallengeRefusal::Unavailable));
     notify();
 }
 

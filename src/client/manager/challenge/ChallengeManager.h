@@ -139,7 +139,8 @@ private:
     };
 
     bool send(ChallengeAction action, ChallengeRequest values = {}, int attempts = 0);
-    void fail(ChallengeAction action, std::string reason);
+    /// A word of the refusals, or a text of the game's own.
+    void fail(ChallengeAction action, std::string_view reason);
     void notify(std::optional<ChallengeAction> action = std::nullopt);
     void reload();
     bool canPlay() const;

@@ -87,7 +87,7 @@ void ChallengeManager::dropOutdatedEntry() {
     if (!pendingEntry() || journal()[ENTRY_EVENT].asInt64() == state()->occurrenceId)
         return;
     forgetOperation(Enter);
-    _account.reason = CHALLENGE_EVENT_CHANGED;
+    _account.reason = wireName(ChallengeRefusal::EventChanged);
     // It may have been paid for.
     StatsTraffic::instance().requestUserStats();
 }

@@ -21,7 +21,9 @@ using enum ChallengeAction;
 
 ChallengeAnswer readAnswer(ChallengeAction action, const FeatureEnvelope& envelope) {
     const Value& data = envelope.data;
-    ChallengeAnswer answer{FeatureAnswer::read(envelope, std::string(wireName(action)), CHALLENGE_UNAVAILABLE), action};
+    ChallengeAnswer answer{
+        FeatureAnswer::read(envelope, std::string(wireName(action)), wireName(ChallengeRefusal::Unavailable)), action};
+    answer.refusal = WireWord<ChallengeRefusal>::read(answer.reason);
     if (action == Changed) {
         answer.push = readChallengePush(data);
         return answer;

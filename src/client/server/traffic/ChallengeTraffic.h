@@ -6,6 +6,7 @@
 #include "client/server/model/FeatureAnswer.h"
 #include "protocol/Challenge.h"
 #include "protocol/ChallengeSummary.h"
+#include "protocol/WireWord.h"
 
 namespace brannoc {
 
@@ -15,6 +16,8 @@ struct WildCardState;
 /// used. A push is read whether or not it says that it succeeded.
 struct ChallengeAnswer : FeatureAnswer {
     ChallengeAction kind = ChallengeAction::Changed;
+    /// Of a refusal: its reason as a word of the set.
+    WireWord<ChallengeRefusal> refusal;
     std::optional<ChallengeSummary> summary;
     std::optional<ChallengePush> push;
     std::optional<ChallengeState> state;

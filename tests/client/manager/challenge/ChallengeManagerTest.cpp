@@ -129,7 +129,7 @@ TEST_F(ChallengeManagerTest, AnIdOutsideWhatAJsonNumberHoldsIsNeverSent) {
     ASSERT_EQ(challenge.rewards().size(), 1u);
     challenge.claim(challenge.rewards()[0].id);
     EXPECT_TRUE(sent()["claim"].empty());
-    EXPECT_EQ(challenge.reason(), CHALLENGE_UNAVAILABLE);
+    EXPECT_EQ(challenge.reason(), "challenge_unavailable");
 }
 
 // A board's movement is measured against the one last stored for its occurrence, which is kept with that movement and

@@ -61,10 +61,10 @@ std::string text(std::string_view key, double count) {
 
 std::string failure(const ChallengeManager& challenge) {
     const std::string& reason = challenge.reason();
-    if (reason == CHALLENGE_LEVEL_REQUIRED)
+    if (fromWireName<ChallengeRefusal>(reason) == ChallengeRefusal::LevelRequired)
         return unlocksAtLevelText(challenge.minimumLevel());
     if (!reason.empty())
-        return getString(TextManager::hasString(reason) ? reason : CHALLENGE_UNAVAILABLE);
+        return getString(TextManager::hasString(reason) ? reason : wireName(ChallengeRefusal::Unavailable));
     if (challenge.state() && !challenge.enabled())
         return text("disabled");
     return text(challenge.busy(ChallengeAction::State) ? "loading" : "unavailable");
