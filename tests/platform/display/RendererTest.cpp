@@ -769,6 +769,37 @@ TEST_F(RendererTest, APictureOfWhatFramesBeginWithWaitsLongerForWhatItGaveUpSoon
     EXPECT_EQ(heldAfter(2), 2U);
 }
 
+/// A picture of what frames begin with that takes in more of what holds still begins with all that it held, which is
+/// copied from it rather than drawn again: the pages that it was drawn from are not read again, and the pixels are
+/// those that drawing afresh gives.
+TEST_F(RendererTest, APictureThatTakesInMoreCopiesWhatItHeldAndReadsNoneOfItsPagesAgain) {
+    LoadedPage ground(opaqueNoise(200));
+    // Over the stage twice, as a backdrop that reaches beyond it.
+    show(make<Image>(ground.texture))->setScale(2);
+    const auto pulse = show(make<Quad>(20, 20, COLOR_WHITE), 10, 10);
+    pulse->setAlpha(0.5);
+    Frame frame;
+    Bitmap shown;
+    const auto drawFrame = [&] {
+        stage().record(frame);
+        shown = camera->capture(frame);
+        return stage().backdrop().heldCalls();
+    };
+    for (int still = 0; still <= HeldBackdrop::STILL_FRAMES; ++still)
+        drawFrame();
+    pulse->setAlpha(0.6);
+    ASSERT_EQ(drawFrame(), 1U);
+    const int loads = ground.loads;
+    int frames = 0;
+    while (drawFrame() < 2 && frames < 8 * HeldBackdrop::STEADY_FRAMES)
+        ++frames;
+    ASSERT_EQ(stage().backdrop().heldCalls(), 2U);
+    EXPECT_EQ(camera->stats().layersDrawn, 1);
+    EXPECT_EQ(ground.loads, loads);
+    const PictureDifference difference = pictureDifference(paintedAfresh(), shown);
+    EXPECT_LE(difference.largest, 1) << difference.pixels << " pixels";
+}
+
 /// A frame that reads a page both plainly and minified holds it as the slower call needs; the plain one, which covers
 /// the stage, draws its pixels exactly either way, and the minified one as though the page had never been blue-first.
 TEST_F(RendererTest, APageReadPlainlyAndMinifiedInOneFrameIsLoadedOnceAndDrawnRight) {

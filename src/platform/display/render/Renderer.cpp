@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -184,6 +185,22 @@ bool readsTexelForPixel(const DrawList& list, std::size_t firstIndex, const Draw
             return false;
     }
     return true;
+}
+
+/// Whether `list` begins with all of `drawn`'s calls, drawn from the same corners; `drawn` reads none of its pages
+/// itself, `pages` holds what each of its calls read.
+bool begins(const DrawList& list, const DrawList& drawn, const std::vector<std::weak_ptr<TexturePage>>& pages) {
+    if (drawn.calls.empty() || drawn.calls.size() > list.calls.size() || drawn.indices.size() > list.indices.size() ||
+        drawn.vertices.size() > list.vertices.size() || pages.size() != drawn.calls.size())
+        return false;
+    for (std::size_t i = 0; i < drawn.calls.size(); ++i) {
+        DrawCall call = list.calls[i];
+        const std::shared_ptr<TexturePage> page = std::exchange(call.state.page, nullptr);
+        if (pages[i].owner_before(page) || page.owner_before(pages[i]) || call != drawn.calls[i])
+            return false;
+    }
+    return std::equal(drawn.indices.begin(), drawn.indices.end(), list.indices.begin()) &&
+           std::memcmp(drawn.vertices.data(), list.vertices.data(), drawn.vertices.size() * sizeof(DrawVertex)) == 0;
 }
 
 /// A rectangle of whole pixels of the target, and the column and row of the page's texel at its top left.
@@ -375,6 +392,10 @@ struct Renderer::GpuPage {
     /// kept from then on.
     std::uint64_t letGoInFrame = 0;
     bool keptForLayers = false;
+    /// For the picture of what frames begin with, the content that it holds now, without the pages that its calls read,
+    /// which it keeps none of: they are in `drawnPages`.
+    DrawList drawnContent;
+    std::vector<std::weak_ptr<TexturePage>> drawnPages;
 
     bool needsTurning() const { return revision != 0 && !texture.isCoverage() && texture.isBlueFirst() != blueFirst; }
 };
@@ -629,20 +650,43 @@ void Renderer::drawBeginning(const Frame& frame) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
         glViewport(0, 0, frame.width, frame.height);
     };
+    // Nothing can be copied into a window that takes several samples for each pixel.
+    const bool sameTarget = gpuPage.texture.width() == frame.width && gpuPage.texture.height() == frame.height &&
+                            gpuPage.dense == _dense && !gpuPage.needsTurning() &&
+                            (!isWindow || _gpu->windowTakesCopies);
     gpuPage.revision = page->revision();
     gpuPage.dense = _dense;
-    {
+    ++_stats.layersDrawn;
+    // A picture that takes in more of what holds still begins with all that it held: that is copied from it rather than
+    // drawn again, so that neither the pages that it was drawn from, such as the scene's backdrops, nor the picture
+    // itself are loaded beside it, and it is drawn again into the same storage.
+    std::size_t first = sameTarget && begins(layer->content, gpuPage.drawnContent, gpuPage.drawnPages)
+                            ? gpuPage.drawnContent.calls.size()
+                            : 0;
+    if (first > 0) {
+        bindTarget();
+        first = gpuPage.texture.bindAsSource() ? first : 0;
+    }
+    if (first > 0) {
+        glDisable(GL_SCISSOR_TEST);
+        // A window counts its rows from the bottom.
+        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, isWindow ? frame.height : 0, frame.width,
+                          isWindow ? 0 : frame.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
         // What it held goes before its content is read again.
         GlTexture stale;
         gpuPage.texture.swap(stale);
     }
-    ++_stats.layersDrawn;
+    gpuPage.drawnContent = layer->content;
+    gpuPage.drawnPages.clear();
+    for (DrawCall& call : gpuPage.drawnContent.calls)
+        gpuPage.drawnPages.emplace_back(std::exchange(call.state.page, nullptr));
     // Its content is drawn where the frame itself is drawn, which the frame's own first call then covers with the same
     // pixels, a call at a time: each page and layer that it reads is brought up to date as its first call comes, and
     // let go of after its last, before the next is loaded. So the picture is never held beside what it is drawn from,
     // nor are the pictures that it is drawn from, such as a scene's backdrops, held beside each other.
     const std::vector<DrawCall>& calls = layer->content.calls;
-    for (std::size_t call = 0; call < calls.size(); ++call) {
+    for (std::size_t call = first; call < calls.size(); ++call) {
         ++_gpu->drawingHolders;
         prepare(std::span(calls).subspan(call, 1));
         --_gpu->drawingHolders;
