@@ -136,6 +136,14 @@ CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
 SkinChoice readSkinChoice(const TypedObject& params);
 /// The key of an upgrade's and a skin's request that every answer to it repeats, refusals included.
 WireKeys cardRequestEcho();
+/// Why the server refuses an upgrade: the card lacks copies or the player coins, or the card is at its top level. A
+/// refusal for any other reason is none of these.
+enum class UpgradeRefusal { NotEnoughCards, NotEnoughCoins, MaxLevel };
+template <>
+struct WireNames<UpgradeRefusal> {
+    static constexpr auto NAMES =
+        wireTable<UpgradeRefusal::MaxLevel>("not_enough_cards", "not_enough_coins", "max_level");
+};
 TankChoice readTankChoice(const TypedObject& params);
 DeckSave readDeckSave(const TypedObject& params);
 DeckSelection readDeckSelection(const TypedObject& params);

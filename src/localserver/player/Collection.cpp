@@ -48,8 +48,8 @@ TypedObject Collection::upgrade(const Request& request) {
     const battle::UpgradesConfig& upgrades = config().upgrades();
     const int copies = upgrades.requiredCartridges(config().getCartridgeRarity(id), card.level);
     const int xp = upgrades.addedXP(card.level);
-    require(card.level < upgrades.maxCartridgeLevel(), "max_level");
-    require(card.copies >= copies, "not_enough_cards");
+    require(card.level < upgrades.maxCartridgeLevel(), UpgradeRefusal::MaxLevel);
+    require(card.copies >= copies, UpgradeRefusal::NotEnoughCards);
 
     _players.spendCoins(request.user, upgrades.requiredCoins(card.level));
     card.copies -= copies;

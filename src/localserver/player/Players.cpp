@@ -88,7 +88,7 @@ void Players::spendGems(UserId user, int amount) {
 }
 
 void Players::spendCoins(UserId user, int amount) {
-    require(amount >= 0 && get(user).coins >= amount, "not_enough_coins");
+    require(amount >= 0 && get(user).coins >= amount, UpgradeRefusal::NotEnoughCoins);
     edit(user).coins -= amount;
 }
 

@@ -151,6 +151,29 @@ TEST_F(PurchasesTest, RewardsThatWaitedAreToldToTheBuyerOnceGranted) {
     EXPECT_EQ(answer.purchase->fulfillment, FulfillmentState::Granted);
 }
 
+// A purchase's file keeps its members in the order that it has always had, the quote last, and a restarted server
+// quotes a repeated request as it quoted it first.
+TEST_F(PurchasesTest, AStoredPurchaseKeepsItsLayoutAndItsQuote) {
+    ScriptedClient& ann = join("Ann", "gems=200");
+    const TypedObject quoted = prepare(ann, "a", "coins_1");
+    const std::optional<Row> row = server().db().first("SELECT body FROM purchases");
+    ASSERT_TRUE(row);
+    const Value body = parseJson(row->text(0));
+    std::vector<std::string> keys;
+    for (const Value::Member& member : body.members())
+        keys.push_back(member.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "user", "requestId", "token", "sku", "purpose", "context", "stage",
+                                              "revision", "expiresAt", "acknowledged", KEY_QUOTE}));
+
+    restart();
+    ScriptedClient& again = connect();
+    ASSERT_EQ(refusalOf(again.signIn("Ann")), "");
+    const PurchaseAnswer first = readPurchaseAnswer(quoted.toValue());
+    const PurchaseAnswer repeated = readPurchaseAnswer(prepare(again, "a", "coins_1").toValue());
+    ASSERT_TRUE(first.purchase && first.purchase->quote && repeated.purchase);
+    EXPECT_EQ(repeated.purchase->quote, first.purchase->quote);
+}
+
 TEST_F(PurchasesTest, AReferralPaysOnceForEachDevice) {
     ScriptedClient& ann = join("Ann", "level=3 gems=0");
     ScriptedClient& bob = join("Bob", "level=3 gems=0");

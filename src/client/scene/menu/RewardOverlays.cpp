@@ -27,6 +27,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/PlayerRequests.h"
 
 #include <algorithm>
 
@@ -52,13 +53,11 @@ void reportInventoryResult(const InventoryResult& result) {
 }
 
 std::string upgradeRefusalText(std::string_view reason) {
-    static constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
-        {"not_enough_cards", "cartridge_shortage"},
-        {"not_enough_coins", "coin_shortage"},
-        {"max_level", "cartridge_max_level"},
-    };
-    const auto known = std::ranges::find(TEXTS, reason, &std::pair<std::string_view, std::string_view>::first);
-    return TextManager::getString(known != std::end(TEXTS) ? known->second : "cartridge_upgrade_failed");
+    const std::optional<UpgradeRefusal> refusal = fromWireName<UpgradeRefusal>(reason);
+    return TextManager::getString(refusal == UpgradeRefusal::NotEnoughCards   ? "cartridge_shortage"
+                                  : refusal == UpgradeRefusal::NotEnoughCoins ? "coin_shortage"
+                                  : refusal == UpgradeRefusal::MaxLevel       ? "cartridge_max_level"
+                                                                              : "cartridge_upgrade_failed");
 }
 
 }  // namespace
