@@ -15,7 +15,7 @@ constexpr std::size_t MAX_KEYS = 12;
 
 constexpr std::size_t POINT_LENGTH = 96;
 constexpr std::size_t COMMAND_LENGTH = 80;
-constexpr std::size_t KEY_LENGTH = 64;
+constexpr std::size_t COMMAND_KEY_LENGTH = 64;
 constexpr std::size_t MESSAGE_LENGTH = 512;
 
 constexpr std::int64_t SAME_ERROR_MS = 1000;
@@ -100,7 +100,7 @@ void mark(std::string_view point) {
 void command(std::string_view name, const std::vector<std::string>& keys) {
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < std::min(keys.size(), MAX_KEYS); ++i)
-        kept.push_back(cutToLength(keys[i], KEY_LENGTH));
+        kept.push_back(cutToLength(keys[i], COMMAND_KEY_LENGTH));
     keep(service<History>().commands, Command{cutToLength(name, COMMAND_LENGTH), std::move(kept), wallMs()},
          MAX_COMMANDS);
 }

@@ -183,6 +183,8 @@ TEST_F(HubTest, OnlyACompleteCredentialAnswerProvesTheAccount) {
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0].missing, (StringArray{KEY_SUCCESS, KEY_DB_USER_ID, KEY_LANGUAGE}));
     EXPECT_EQ(answers[1].missing, StringArray{KEY_LANGUAGE});
+    EXPECT_FALSE(answers[0].saysSuccess);
+    EXPECT_TRUE(answers[1].saysSuccess);
     EXPECT_FALSE(answers[1].success);
     SupportTraffic::instance().requestSupport({});
     EXPECT_TRUE(takeRequests(REQ_SUPPORT).empty());

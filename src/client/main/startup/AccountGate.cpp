@@ -28,7 +28,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/host/UrlOpener.h"
-#include "protocol/AnswerKeys.h"
 #include "protocol/SignIn.h"
 
 #include <algorithm>
@@ -297,7 +296,7 @@ void AccountGate::onValidateCredentials(const CredentialsResult& result, const s
 }
 
 void AccountGate::onUnusableValidation(const CredentialsResult& result) {
-    const bool saysNothing = std::ranges::count(result.missing, KEY_SUCCESS) > 0;
+    const bool saysNothing = !result.saysSuccess;
     _root.watchdog().trace(saysNothing ? "validate_credentials_invalid_payload" : "validate_credentials_missing_fields",
                            Value::object({{"missing", result.missing}}));
     _root.watchdog().recordError(

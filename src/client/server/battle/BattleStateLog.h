@@ -3,7 +3,9 @@
 // Writes the state that the server's messages carry to the battle room's log, which only admins' debugger builds keep.
 // It writes the message as it came rather than the state read from it: the log is kept to set what the server sent
 // beside what the client made of it, so it shows what the readers leave out or put in themselves as well, such as an
-// entry that is null, a key that is no id, or a field that is absent or of another type.
+// entry that is null, a key that is no id, or a field that is absent or of another type. That is why it reads the
+// message's fields by their wire keys, the one place in the client's traffic that does, rather than through the
+// protocol's readers.
 
 #include "platform/core/Owner.h"
 #include "platform/core/Value.h"

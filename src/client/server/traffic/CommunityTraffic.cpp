@@ -60,7 +60,7 @@ void CommunityTraffic::requestReportUsername(const NameReport& report) {
 void CommunityTraffic::onTopPlayers(const TypedObject& params) {
     const TopPlayersAnswer answer{Outcome::read(params), readTopPlayers(params)};
     if (answer.success)
-        printLine(params[KEY_LEADERBOARD_ENTRIES].toValue());  // the rows as they came, for the log
+        printLine(params.toValue());  // the answer as it came, for the log
     publish(RECEIVE_TOP_PLAYERS_LEADERBOARD, answer);
 }
 

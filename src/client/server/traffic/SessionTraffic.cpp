@@ -206,6 +206,7 @@ void SessionTraffic::onCredentials(const TypedObject& params) {
                                                              Severity::Error);
         // The sign-in waits for an answer, and is told at once that this one cannot be used.
         result.missing = check.missing;
+        result.saysSuccess = check.saysSuccess;
         result.success = false;
         return publish(CREDENTIALS_VALIDATION, result);
     }

@@ -29,6 +29,8 @@ inline constexpr EventType<SignupResult> SIGNUP{"SIGNUP"};
 struct CredentialsResult : Outcome {
     /// The keys that the answer lacked, of those that it must hold: such an answer neither proves nor refuses.
     StringArray missing;
+    /// Whether the answer says whether the proof succeeded: one that does not is unusable whatever else it holds.
+    bool saysSuccess = true;
     /// Of a refusal: nothing for one that the sign-in does not know, whose `messageId` is still shown.
     std::optional<SignInRefusal> refusal;
     /// The account as the answer tells of it, proven only on success. Its finished tutorial holds whatever the
