@@ -5,6 +5,7 @@
 #include "protocol/ClanRecords.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/Inbox.h"
+#include "protocol/Inventory.h"
 #include "protocol/Ladder.h"
 #include "protocol/Loyalty.h"
 #include "protocol/Matchmaking.h"
@@ -143,6 +144,29 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {replay::Result::Defeat, "defeat"},
                                      {replay::Result::Draw, "draw"},
                                      {replay::Result::Cancelled, "cancelled"}});
+}
+
+// The refusals that the client tells apart, which the server refuses with: the inventory's texts are named after its
+// words, and the chest boosts' rules foresee them by the same.
+TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
+    expectWireNames<InventoryRefusal>({{InventoryRefusal::TargetChanged, "chest_target_changed"},
+                                       {InventoryRefusal::AlreadyReady, "chest_already_ready"},
+                                       {InventoryRefusal::AlreadyUnlocking, "chest_already_unlocking"},
+                                       {InventoryRefusal::StateInvalid, "chest_state_invalid"},
+                                       {InventoryRefusal::PriceChanged, "chest_price_changed"},
+                                       {InventoryRefusal::LevelRequired, "inventory_level_required"},
+                                       {InventoryRefusal::ItemUnknown, "inventory_item_unknown"},
+                                       {InventoryRefusal::WildStateChanged, "wild_state_changed"},
+                                       {InventoryRefusal::InsufficientItems, "inventory_insufficient_items"},
+                                       {InventoryRefusal::NotBoostable, "chest_boost_target_ineligible"},
+                                       {InventoryRefusal::LaneBusy, "normal_lane_busy"},
+                                       {InventoryRefusal::StartIsFree, "normal_start_is_free"},
+                                       {InventoryRefusal::CrewActive, "extra_crew_already_active"},
+                                       {InventoryRefusal::ShiftActive, "night_shift_already_active"},
+                                       {InventoryRefusal::NothingToQueue, "night_shift_nothing_to_queue"}});
+    expectWireNames<FollowRefusal>({{FollowRefusal::AlreadyClaimed, "social_follow_reward_already_claimed"},
+                                    {FollowRefusal::Unavailable, "social_follow_reward_unavailable"},
+                                    {FollowRefusal::DatabaseError, "social_follow_db_error"}});
 }
 
 // The search's states, which the other end names too.

@@ -55,6 +55,20 @@ TEST(PurchaseAnswersTest, EveryValueHasOneWireNameThatReadsBack) {
                                        {FulfillmentState::Pending, "pending"},
                                        {FulfillmentState::NeedsResolution, "needs_resolution"},
                                        {FulfillmentState::Granted, "granted"}});
+    // The server refuses with these, and the coordinator and the failure's words tell them apart.
+    expectWireNames<PurchaseRefusal>({{PurchaseRefusal::Invalid, "invalid_purchase_request"},
+                                      {PurchaseRefusal::UnknownStep, "unknown_purchase_action"},
+                                      {PurchaseRefusal::UnknownProduct, "unknown_product_kind"},
+                                      {PurchaseRefusal::AlreadyBought, "offer_context_conflict"},
+                                      {PurchaseRefusal::Unavailable, "offer_unavailable"},
+                                      {PurchaseRefusal::Conflict, "request_id_conflict"},
+                                      {PurchaseRefusal::NotFound, "purchase_not_found"},
+                                      {PurchaseRefusal::PriceChanged, "price_changed"},
+                                      {PurchaseRefusal::QuoteChanged, "quote_changed"},
+                                      {PurchaseRefusal::QuoteExpired, "quote_expired"},
+                                      {PurchaseRefusal::InsufficientFunds, "insufficient_funds"},
+                                      {PurchaseRefusal::RetryRequired, "purchase_retry_required"},
+                                      {PurchaseRefusal::NotAuthenticated, "not_authenticated"}});
 }
 
 // Each answer is pinned as the server writes it, key by key and in order, and reads back into the same record, which
