@@ -60,14 +60,6 @@ Value tutorialFailureDocument(const TutorialFailure& failure) {
     return Value::object({{FAILURE_REASON, failure.reason}, {FAILURE_DETAIL, detail}, {FAILURE_STEP, failure.step}});
 }
 
-TutorialFailure readTutorialFailure(const Value& document) {
-    const Value& detail = document[FAILURE_DETAIL];
-    return {.reason = document[FAILURE_REASON].asText(),
-            .joinError = detail[DETAIL_ERROR].optionalText(),
-            .timeoutMs = detail[DETAIL_TIMEOUT].optionalInt(),
-            .step = document[FAILURE_STEP].optionalInt()};
-}
-
 TutorialEnd readTutorialEnd(const Value& document) {
     return {textOrUnknown(document[END_OUTCOME]), textOrUnknown(document[END_SECTION]), document[END_STEP].asInt()};
 }

@@ -45,9 +45,9 @@ struct TutorialFailure {
     std::optional<int> step;
 };
 
-/// In the layout that it has always had: the reason, a join's error or a timeout under "detail", and the step.
+/// In the layout that it has always had: the reason, a join's error or a timeout under "detail", and the step. The
+/// server keeps it as it comes, and nothing reads it back.
 Value tutorialFailureDocument(const TutorialFailure& failure);
-TutorialFailure readTutorialFailure(const Value& document);
 
 /// The name of the event that tells how the tutorial ended.
 inline constexpr char TUTORIAL_END_EVENT[] = "tut:tutorialEnd";

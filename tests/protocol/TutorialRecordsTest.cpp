@@ -4,6 +4,18 @@
 #include <gtest/gtest.h>
 
 namespace brannoc {
+namespace {
+
+/// What a failure's record says, read member by member from the layout that the server keeps.
+TutorialFailure readTutorialFailure(const Value& document) {
+    const Value& detail = document["detail"];
+    return {.reason = document["reason"].asText(),
+            .joinError = detail["error"].optionalText(),
+            .timeoutMs = detail["timeoutMs"].optionalInt(),
+            .step = document["step"].optionalInt()};
+}
+
+}  // namespace
 
 // A checkpoint's event reads back as its section and checkpoint; the tutorial's own events name no section.
 TEST(TutorialRecordsTest, ACheckpointIsNamedAfterItsSectionAndReadsBack) {
