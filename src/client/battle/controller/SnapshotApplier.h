@@ -17,10 +17,11 @@ namespace brannoc {
 
 class BattleSession;
 
-// The state is applied in the one order below; those who watch it arrive only take note. The recorder, the lesson's
-// camera and the debugger's overlay of hands each keep what they read to themselves, and none of them changes the
-// world, the session or what another reads, so the order in which they hear of a state is of no account. A watcher
-// that needs to change the world belongs in that order instead.
+// The state is applied in the one order below; those who watch it arrive only take note. The recorder and the
+// debugger's overlay of hands keep what they read to themselves, and the lesson only turns the camera to a tank that
+// fell and shows an emote over it; none of them changes the battle's state, the session or what another reads, so the
+// order in which they hear of a state is of no account. A watcher that needs to change the battle's state belongs in
+// that order instead.
 
 /// Raised on the session while the world is still as the client has worked it out.
 inline constexpr EventType<const BattleStatePayload*> SNAPSHOT_ARRIVING{"battleSnapshotArriving"};
