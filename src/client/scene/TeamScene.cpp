@@ -1,9 +1,9 @@
 #include "client/scene/TeamScene.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "client/battle/view/result/Participant.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/entry/TeamFrame.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/model/LoggedInUser.h"
 #include "platform/display/Tween.h"
 

@@ -1,5 +1,4 @@
 #include "client/battle/controller/BattleSession.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/BattleController.h"
 #include "battle/controller/LocalPlayer.h"
@@ -22,6 +21,7 @@
 #include "client/battle/view/hud/StateIndicator.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleEntryTraffic.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/Hub.h"
 #include "platform/core/Runtime.h"

@@ -1,5 +1,4 @@
 #include "client/battle/controller/BattleStart.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "client/lang/TextManager.h"
 #include "client/log/GameLog.h"
 #include "client/server/battle/BattleDiagnosticsTraffic.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/controls/Toast.h"

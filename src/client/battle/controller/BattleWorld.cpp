@@ -1,5 +1,4 @@
 #include "client/battle/controller/BattleWorld.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "client/manager/AudioManager.h"
 #include "client/server/battle/BattleData.h"
 #include "client/server/battle/BattleLogSequence.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/RoomTraffic.h"

@@ -1,5 +1,4 @@
 #include "client/battle/controller/ControlChannel.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 
@@ -17,6 +16,7 @@
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 
 namespace brannoc {

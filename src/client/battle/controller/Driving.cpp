@@ -1,5 +1,4 @@
 #include "client/battle/controller/Driving.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +24,7 @@
 #include "client/battle/view/console/CommandConsole.h"
 #include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/MathUtil.h"

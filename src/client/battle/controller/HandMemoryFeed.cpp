@@ -1,11 +1,11 @@
 #include "client/battle/controller/HandMemoryFeed.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "client/battle/controller/BattleSession.h"
 #include "client/battle/controller/BattleWorld.h"
 #include "client/battle/controller/SnapshotApplier.h"
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/view/console/BattleMemoryOverlay.h"
+#include "client/server/battle/BattleSnapshot.h"
 
 namespace brannoc {
 namespace {

@@ -1,5 +1,4 @@
 #include "client/battle/controller/SnapshotApplier.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/HeroDirector.h"
 #include "battle/controller/ServerSync.h"
@@ -19,6 +18,7 @@
 #include "client/battle/controller/TurnMachine.h"
 #include "client/battle/controller/WeaponPicker.h"
 #include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 

@@ -1,5 +1,4 @@
 #include "client/battle/controller/WeaponPicker.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/controller/LocalPlayer.h"
 #include "client/battle/controller/BattleSession.h"
@@ -11,6 +10,7 @@
 #include "client/lang/TextManager.h"
 #include "client/log/GameLog.h"
 #include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/controls/Toast.h"

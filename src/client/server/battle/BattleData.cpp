@@ -1,7 +1,7 @@
 #include "client/server/battle/BattleData.h"
-#include "client/server/battle/BattleSnapshot.h"
 
 #include "battle/util/BattleReaders.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleOpening.h"
 #include "protocol/Matchmaking.h"

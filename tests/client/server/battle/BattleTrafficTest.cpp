@@ -1,4 +1,3 @@
-#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleTraffic.h"
 
 #include "battle/model/TerrainModel.h"
@@ -8,6 +7,7 @@
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleLogSequence.h"
+#include "client/server/battle/BattleSnapshot.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/ResponseRouter.h"
