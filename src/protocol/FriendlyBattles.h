@@ -4,6 +4,7 @@
 // why a friend cannot be taken along.
 
 #include "protocol/GameMode.h"
+#include "protocol/WireNames.h"
 
 #include <array>
 #include <cstddef>
@@ -12,7 +13,16 @@
 
 namespace brannoc {
 
-inline constexpr char PARTY_TARGET_BUSY[] = "ranked_party_target_busy";
+/// Why a friend cannot be taken along to a friendly battle or a ranked party, or why the gathering ended without
+/// them; each name is also the key of its text. A guest who is busy declines with `TargetBusy`, which the host is
+/// then told rather than a plain `Declined`.
+enum class InviteRefusal { TargetBusy, Offline, Failed, UnknownGameMode, Expired, CalledOff, Declined };
+template <>
+struct WireNames<InviteRefusal> {
+    static constexpr auto NAMES = wireTable<InviteRefusal::Declined>(
+        "ranked_party_target_busy", "buddy_invite_offline", "buddy_failed", "buddy_unknown_game_mode",
+        "buddy_invite_expired", "buddy_invite_called_off", "buddy_invite_declined");
+};
 
 /// The mode that seats a host and so many guests; empty when there is none.
 constexpr std::string_view friendlyModeFor(std::size_t guests) {

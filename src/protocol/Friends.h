@@ -25,9 +25,25 @@ inline constexpr char FRIEND_REQUEST_OUTGOING[] = "outgoing";
 inline constexpr char FRIEND_REQUEST_ACCEPTED[] = "accepted";
 inline constexpr char FRIEND_REQUEST_DECLINED[] = "declined";
 inline constexpr char FRIEND_REQUEST_CANCELED[] = "canceled";
-inline constexpr char FRIEND_REQUEST_ALREADY_SENT[] = "buddy_request_already_sent";
-/// Why a friend who is not there cannot be invited.
-inline constexpr char FRIEND_INVITE_OFFLINE[] = "buddy_invite_offline";
+
+/// Why the server refuses a friend request or a change to the lists; each name is also the key of its text. The client
+/// acts on `RequestAlreadySent`, which leaves the request waiting, and shows the others.
+enum class FriendRefusal {
+    RequestSelf,
+    AlreadyFriends,
+    RequestFailed,
+    RequestAlreadySent,
+    ListFull,
+    RequestGone,
+    NotAFriend,
+    Error
+};
+template <>
+struct WireNames<FriendRefusal> {
+    static constexpr auto NAMES = wireTable<FriendRefusal::Error>(
+        "buddy_request_self", "buddy_already_friends", "buddy_request_failed", "buddy_request_already_sent",
+        "buddy_list_full", "buddy_request_gone", "buddy_not_a_friend", "buddy_error");
+};
 
 inline constexpr char FRIEND_BLOCKED[] = "blocked";
 inline constexpr char FRIEND_UNBLOCKED[] = "unblocked";

@@ -4,6 +4,8 @@
 #include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/FriendlyBattles.h"
+#include "protocol/Friends.h"
 #include "protocol/Inbox.h"
 #include "protocol/Inventory.h"
 #include "protocol/Ladder.h"
@@ -123,6 +125,21 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                        {ChallengeRefusal::NoRun, "challenge_no_run"},
                                        {ChallengeRefusal::SurrenderCooldown, "challenge_surrender_cooldown"},
                                        {ChallengeRefusal::RewardMissing, "challenge_reward_missing"}});
+    expectWireNames<FriendRefusal>({{FriendRefusal::RequestSelf, "buddy_request_self"},
+                                    {FriendRefusal::AlreadyFriends, "buddy_already_friends"},
+                                    {FriendRefusal::RequestFailed, "buddy_request_failed"},
+                                    {FriendRefusal::RequestAlreadySent, "buddy_request_already_sent"},
+                                    {FriendRefusal::ListFull, "buddy_list_full"},
+                                    {FriendRefusal::RequestGone, "buddy_request_gone"},
+                                    {FriendRefusal::NotAFriend, "buddy_not_a_friend"},
+                                    {FriendRefusal::Error, "buddy_error"}});
+    expectWireNames<InviteRefusal>({{InviteRefusal::TargetBusy, "ranked_party_target_busy"},
+                                    {InviteRefusal::Offline, "buddy_invite_offline"},
+                                    {InviteRefusal::Failed, "buddy_failed"},
+                                    {InviteRefusal::UnknownGameMode, "buddy_unknown_game_mode"},
+                                    {InviteRefusal::Expired, "buddy_invite_expired"},
+                                    {InviteRefusal::CalledOff, "buddy_invite_called_off"},
+                                    {InviteRefusal::Declined, "buddy_invite_declined"}});
     expectWireNames<TutorialStepType>({{TutorialStepType::FreePlay, "free_play"},
                                        {TutorialStepType::Dialogue, "dialogue"},
                                        {TutorialStepType::Animation, "animation"},

@@ -87,7 +87,7 @@ void InvitationPrompts::onPartyInvitation(const BattleInvitation& received, std:
     InvitationTraffic& traffic = InvitationTraffic::instance();
     if (isInGameplay() || ChallengeManager::instance().isEngaged() ||
         Save::hasPendingAccountRecoveryForSelectedTarget() || (!entry.enabled() && isBusyForIncomingBattleInvite()))
-        return traffic.replyToInvitation(received, false, PARTY_TARGET_BUSY);
+        return traffic.replyToInvitation(received, false, wireName(InviteRefusal::TargetBusy));
     ask(describeParty(received), untilMs,
         [&traffic, received](bool accept) { traffic.replyToInvitation(received, accept); });
 }

@@ -44,16 +44,16 @@ FriendRequests::FriendRequests(Server& server) : Feature(server), _friends(featu
 TypedObject FriendRequests::ask(const Request& request) {
     const UserId user = request.user;
     const UserId other = _friends.find(readBuddyName(request.params));
-    require(other != user, "buddy_request_self");
-    require(!_friends.areFriends(user, other), "buddy_already_friends");
-    require(!_friends.blocks(user, other) && !_friends.blocks(other, user), "buddy_request_failed");
+    require(other != user, FriendRefusal::RequestSelf);
+    require(!_friends.areFriends(user, other), FriendRefusal::AlreadyFriends);
+    require(!_friends.blocks(user, other) && !_friends.blocks(other, user), FriendRefusal::RequestFailed);
     if (isWaiting(other, user))
         return settle(request, FriendRequestAction::Accepted);
     if (isWaiting(user, other))
-        throw Refusal(FRIEND_REQUEST_ALREADY_SENT, playerIdentityFields(_friends.identityOf(other)));
+        throw Refusal(wireName(FriendRefusal::RequestAlreadySent), playerIdentityFields(_friends.identityOf(other)));
     require(
         hasRoom(user) && db().number("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", user) < MAX_OPEN_REQUESTS,
-        "buddy_list_full");
+        FriendRefusal::ListFull);
 
     db().run("INSERT INTO friend_requests VALUES (?, ?, ?)", user, other, now());
     send(other, CMD_FRIEND_REQUEST, update(user, FriendRequestAction::Incoming));
@@ -65,8 +65,8 @@ TypedObject FriendRequests::settle(const Request& request, FriendRequestAction a
     const UserId other = _friends.find(readBuddyName(request.params));
     const auto [sender, receiver] =
         action == FriendRequestAction::Canceled ? std::pair(request.user, other) : std::pair(other, request.user);
-    require(isWaiting(sender, receiver), "buddy_request_gone");
-    require(action != FriendRequestAction::Accepted || (hasRoom(sender) && hasRoom(receiver)), "buddy_list_full");
+    require(isWaiting(sender, receiver), FriendRefusal::RequestGone);
+    require(action != FriendRequestAction::Accepted || (hasRoom(sender) && hasRoom(receiver)), FriendRefusal::ListFull);
     close(sender, receiver, action);
     send(other, CMD_FRIEND_REQUEST, update(request.user, action));
     return update(other, action);

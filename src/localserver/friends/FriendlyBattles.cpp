@@ -19,11 +19,11 @@ FriendlyBattles::FriendlyBattles(Server& server) : Feature(server) {
 TypedObject FriendlyBattles::invite(const Request& request) {
     if (Surrenders& surrenders = feature<Surrenders>(); surrenders.isBlocked(request.user))
         throw Refusal(Surrenders::COOLDOWN, surrenders.state(request.user));
-    require(!feature<Battles>().matchOf(request.user), "buddy_failed");
+    require(!feature<Battles>().matchOf(request.user), InviteRefusal::Failed);
     const FriendlyBattleRequest asked = readFriendlyBattleRequest(request.params);
     const StringArray& names = asked.buddyNames;
     const std::string mode(friendlyModeFor(names.size()));
-    require(!mode.empty() && asked.gameMode.value_or(mode) == mode, "buddy_unknown_game_mode");
+    require(!mode.empty() && asked.gameMode.value_or(mode) == mode, InviteRefusal::UnknownGameMode);
 
     const Gathering& opened = feature<Gatherings>().open(
         request.user, mode, names, InvitationType::FriendlyBattle,

@@ -70,7 +70,7 @@ std::vector<UserId> Friends::friendsOf(UserId user) {
 }
 
 void Friends::befriend(UserId one, UserId other) {
-    require(one != other, "buddy_request_self");
+    require(one != other, FriendRefusal::RequestSelf);
     db().run("INSERT OR IGNORE INTO friendships VALUES (?, ?), (?, ?)", one, other, other, one);
     for (const UserId user : {one, other})
         send(user, CMD_FRIEND_LIST, friendList(user));
@@ -85,9 +85,11 @@ UserId Friends::find(std::string_view nameOrTag) {
 
 std::string_view Friends::obstacleToInviting(UserId host, UserId guest) {
     if (!areFriends(host, guest) || blocks(host, guest))
-        return "buddy_not_a_friend";
+        return wireName(FriendRefusal::NotAFriend);
     const FriendRecord state = presence(host, guest);
-    return !*state.isOnline ? FRIEND_INVITE_OFFLINE : *state.inBattle ? PARTY_TARGET_BUSY : "";
+    return !*state.isOnline  ? wireName(InviteRefusal::Offline)
+           : *state.inBattle ? wireName(InviteRefusal::TargetBusy)
+                             : "";
 }
 
 void Friends::announceProfile(UserId user) {
@@ -99,7 +101,7 @@ void Friends::announceProfile(UserId user) {
 
 TypedObject Friends::remove(const Request& request) {
     const UserId other = find(readBuddyName(request.params));
-    require(areFriends(request.user, other), "buddy_not_a_friend");
+    require(areFriends(request.user, other), FriendRefusal::NotAFriend);
     for (const auto& [user, former] : {std::pair(request.user, other), std::pair(other, request.user)}) {
         db().run("DELETE FROM friendships WHERE user = ? AND friend = ?", user, former);
         send(user, CMD_FRIEND_LIST, friendList(user));
@@ -110,7 +112,7 @@ TypedObject Friends::remove(const Request& request) {
 TypedObject Friends::setBlocked(const Request& request, bool blocked) {
     const UserId user = request.user;
     const UserId other = find(readBuddyName(request.params));
-    require(other != user, "buddy_error");
+    require(other != user, FriendRefusal::Error);
     db().run(
         blocked ? "INSERT OR IGNORE INTO blocks VALUES (?, ?)" : "DELETE FROM blocks WHERE user = ? AND blocked = ?",
         user, other);

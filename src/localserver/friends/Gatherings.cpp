@@ -18,8 +18,6 @@ namespace {
 constexpr int GRACE_SECONDS = 15;
 constexpr Millis RESIDENT_DELAY = 1500;
 constexpr std::size_t TOKEN_DIGITS = 16;
-constexpr char EXPIRED[] = "buddy_invite_expired";
-constexpr char CALLED_OFF[] = "buddy_invite_called_off";
 
 }  // namespace
 
@@ -57,7 +55,7 @@ const Gathering& Gatherings::open(UserId host, std::string mode, const StringArr
         if (feature<Residents>().contains(guest))
             after(RESIDENT_DELAY, [this, id, guest] { server().invitations().answer(id, guest, true); });
     }
-    after(TIMEOUT_SECONDS * SECOND_MS, [this, token] { fail(token, EXPIRED); });
+    after(TIMEOUT_SECONDS * SECOND_MS, [this, token] { fail(token, InviteRefusal::Expired); });
     gathering.members.insert(gathering.members.begin(), host);
     return _open.emplace(token, Entry{std::move(gathering), std::move(handlers)}).first->second.gathering;
 }
@@ -72,7 +70,7 @@ const Gathering* Gatherings::of(UserId user) const {
 
 void Gatherings::leave(UserId user) {
     if (const Gathering* const gathering = of(user))
-        fail(gathering->token, CALLED_OFF);
+        fail(gathering->token, InviteRefusal::CalledOff);
 }
 
 std::vector<UserId> Gatherings::findGuests(UserId host, const StringArray& names) {
@@ -82,8 +80,8 @@ std::vector<UserId> Gatherings::findGuests(UserId host, const StringArray& names
         const UserId guest = friends.find(name);
         const std::string_view obstacle = friends.obstacleToInviting(host, guest);
         require(obstacle.empty(), obstacle);
-        require(!feature<Surrenders>().isBlocked(guest), PARTY_TARGET_BUSY);
-        require(std::ranges::count(guests, guest) == 0, "buddy_failed");
+        require(!feature<Surrenders>().isBlocked(guest), InviteRefusal::TargetBusy);
+        require(std::ranges::count(guests, guest) == 0, InviteRefusal::Failed);
         guests.push_back(guest);
     }
     return guests;
@@ -91,17 +89,19 @@ std::vector<UserId> Gatherings::findGuests(UserId host, const StringArray& names
 
 void Gatherings::onReply(const std::string& token, const InvitationReply& reply, const Handlers& handlers) {
     if (reply.answer != InvitationReply::Answer::Accepted)
-        return fail(token, readInvitationAnswer(reply.params).reason == PARTY_TARGET_BUSY ? PARTY_TARGET_BUSY
-                                                                                          : "buddy_invite_declined");
+        return fail(token,
+                    fromWireName<InviteRefusal>(readInvitationAnswer(reply.params).reason) == InviteRefusal::TargetBusy
+                        ? InviteRefusal::TargetBusy
+                        : InviteRefusal::Declined);
     const auto found = _open.find(token);
     if (found == _open.end())
-        return handlers.tooLate(reply, CALLED_OFF);
+        return handlers.tooLate(reply, wireName(InviteRefusal::CalledOff));
 
     Gathering& gathering = found->second.gathering;
     if (std::ranges::count(gathering.present, reply.invitee) == 0) {
         if (feature<Battles>().matchOf(reply.invitee)) {
-            fail(token, PARTY_TARGET_BUSY);
-            return handlers.tooLate(reply, CALLED_OFF);
+            fail(token, InviteRefusal::TargetBusy);
+            return handlers.tooLate(reply, wireName(InviteRefusal::CalledOff));
         }
         // A resident can keep any number of people company.
         if (!feature<Residents>().contains(reply.invitee))
@@ -113,9 +113,9 @@ void Gatherings::onReply(const std::string& token, const InvitationReply& reply,
         handlers.complete(_open.extract(found).mapped().gathering);
 }
 
-void Gatherings::fail(const std::string& token, std::string_view reason) {
+void Gatherings::fail(const std::string& token, InviteRefusal reason) {
     if (const auto ended = _open.extract(token))
-        ended.mapped().handlers.failed(ended.mapped().gathering, reason);
+        ended.mapped().handlers.failed(ended.mapped().gathering, wireName(reason));
 }
 
 }  // namespace brannoc::localserver

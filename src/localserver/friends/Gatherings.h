@@ -6,6 +6,11 @@
 #include "localserver/Feature.h"
 #include "protocol/Invitations.h"
 
+namespace brannoc {
+/// Of FriendlyBattles.h, which the gatherings' code includes.
+enum class InviteRefusal;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 struct Gathering {
@@ -51,7 +56,7 @@ private:
 
     std::vector<UserId> findGuests(UserId host, const StringArray& names);
     void onReply(const std::string& token, const InvitationReply& reply, const Handlers& handlers);
-    void fail(const std::string& token, std::string_view reason);
+    void fail(const std::string& token, InviteRefusal reason);
 
     std::map<std::string, Entry> _open;
 };

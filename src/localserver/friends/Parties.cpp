@@ -24,7 +24,7 @@ void Parties::invite(UserId leader, const StringArray& guests) {
 
     try {
         require(std::ssize(guests) <= maxPartyGuests(fromWireName<brannoc::GameMode>(attempt->mode)),
-                "buddy_unknown_game_mode");
+                InviteRefusal::UnknownGameMode);
         const Gathering& party = feature<Gatherings>().open(
             leader, attempt->mode, guests, InvitationType::RankedParty,
             {std::bind_front(&Parties::admit, this), std::bind_front(&Parties::enqueue, this),

@@ -102,7 +102,7 @@ void ProfileActions::onRequestError(const FriendResult& error) {
     if (!_requestInFlight && !_profile.isOf(error.subject.userId.value_or(0), error.subject.playerTag.value_or("")))
         return;
     _requestInFlight = false;
-    _requestPending = error.messageId == FRIEND_REQUEST_ALREADY_SENT;
+    _requestPending = fromWireName<FriendRefusal>(error.messageId) == FriendRefusal::RequestAlreadySent;
     if (_requestPending) {
         Toast::show(getString("profile_request_sent"), SUCCESS_TOAST_SECONDS);
     } else {

@@ -24,15 +24,16 @@ TEST_F(ProfileActionsTest, TheAddFriendButtonFollowsOurRequest) {
     const auto update = [&](FriendRequestAction action) {
         BuddyManager::instance().dispatch(BUDDY_PENDING_UPDATED, FriendRequest{{.userId = BOB}, "", action});
     };
-    const auto refuse = [&](const char* messageId) {
-        BuddyManager::instance().dispatch(BUDDY_ERROR, FriendResult{{.messageId = messageId}, {{.userId = BOB}}});
+    const auto refuse = [&](std::string_view messageId) {
+        BuddyManager::instance().dispatch(BUDDY_ERROR,
+                                          FriendResult{{.messageId = std::string(messageId)}, {{.userId = BOB}}});
     };
 
     const std::tuple<std::function<void()>, bool, const char*> steps[] = {
         {[&] { update(FriendRequestAction::Sent); }, false, "sent"},
         {[&] { update(FriendRequestAction::Incoming); }, false, "incoming"},
         {[&] { update(FriendRequestAction::Declined); }, true, "declined"},
-        {[&] { refuse(FRIEND_REQUEST_ALREADY_SENT); }, false, "already sent"},
+        {[&] { refuse(wireName(FriendRefusal::RequestAlreadySent)); }, false, "already sent"},
         {[&] { update(FriendRequestAction::Canceled); }, true, "canceled"},
         {[&] { refuse("buddy_request_failed"); }, true, "failed"},
     };
