@@ -13,6 +13,7 @@
 #include "protocol/Matchmaking.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/Referrals.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Shop.h"
@@ -184,6 +185,9 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
     expectWireNames<FollowRefusal>({{FollowRefusal::AlreadyClaimed, "social_follow_reward_already_claimed"},
                                     {FollowRefusal::Unavailable, "social_follow_reward_unavailable"},
                                     {FollowRefusal::DatabaseError, "social_follow_db_error"}});
+    expectWireNames<UpgradeRefusal>({{UpgradeRefusal::NotEnoughCards, "not_enough_cards"},
+                                     {UpgradeRefusal::NotEnoughCoins, "not_enough_coins"},
+                                     {UpgradeRefusal::MaxLevel, "max_level"}});
 }
 
 // The search's states, which the other end names too.
