@@ -88,6 +88,21 @@ TEST_F(SaveTest, ProgressSavedDuringAWriteFollowsIt) {
     EXPECT_EQ(stepsOnDisk(), 2);
 }
 
+// A new player's file holds the steps alone and is written at once; where it cannot be, the steps are still the
+// game's, and the next write of the steps takes them to the disk.
+TEST_F(SaveTest, ANewPlayersTutorialFileHoldsItsStepsAloneAndOutlivesAFailedWrite) {
+    startTutorialFile(tryParseJson(R"({"tutorialBattle1": {"isPassed": false}})"));
+    EXPECT_EQ(onDisk(TUTORIAL_FILE), R"({"tutorialSteps":{"tutorialBattle1":{"isPassed":false}}})");
+
+    makeFolders(runtime().dataPath("tutorialData.json.tmp"));
+    startTutorialFile(tryParseJson(R"({"tutorialBattle1": {"isPassed": true}})"));
+    EXPECT_TRUE(isTutorialPassed("tutorialBattle1"));
+    EXPECT_EQ(onDisk(TUTORIAL_FILE), R"({"tutorialSteps":{"tutorialBattle1":{"isPassed":false}}})");
+    saveTutorialSteps(readTutorialSteps(), true);
+    advance(1000);
+    EXPECT_EQ(onDisk(TUTORIAL_FILE), R"({"tutorialSteps":{"tutorialBattle1":{"isPassed":true}}})");
+}
+
 TEST_F(SaveTest, ANewAccountInheritsNoProgressAndKeepsTheDevicesValues) {
     saveAuxValue("email", "ann@example.org");
     saveAuxValue(AUX_RETENTION_FINISHED, true);
