@@ -121,6 +121,34 @@ inline constexpr char MESSAGE_ACCOUNT_CODE_SENT[] = "account_code_sent";
 inline constexpr char MESSAGE_ACCOUNT_EMAIL_BOUND[] = "account_email_bound";
 inline constexpr char MESSAGE_ACCOUNT_RECOVERED[] = "account_recovered";
 
+/// Why the server refuses a change to an account, a proof of its password, an address, a code or a report; each name
+/// is also the key of the text that the player is shown, but for `LanguageInvalid` and `AdminRequired`, which no
+/// player of the game meets. Those of the sign-in itself are `SignInRefusal` (SignIn.h).
+enum class AccountRefusal {
+    PlayerNotFound,
+    AdminRequired,
+    NameInvalid,
+    NameNotEnoughGems,
+    PasswordInvalid,
+    PasswordWrong,
+    TooManyAttempts,
+    EmailInvalid,
+    EmailUnknown,
+    EmailTaken,
+    CodeExpired,
+    CodeWrong,
+    ReportInvalid,
+    LanguageInvalid
+};
+template <>
+struct WireNames<AccountRefusal> {
+    static constexpr auto NAMES = wireTable<AccountRefusal::LanguageInvalid>(
+        "player_not_found", "admin_required", "account_name_invalid", "choose_name_not_enough_gems",
+        "account_password_invalid", "account_password_wrong", "account_too_many_attempts", "account_email_invalid",
+        "account_email_unknown", "account_email_taken", "account_code_expired", "account_code_wrong",
+        "account_report_invalid", "invalid_language");
+};
+
 TypedObject nameChangeQuotaParams(const NameChangeQuota& quota);
 TypedObject renameParams(const RenameRequest& request);
 /// With its text, `MESSAGE_ACCOUNT_NAME_CHANGED`.

@@ -38,6 +38,20 @@ TEST(AccountRequestsTest, EachRequestIsWrittenAsTheWireHasItAndReadBack) {
     EXPECT_EQ(readPasswordRecoveryRequest(passwordRecoveryParams(proof)), proof);
 
     expectWireNames<EmailPurpose>({{EmailPurpose::Bind, "bind"}, {EmailPurpose::Recover, "recover"}});
+    expectWireNames<AccountRefusal>({{AccountRefusal::PlayerNotFound, "player_not_found"},
+                                     {AccountRefusal::AdminRequired, "admin_required"},
+                                     {AccountRefusal::NameInvalid, "account_name_invalid"},
+                                     {AccountRefusal::NameNotEnoughGems, "choose_name_not_enough_gems"},
+                                     {AccountRefusal::PasswordInvalid, "account_password_invalid"},
+                                     {AccountRefusal::PasswordWrong, "account_password_wrong"},
+                                     {AccountRefusal::TooManyAttempts, "account_too_many_attempts"},
+                                     {AccountRefusal::EmailInvalid, "account_email_invalid"},
+                                     {AccountRefusal::EmailUnknown, "account_email_unknown"},
+                                     {AccountRefusal::EmailTaken, "account_email_taken"},
+                                     {AccountRefusal::CodeExpired, "account_code_expired"},
+                                     {AccountRefusal::CodeWrong, "account_code_wrong"},
+                                     {AccountRefusal::ReportInvalid, "account_report_invalid"},
+                                     {AccountRefusal::LanguageInvalid, "invalid_language"}});
 }
 
 // A report names its player by id, else by tag, and leaves out what it does not know; one that names nobody is no

@@ -31,13 +31,13 @@ TypedObject AccountSettings::changeName(const Request& request) {
     const RenameRequest change = readRenameRequest(request.params);
     const std::string name = trim(change.username);
     Account& account = _accounts.edit(request.user);
-    require(_accounts.provePassword(account.id, change.passwordMd5), "account_password_wrong");
+    require(_accounts.provePassword(account.id, change.passwordMd5), AccountRefusal::PasswordWrong);
     require(name != account.name, wireName(SignInRefusal::NameUnchanged));
 
     Player& player = feature<Players>().edit(account.id);
     const int price = account.nameChanges < FREE_NAME_CHANGES ? 0 : NAME_CHANGE_GEMS;
     if (player.gems < price)
-        throw Refusal("choose_name_not_enough_gems", nameChangeQuotaParams(nameQuota(account.id)));
+        throw Refusal(wireName(AccountRefusal::NameNotEnoughGems), nameChangeQuotaParams(nameQuota(account.id)));
     player.gems -= price;
     ++account.nameChanges;
     _accounts.rename(account.id, name);
@@ -47,14 +47,14 @@ TypedObject AccountSettings::changeName(const Request& request) {
 
 TypedObject AccountSettings::setPassword(const Request& request) {
     const PasswordChangeRequest change = readPasswordChangeRequest(request.params);
-    require(_accounts.provePassword(request.user, change.passwordMd5), "account_password_wrong");
+    require(_accounts.provePassword(request.user, change.passwordMd5), AccountRefusal::PasswordWrong);
     _accounts.setPassword(request.user, change.newPasswordMd5);
     return accountMessageParams(MESSAGE_ACCOUNT_PASSWORD_SET);
 }
 
 void AccountSettings::changeLanguage(const Request& request) {
     const std::string language = readLanguageChangeRequest(request.params).language;
-    require(!language.empty() && language.size() <= MAX_LANGUAGE_ID_BYTES, "invalid_language");
+    require(!language.empty() && language.size() <= MAX_LANGUAGE_ID_BYTES, AccountRefusal::LanguageInvalid);
     _accounts.edit(request.user).language = language;
 }
 

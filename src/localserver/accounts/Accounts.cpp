@@ -4,6 +4,7 @@
 
 #include "platform/core/Numbers.h"
 #include "protocol/Account.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/PlayerTarget.h"
 #include "protocol/SignIn.h"
 
@@ -54,8 +55,12 @@ const Account& Accounts::create(Account draft) {
 
 const Account& Accounts::get(UserId user) {
     const Account* account = find(user);
-    require(account, "player_not_found");
+    require(account, AccountRefusal::PlayerNotFound);
     return *account;
+}
+
+void Accounts::requireAdmin(UserId user) {
+    require(get(user).admin, AccountRefusal::AdminRequired);
 }
 
 UserId Accounts::byName(std::string_view name) {
@@ -107,13 +112,13 @@ void Accounts::rename(UserId user, std::string_view name) {
 
 void Accounts::setEmail(UserId user, const std::string& email) {
     const UserId holder = byEmail(email);
-    require(!holder || holder == user, "account_email_taken");
+    require(!holder || holder == user, AccountRefusal::EmailTaken);
     edit(user).email = email;
     index(user, EMAIL, email);
 }
 
 std::string Accounts::hashPassword(std::string_view digest) {
-    require(digest.size() == DIGEST_DIGITS, "account_password_invalid");
+    require(digest.size() == DIGEST_DIGITS, AccountRefusal::PasswordInvalid);
     return server().hashes().make(digest);
 }
 
@@ -148,7 +153,7 @@ bool Accounts::provePassword(UserId user, std::string_view digest) {
 bool Accounts::guess(std::string_view name, std::string_view address, const std::function<bool()>& isRight) {
     const std::string guessed = toLower(trim(name));
     const Millis at = server().scheduler().now();
-    require(_guesses.mayTry(guessed, address, at), "account_too_many_attempts");
+    require(_guesses.mayTry(guessed, address, at), AccountRefusal::TooManyAttempts);
     if (isRight()) {
         _guesses.succeeded(guessed);
         return true;
@@ -169,10 +174,10 @@ void Accounts::index(UserId user, std::string_view kind, std::string_view key) {
 std::string Accounts::checkedName(std::string_view wanted, UserId owner) {
     std::string name = trim(wanted);
     const std::size_t length = utf16Length(name);
-    require(length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH, "account_name_invalid");
+    require(length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH, AccountRefusal::NameInvalid);
     // A name must not pass for a tag.
     require(isValidUtf8(wanted) && !name.starts_with('#') && std::ranges::none_of(decodeUtf8(name), isControl),
-            "account_name_invalid");
+            AccountRefusal::NameInvalid);
     const UserId holder = byName(name);
     require(!holder || holder == owner, wireName(SignInRefusal::NameTaken));
     return name;

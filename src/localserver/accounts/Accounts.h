@@ -55,7 +55,7 @@ public:
     const Account& create(Account draft);
 
     const Account* find(UserId user) { return _accounts.find(user); }
-    /// Refuses an unknown user with "player_not_found".
+    /// Refuses an unknown user (`AccountRefusal::PlayerNotFound`).
     const Account& get(UserId user);
     /// The name, the address and the password have setters of their own.
     Account& edit(UserId user) { return _accounts.edit(get(user).id); }
@@ -72,7 +72,7 @@ public:
     /// The USER of an operator's command: an id, a #tag, a name, or "me" for whoever signed in last. Refuses others.
     UserId named(std::string_view word);
 
-    void requireAdmin(UserId user) { require(get(user).admin, "admin_required"); }
+    void requireAdmin(UserId user);
     bool isBanned(UserId user);
 
     void rename(UserId user, std::string_view name);
@@ -82,7 +82,8 @@ public:
     void setPassword(UserId user, std::string_view digest);
     bool hasPassword(UserId user, std::string_view digest);
     /// The account with this name and password, as a client at this network address says; 0 if there is none. After
-    /// too many wrong guesses at the name, or from the address, refuses with "account_too_many_attempts" for a while.
+    /// too many wrong guesses at the name, or from the address, refuses with `AccountRefusal::TooManyAttempts` for a
+    /// while.
     UserId authenticate(std::string_view name, std::string_view digest, std::string_view address);
     /// Whether this is the password of a signed-in player. Wrong ones wait longer and longer, as at a sign-in, but
     /// hold up no sign-in.

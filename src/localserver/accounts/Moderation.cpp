@@ -33,9 +33,9 @@ Moderation::Moderation(Server& server) : Feature(server) {
 TypedObject Moderation::reportName(const Request& request) {
     const NameReport report = readNameReport(request.params);
     const UserId user = _accounts.target(report.targetUserId, report.targetPlayerTag);
-    require(user && user != request.user, "account_report_invalid");
+    require(user && user != request.user, AccountRefusal::ReportInvalid);
     if (const Millis until = reportsBlockedUntil(request.user))
-        throw Refusal("account_too_many_attempts", nameReportsBlockedParams(until));
+        throw Refusal(wireName(AccountRefusal::TooManyAttempts), nameReportsBlockedParams(until));
 
     const Account& target = _accounts.get(user);
     const std::string reason = cutToLength(report.reasonCode, MAX_REASON_LENGTH);

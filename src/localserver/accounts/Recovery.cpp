@@ -28,7 +28,7 @@ std::string addressOf(std::string_view given) {
         std::ranges::all_of(address, [](char character) { return character > ' ' && character <= '~'; });
     require(printable && address.size() <= MAX_ADDRESS_BYTES && parts.size() == 2 && !parts[0].empty() &&
                 contains(parts[1], "."),
-            "account_email_invalid");
+            AccountRefusal::EmailInvalid);
     return address;
 }
 
@@ -48,14 +48,14 @@ TypedObject Recovery::submitAddress(const Request& request) {
     const EmailPurpose purpose = submission.purpose.value_or(EmailPurpose::Bind);
     const UserId holder = _accounts.byEmail(address);
     if (purpose == EmailPurpose::Recover) {
-        require(holder, "account_email_unknown");
+        require(holder, AccountRefusal::EmailUnknown);
     } else {
-        require(!holder || holder == request.user, "account_email_taken");
+        require(!holder || holder == request.user, AccountRefusal::EmailTaken);
     }
 
     Verification& verification = _verifications.edit(address);
     std::erase_if(verification.sentAt, [&](Millis sent) { return now() - sent >= HOUR_MS; });
-    require(verification.sentAt.size() < CODES_PER_HOUR, "account_too_many_attempts");
+    require(verification.sentAt.size() < CODES_PER_HOUR, AccountRefusal::TooManyAttempts);
     verification.sentAt.push_back(now());
 
     const std::string code = server().hashes().draw(
@@ -88,7 +88,7 @@ TypedObject Recovery::recoverByCode(const Request& request) {
         return *failed;
     const std::string address = addressOf(verification.email);
     const UserId user = _accounts.byEmail(address);
-    require(user, "account_email_unknown");
+    require(user, AccountRefusal::EmailUnknown);
     _accounts.setPassword(user, password);
     _verifications.edit(address).recovered = user;
     if (Session* other = sessions().of(user); other && user != request.user)
@@ -109,7 +109,7 @@ UserId Recovery::recoveredBefore(const Request& request, const EmailVerification
 TypedObject Recovery::recoverByPassword(const Request& request) {
     const PasswordRecoveryRequest proof = readPasswordRecoveryRequest(request.params);
     const UserId user = _accounts.authenticate(proof.username, proof.passwordMd5, request.session.address);
-    require(user, "account_password_wrong");
+    require(user, AccountRefusal::PasswordWrong);
     return recovered(user);
 }
 
@@ -130,11 +130,11 @@ std::optional<TypedObject> Recovery::checkCode(const Request& request, const Ema
     Verification& verification = _verifications.edit(addressOf(given.email));
     const bool isOpen = !verification.codeHash.empty() && !verification.confirmedAt &&
                         verification.purpose == wireName(purpose) && verification.requester == request.user;
-    require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, "account_code_expired");
-    require(verification.attemptsLeft > 0, "account_too_many_attempts");
+    require(isOpen && now() - verification.sentAt.back() < CODE_LIFETIME, AccountRefusal::CodeExpired);
+    require(verification.attemptsLeft > 0, AccountRefusal::TooManyAttempts);
     --verification.attemptsLeft;
     if (!server().hashes().matches(concat(given.code), verification.codeHash))
-        return failure("account_code_wrong");
+        return failure(wireName(AccountRefusal::CodeWrong));
     verification.confirmedAt = now();
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle/config/GameConfig.h"
+#include "protocol/AccountRequests.h"
 #include "protocol/Common.h"
 #include "protocol/OwnedCards.h"
 #include "protocol/Player.h"
@@ -58,12 +59,12 @@ Players::Players(Server& server) : Feature(server) {
 }
 
 const Player& Players::get(UserId user) {
-    require(_players.has(user), "player_not_found");
+    require(_players.has(user), AccountRefusal::PlayerNotFound);
     return _players.get(user);
 }
 
 Player& Players::edit(UserId user) {
-    require(_players.has(user), "player_not_found");
+    require(_players.has(user), AccountRefusal::PlayerNotFound);
     return _players.edit(user);
 }
 
