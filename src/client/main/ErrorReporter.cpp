@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::size_t REMEMBERED_REPORTS = 64;
 constexpr std::size_t FINGERPRINT_MESSAGE_LENGTH = 256;
-/// Errors are told apart by their type and message; none has a number of its own.
-constexpr int NO_ERROR_ID = 0;
 
 void addSceneContext(Value& context, Root& root) {
     const SceneSwitcher::Change& change = root.scenes().lastChange();
@@ -83,14 +81,8 @@ void ErrorReporter::report(const UncaughtError& error) {
     if (!Hub::isConnected() || std::find(_sent.begin(), _sent.end(), fingerprint) != _sent.end()) {
         return;
     }
-    RecordTraffic::instance().requestRecordEvent("error", Value::object({{"errorId", record.errorId},
-                                                                         {"previousErrorId", record.previousErrorId},
-                                                                         {"type", error.type},
-                                                                         {"id", NO_ERROR_ID},
-                                                                         {"code", record.code},
-                                                                         {"message", error.message},
-                                                                         {"stack", nullptr},
-                                                                         {"context", describeContext()}}));
+    RecordTraffic::instance().requestRecordEvent(
+        "error", ClientErrorDiagnostics::errorReport(error, describeContext(), &record));
     _sent.push_back(std::move(fingerprint));
     if (_sent.size() > REMEMBERED_REPORTS) {
         _sent.pop_front();

@@ -18,6 +18,9 @@ constexpr std::size_t COMMAND_LENGTH = 80;
 constexpr std::size_t COMMAND_KEY_LENGTH = 64;
 constexpr std::size_t MESSAGE_LENGTH = 512;
 
+/// Errors are told apart by their type and message; none has a number of its own.
+constexpr int NO_ERROR_ID = 0;
+
 constexpr std::int64_t SAME_ERROR_MS = 1000;
 constexpr std::int64_t RELATED_ERROR_MS = 5000;
 
@@ -142,6 +145,20 @@ Value snapshot() {
          {"commands", std::move(commands)},
          {"recentErrors", std::move(errors)},
          {"initializationFailure", history.initializationFailure ? toValue(*history.initializationFailure) : nullptr}});
+}
+
+Value errorReport(const UncaughtError& error, Value context, const ErrorRecord* record) {
+    Value report = Value::object();
+    if (record) {
+        // An empty optional is left out.
+        report.set("errorId", record->errorId).set("previousErrorId", record->previousErrorId);
+    }
+    return report.set("type", error.type)
+        .set("id", NO_ERROR_ID)
+        .set("code", record ? record->code : 0)
+        .set("message", error.message)
+        .set("stack", nullptr)  // exceptions carry none
+        .set("context", std::move(context));
 }
 
 }  // namespace brannoc::ClientErrorDiagnostics

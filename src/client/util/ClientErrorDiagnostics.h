@@ -35,5 +35,10 @@ ErrorRecord captureCurrent(std::string_view scope, bool initialization = false);
 
 Value snapshot();
 
+/// The server's "error" event for an error that nothing caught: its record's ids, when it was captured, then the error
+/// and what the reporter knew of the moment. The context stays a document: each reporter tells what it has, which only
+/// people read and the server keeps as it comes.
+Value errorReport(const UncaughtError& error, Value context, const ErrorRecord* record = nullptr);
+
 }  // namespace ClientErrorDiagnostics
 }  // namespace brannoc

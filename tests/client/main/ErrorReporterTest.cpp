@@ -27,12 +27,26 @@ TEST_F(ErrorReporterTest, EachDistinctErrorIsSentOnceWhileConnected) {
     takeMessages();
     raise("lost a tank");
     raise("lost a tank");
+    raise("lost a turret");
     const std::vector<TypedObject> sent = takeRequests(REQ_RECORD_EVENT);
-    ASSERT_EQ(sent.size(), 1u);
-    const Value report = parseJson(sent[0].getString(KEY_EVENT_VALUE));
-    for (const char* key : {"errorId", "type", "id", "code", "message", "stack", "context"})
-        EXPECT_TRUE(report.has(key)) << key;
-    EXPECT_TRUE(report["context"]["serverConnected"].asBool());
+    ASSERT_EQ(sent.size(), 2u);
+    // The server keeps a report's members as they come, in this order; an error soon after another names it.
+    const auto membersOf = [](const Value& report) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : report.members())
+            names.push_back(name);
+        return names;
+    };
+    const Value first = parseJson(sent[0].getString(KEY_EVENT_VALUE));
+    const Value second = parseJson(sent[1].getString(KEY_EVENT_VALUE));
+    EXPECT_EQ(membersOf(first),
+              (std::vector<std::string>{"errorId", "type", "id", "code", "message", "stack", "context"}));
+    EXPECT_EQ(membersOf(second), (std::vector<std::string>{"errorId", "previousErrorId", "type", "id", "code",
+                                                           "message", "stack", "context"}));
+    EXPECT_EQ(second["previousErrorId"], first["errorId"]);
+    EXPECT_EQ(second["message"].asText(), "lost a turret");
+    EXPECT_TRUE(second["stack"].isNull());
+    EXPECT_TRUE(first["context"]["serverConnected"].asBool());
 
     // Met while the connection is down, an error is not remembered, and is sent once it is back.
     ServerManager::instance().forceResetConnection();

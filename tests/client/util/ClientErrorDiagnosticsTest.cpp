@@ -1,5 +1,6 @@
 #include "client/util/ClientErrorDiagnostics.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "support/TestRuntime.h"
 
@@ -42,6 +43,22 @@ TEST(ClientErrorDiagnostics, AnErrorThrownOnKeepsItsRecord) {
     game.advance(5100);
     EXPECT_FALSE(capture(error, "Main").previousErrorId);
     EXPECT_EQ(snapshot()["initializationFailure"]["errorId"].asText(), first.errorId);
+}
+
+// The server keeps a report as it comes: its members, and their order, are what it has always been sent. An error
+// with a record gives its ids and code; the one that names no earlier error leaves that out.
+TEST(ClientErrorDiagnostics, AReportHoldsTheRecordsIdsWhenThereIsOne) {
+    const UncaughtError error{"std::out_of_range", "Error #2006: no row"};
+    const Value context = Value::object({{"component", "BuddyPanel"}});
+    EXPECT_EQ(toJson(errorReport(error, context)),
+              R"({"type":"std::out_of_range","id":0,"code":0,"message":"Error #2006: no row","stack":null,)"
+              R"("context":{"component":"BuddyPanel"}})");
+    const ErrorRecord record{.errorId = "7-2", .previousErrorId = "7-1", .code = 2006};
+    EXPECT_EQ(toJson(errorReport(error, context, &record)),
+              R"({"errorId":"7-2","previousErrorId":"7-1","type":"std::out_of_range","id":0,"code":2006,)"
+              R"("message":"Error #2006: no row","stack":null,"context":{"component":"BuddyPanel"}})");
+    const ErrorRecord first{.errorId = "7-1"};
+    EXPECT_FALSE(errorReport(error, context, &first).has("previousErrorId"));
 }
 
 }  // namespace brannoc::ClientErrorDiagnostics

@@ -16,6 +16,7 @@
 #include "client/ui/menu/friends/BuddyList.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
+#include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/ShareOrCopy.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Callout.h"
@@ -175,13 +176,8 @@ void BuddyPanel::report(std::string_view phase, const UncaughtError& error) {
                                              {"panelHeight", PANE_SIZE.y},
                                              {"panelX", x()},
                                              {"panelY", y()}});
-        // Errors here have no number and no stack of their own.
-        RecordTraffic::instance().requestRecordEvent("error", Value::object({{"type", error.type},
-                                                                             {"id", 0},
-                                                                             {"code", 0},
-                                                                             {"message", error.message},
-                                                                             {"stack", nullptr},
-                                                                             {"context", context}}));
+        // The pane's errors are not captured: they have no record of their own.
+        RecordTraffic::instance().requestRecordEvent("error", ClientErrorDiagnostics::errorReport(error, context));
     } catch (...) {
         GameLog::print("BuddyPanel: the report of a broken pane failed");
     }
