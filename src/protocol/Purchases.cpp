@@ -60,6 +60,26 @@ Value nameOrAbsent(const std::optional<Enum>& value) {
     return value ? Value(wireName(*value)) : Value();
 }
 
+PurchaseStep stepOf(const PurchaseOrder& /*order*/) {
+    return PurchaseStep::Prepare;
+}
+
+PurchaseStep stepOf(const PurchasePayment& /*payment*/) {
+    return PurchaseStep::Start;
+}
+
+PurchaseStep stepOf(const PurchaseWithdrawal& /*withdrawal*/) {
+    return PurchaseStep::Abandon;
+}
+
+PurchaseStep stepOf(const PurchaseRecovery& /*recovery*/) {
+    return PurchaseStep::Recover;
+}
+
+PurchaseStep stepOf(const PurchaseAcknowledgement& /*acknowledgement*/) {
+    return PurchaseStep::Ack;
+}
+
 /// A field of a request's document as it goes on the wire.
 TypedValue requestField(const Value& field) {
     if (field.isNumber())
@@ -267,8 +287,13 @@ std::optional<PurchaseCompletion> readCompletion(const Value& document) {
     return completion;
 }
 
-TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const std::string& deviceId) {
-    TypedObject params{{KEY_PURCHASE_STEP, wireName(step)}};
+PurchaseStep purchaseStepOf(const PurchaseRequest& request) {
+    return std::visit([](const auto& record) { return stepOf(record); }, request);
+}
+
+TypedObject purchaseRequestParams(const PurchaseRequest& request, const std::string& deviceId) {
+    TypedObject params{{KEY_PURCHASE_STEP, wireName(purchaseStepOf(request))}};
+    const Value fields = std::visit([](const auto& record) { return purchaseRequestDocument(record); }, request);
     for (const auto& [name, field] : fields.members()) {
         if (field.hasValue())
             params.put(name, requestField(field));

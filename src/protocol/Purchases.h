@@ -7,6 +7,7 @@
 #include "platform/core/Value.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/PiggyBank.h"
+#include "protocol/PurchaseRequest.h"
 #include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 #include "protocol/WireWord.h"
@@ -126,9 +127,10 @@ PurchaseAcknowledgement readPurchaseAcknowledgement(const Value& request);
 /// An order as a journal keeps it, where an order that was never sent is an empty document: nothing without its id.
 std::optional<PurchaseOrder> readKeptPurchaseOrder(const Value& document);
 
+PurchaseStep purchaseStepOf(const PurchaseRequest& request);
 /// A step's request: its step, each field of its record's document that holds a value, then the device's id. A
 /// number goes as a long, and a field that is neither a number nor a flag as its text.
-TypedObject purchaseRequestParams(PurchaseStep step, const Value& fields, const std::string& deviceId);
+TypedObject purchaseRequestParams(const PurchaseRequest& request, const std::string& deviceId);
 /// The step that a request names, and that its answer repeats; nothing for a name outside the set.
 std::optional<PurchaseStep> readPurchaseStep(const Value& document);
 /// The keys of a step's request that every answer to it repeats, refusals included.

@@ -56,17 +56,36 @@ TEST(PurchaseRequestsTest, TheOtherRequestsLeaveOutWhatIsUnknownAndReadBack) {
 }
 
 // A step goes first and the device last, around the fields of the record's document that hold a value, each under the
-// wire type that the server has always read; the server reads the step back, and nothing for one outside the set.
+// wire type that the server has always read; the record tells the step, which the server reads back, and nothing for
+// one outside the set.
 TEST(PurchaseRequestsTest, AStepsRequestNamesItsStepAroundItsFieldsAndTheDevice) {
-    const Value fields = Value::object({{KEY_PURCHASE_ATTEMPT_TOKEN, "t0"},
-                                        {KEY_QUOTE_REVISION, 2},
-                                        {KEY_PRICE_TRANSITION_CAMPAIGN_ID, Value()},
-                                        {"quiet", true}});
-    TypedObject wire{{KEY_PURCHASE_STEP, "start"}, {KEY_PURCHASE_ATTEMPT_TOKEN, "t0"}};
-    wire.putLong(KEY_QUOTE_REVISION, 2).put("quiet", true).put(KEY_DEVICE_ID, "phone");
-    const TypedObject written = purchaseRequestParams(PurchaseStep::Start, fields, "phone");
-    EXPECT_EQ(written, wire);
-    EXPECT_EQ(readPurchaseStep(written.toValue()), PurchaseStep::Start);
+    const PurchaseOrder order{.requestId = "17-ab", .sku = "gems_small", .provider = "wallet", .purpose = "shop"};
+    TypedObject ordered{{KEY_PURCHASE_STEP, "prepare"},
+                        {KEY_CLIENT_REQUEST_ID, "17-ab"},
+                        {KEY_SHOP_SKU, "gems_small"},
+                        {KEY_PAYMENT_PROVIDER, "wallet"},
+                        {KEY_PAYMENT_PURPOSE, "shop"}};
+    ordered.putLong(KEY_CONTEXT_ID, 0);
+    TypedObject paid{{KEY_PURCHASE_STEP, "start"}, {KEY_PURCHASE_ATTEMPT_TOKEN, "t0"}};
+    paid.putLong(KEY_QUOTE_REVISION, 2);
+    TypedObject withdrawn = TypedObject(ordered).put(KEY_PURCHASE_STEP, "abandon");
+    withdrawn.put(KEY_PURCHASE_ATTEMPT_TOKEN, "t0");
+    const struct {
+        PurchaseRequest request;
+        TypedObject wire;
+    } cases[] = {
+        {order, ordered},
+        {PurchasePayment{.token = "t0", .quoteRevision = 2}, paid},
+        {PurchasePayment{}, {{KEY_PURCHASE_STEP, "start"}}},
+        {PurchaseWithdrawal{order, "t0"}, withdrawn},
+        {PurchaseRecovery{40}, TypedObject{{KEY_PURCHASE_STEP, "recover"}}.putLong(KEY_CURSOR, 40)},
+        {PurchaseAcknowledgement{7}, TypedObject{{KEY_PURCHASE_STEP, "ack"}}.putLong(KEY_EVENT_ID, 7)},
+    };
+    for (const auto& [request, wire] : cases) {
+        const TypedObject written = purchaseRequestParams(request, "phone");
+        EXPECT_EQ(written, TypedObject(wire).put(KEY_DEVICE_ID, "phone")) << toJson(written.toValue());
+        EXPECT_EQ(readPurchaseStep(written.toValue()), purchaseStepOf(request));
+    }
     EXPECT_EQ(readPurchaseStep(Value::object({{KEY_PURCHASE_STEP, "refund"}})), std::nullopt);
     EXPECT_EQ(readPurchaseStep(Value::object()), std::nullopt);
 }

@@ -27,6 +27,7 @@
 #include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
+#include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
@@ -693,15 +694,15 @@ TEST_F(LobbyTrafficTest, AProfileIsReadOnceAndTellsALeagueLeftUnsaidFromNone) {
 }
 
 TEST_F(LobbyTrafficTest, PurchasesNeedALoggedInPlayerAndCarryTheDevicesOwnId) {
-    const Value fields = parseJson(R"({"revision":3,"token":null,"quiet":true,"key_device_id":"forged"})");
-    ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
+    const PurchasePayment payment{.quoteRevision = 3};
+    ShopTraffic::instance().sendPurchaseAction(payment);
     const TypedObject request = takeRequests(REQ_PURCHASE).at(0);
-    EXPECT_EQ(request.keys(), (StringArray{"action", "revision", "quiet", KEY_DEVICE_ID}));
-    EXPECT_EQ(request["revision"].type(), WireType::Long);
-    EXPECT_NE(request.getString(KEY_DEVICE_ID), "forged");
+    EXPECT_EQ(request.keys(), (StringArray{KEY_PURCHASE_STEP, KEY_QUOTE_REVISION, KEY_DEVICE_ID}));
+    EXPECT_EQ(request[KEY_QUOTE_REVISION].type(), WireType::Long);
+    EXPECT_EQ(request.getString(KEY_DEVICE_ID), PlatformUtil::getDeviceId());
 
     connect();
-    ShopTraffic::instance().sendPurchaseAction(PurchaseStep::Start, fields);
+    ShopTraffic::instance().sendPurchaseAction(payment);
     EXPECT_TRUE(takeRequests(REQ_PURCHASE).empty());
     EXPECT_FALSE(ShopTraffic::instance().requestMonthlyLoyalty({.clientRequestId = "id"}));
     EXPECT_FALSE(AccountTraffic::instance().requestReviewState({.action = ReviewAction::Sync, .requestId = "id"}));

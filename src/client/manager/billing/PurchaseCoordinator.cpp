@@ -128,7 +128,7 @@ std::optional<std::string> PurchaseCoordinator::begin(const PackListing& pack, s
 
     _foreground = Foreground{id, PurchaseJournal::scopeKey()};
     BillingTelemetry::context(id, pack, purpose);
-    if (send(PurchaseStep::Prepare, id, purchaseRequestDocument(*record.order)))
+    if (send(id, *record.order))
         return id;
     leaveToRecovery(record);
     release(id, Reason::Disconnected);
@@ -161,7 +161,7 @@ void PurchaseCoordinator::confirm(const std::string& id) {
 void PurchaseCoordinator::sendStart(const std::string& id, PurchaseRecord& record) {
     const PurchasePayment payment{.token = tokenOf(record),
                                   .quoteRevision = record.purchase ? record.purchase->quoteRevision : std::nullopt};
-    if (!send(PurchaseStep::Start, id, purchaseRequestDocument(payment))) {
+    if (!send(id, payment)) {
         leaveToRecovery(record);
         fail(id, because(PurchaseTrouble::Reconnect));
     }
@@ -182,8 +182,7 @@ void PurchaseCoordinator::dismiss(const std::string& id) {
 void PurchaseCoordinator::abandon(const std::string& id, PurchaseRecord& record) {
     record.phase = Phase::Abandon;
     if (_journal.flush())
-        send(PurchaseStep::Abandon, id,
-             purchaseRequestDocument(PurchaseWithdrawal{record.order.value_or(PurchaseOrder{}), tokenOf(record)}));
+        send(id, PurchaseWithdrawal{record.order.value_or(PurchaseOrder{}), tokenOf(record)});
 }
 
 void PurchaseCoordinator::abandonStaleRequests(const std::string& except) {
@@ -208,20 +207,19 @@ void PurchaseCoordinator::synchronize() {
 
 void PurchaseCoordinator::recover(std::int64_t cursor) {
     const std::string scope = PurchaseJournal::scopeKey();
-    if ((!_recovery || _recovery->scope != scope) &&
-        send(PurchaseStep::Recover, concat(cursor), purchaseRequestDocument(PurchaseRecovery{cursor})))
+    if ((!_recovery || _recovery->scope != scope) && send(concat(cursor), PurchaseRecovery{cursor}))
         _recovery = Recovery{scope, cursor};
 }
 
-bool PurchaseCoordinator::send(PurchaseStep step, const std::string& subject, const Value& fields) {
+bool PurchaseCoordinator::send(const std::string& subject, const PurchaseRequest& request) {
     if (!isSessionReady())
         return false;
-    const std::string key = sentKey(step, subject);
+    const std::string key = sentKey(purchaseStepOf(request), subject);
     if (!_sent.insert(key).second)
         return true;
     // What the hub could not send is not in flight, and goes out with the next synchronization.
     try {
-        if (ShopTraffic::instance().sendPurchaseAction(step, fields))
+        if (ShopTraffic::instance().sendPurchaseAction(request))
             return true;
     } catch (const std::exception& error) {
         GameLog::print("Purchase request not sent:", error.what());
@@ -413,7 +411,7 @@ void PurchaseCoordinator::deliverEvents() {
             dispatch(COMPLETE, event);
             release(event.requestId, Reason::Completed);
         }
-        send(PurchaseStep::Ack, key, purchaseRequestDocument(PurchaseAcknowledgement{event.eventId}));
+        send(key, PurchaseAcknowledgement{event.eventId});
     }
 }
 

@@ -56,8 +56,8 @@ private:
     void resume();
     void synchronize();
     void recover(std::int64_t cursor = 0);
-    /// Keeps one copy of each request in flight; false when it cannot leave.
-    bool send(PurchaseStep step, const std::string& subject, const Value& fields);
+    /// Keeps one copy of each step's request of a subject in flight; false when it cannot leave.
+    bool send(const std::string& subject, const PurchaseRequest& request);
     void sendStart(const std::string& id, PurchaseRecord& record);
     void abandon(const std::string& id, PurchaseRecord& record);
     void abandonStaleRequests(const std::string& except = {});

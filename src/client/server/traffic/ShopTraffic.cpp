@@ -85,10 +85,11 @@ void ShopTraffic::requestUserShop() {
     sendToZone(REQ_USER_SHOP);
 }
 
-bool ShopTraffic::sendPurchaseAction(PurchaseStep step, const Value& fields) {
+bool ShopTraffic::sendPurchaseAction(const PurchaseRequest& request) {
     if (!SessionTraffic::instance().purchaseSessionReady())
         return false;
-    TypedObject params = purchaseRequestParams(step, fields, PlatformUtil::getDeviceId());
+    const PurchaseStep step = purchaseStepOf(request);
+    TypedObject params = purchaseRequestParams(request, PlatformUtil::getDeviceId());
     if (step == PurchaseStep::Prepare || step == PurchaseStep::Start)
         timeRequest(params, concat("purchase_", wireName(step)), PURCHASE_TIMEOUT_MS);
     return sendToZone(REQ_PURCHASE, params);

@@ -5,7 +5,7 @@
 #include "client/server/hub/Traffic.h"
 #include "client/server/model/PurchasedPackage.h"
 #include "client/server/traffic/SocialFollowClaim.h"
-#include "platform/core/Value.h"
+#include "protocol/PurchaseRequest.h"
 
 namespace brannoc {
 
@@ -13,7 +13,6 @@ struct LoyaltyAnswer;
 struct LoyaltyRequest;
 struct MvpPiggyBankState;
 struct PurchaseCompletion;
-enum class PurchaseStep;
 enum class ReferralAction;
 
 /// Raised with a `ShopUpdate` (ShopAnswers.h).
@@ -46,7 +45,7 @@ public:
     void requestUserShop();
     /// Sends nothing unless the purchase session is ready, and answers whether it left. Fields that are null stay
     /// behind.
-    bool sendPurchaseAction(PurchaseStep step, const Value& fields);
+    bool sendPurchaseAction(const PurchaseRequest& request);
     /// Announces a completed purchase, and asks again for everything that it may have changed.
     void presentPurchaseCompletion(const PurchaseCompletion& completion);
 
