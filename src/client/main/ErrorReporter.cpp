@@ -8,6 +8,7 @@
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/HubHooks.h"
 #include "client/server/hub/RecordTraffic.h"
+#include "client/telemetry/ClientErrorEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "client/util/PlatformUtil.h"
@@ -71,8 +72,8 @@ void ErrorReporter::report(const UncaughtError& error) {
     GameLog::print("UNCAUGHT :::", error.type, error.message);
     const auto record = ClientErrorDiagnostics::capture(error, "Main.uncaughtErrorHandler");
     TelemetryManager::instance().emit(
-        "client_error",
-        Value::object({{"subsystem", "runtime"}, {"error_code", concat(record.code)}, {"recoverable", false}}));
+        CLIENT_ERROR_EVENT,
+        ClientErrorEvent{.subsystem = "runtime", .errorCode = concat(record.code), .recoverable = false}.document());
 
     // Type, code, message, the first line of the stack (which exceptions lack) and the last marked point.
     std::string fingerprint =

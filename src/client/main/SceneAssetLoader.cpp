@@ -5,6 +5,7 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/traffic/RoomTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/telemetry/ClientErrorEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/skeleton/SkeletonManager.h"
 #include "client/util/PlatformUtil.h"
@@ -101,7 +102,8 @@ void SceneAssetLoader::beginBattleLoad() {
 
 void SceneAssetLoader::onError(const std::string& message) {
     TelemetryManager::instance().emit(
-        "client_error", Value::object({{"subsystem", "asset_loader"}, {"error_code", "battle_asset_error"}}));
+        CLIENT_ERROR_EVENT,
+        ClientErrorEvent{.subsystem = "asset_loader", .errorCode = "battle_asset_error"}.document());
     ++_errorCount;
     if (_errors.size() < MAX_RETAINED_ERRORS) {
         _errors.push_back(message.empty() ? "unknown_asset_error" : cutToLength(message, MAX_ERROR_LENGTH));

@@ -1,5 +1,6 @@
 #include "client/telemetry/TelemetryQueue.h"
 
+#include "client/telemetry/ClientErrorEvent.h"
 #include "platform/core/Json.h"
 #include "platform/core/NamedStore.h"
 #include "platform/core/Runtime.h"
@@ -76,7 +77,7 @@ std::string TelemetryQueue::emit(std::string_view name, const Value& data, bool 
                            .data = cleanTelemetryData(data),
                            .analyticsSubmitted = !_setup.firebaseSupported,
                            .databaseAcked = !forServer};
-    if (name == "client_error" && exceedsErrorRate(record.data)) {
+    if (name == CLIENT_ERROR_EVENT && exceedsErrorRate(record.data)) {
         ++_suppressed;
         return "";
     }
@@ -150,9 +151,7 @@ bool TelemetryQueue::exceedsErrorRate(const Value& data) {
         _errorCounts.clear();
         _errorWindowStart = uptimeMs();
     }
-    const std::string key =
-        concat(data["subsystem"].textOr("-"), ":", data["error_code"].textOr("-"), ":", data["operation"].textOr("-"));
-    return ++_errorCounts[key] > EQUAL_ERRORS_PER_WINDOW;
+    return ++_errorCounts[clientErrorKind(data)] > EQUAL_ERRORS_PER_WINDOW;
 }
 
 void TelemetryQueue::trim() {

@@ -1,6 +1,8 @@
 #include "client/main/ErrorReporter.h"
 
 #include "client/server/HubFixture.h"
+#include "client/telemetry/TelemetryManager.h"
+#include "client/telemetry/TelemetryQueue.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "protocol/Telemetry.h"
@@ -59,6 +61,16 @@ TEST_F(ErrorReporterTest, EachDistinctErrorIsSentOnceWhileConnected) {
     raise("a broken shell");
     raise("a broken shell");
     EXPECT_EQ(reported(), std::vector<std::string>{"a broken shell"});
+}
+
+// Telemetry keeps what failed as it has always been told: the runtime, the message's error number as a text, and that
+// nothing recovers from it.
+TEST_F(ErrorReporterTest, TelemetryHearsOfEachErrorAsAClientError) {
+    raise("Error #1009: no texture");
+    const auto& records = TelemetryManager::instance().queue().records();
+    const auto found = std::ranges::find(records.rbegin(), records.rend(), "client_error", &TelemetryRecord::property);
+    ASSERT_NE(found, records.rend());
+    EXPECT_EQ(toJson(found->data), R"({"subsystem":"runtime","error_code":"1009","recoverable":false})");
 }
 
 TEST_F(ErrorReporterTest, TheOldestOfSixtyFiveErrorsIsForgotten) {

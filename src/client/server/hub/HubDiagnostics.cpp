@@ -2,6 +2,7 @@
 
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/InvalidAnswer.h"
+#include "client/telemetry/ClientErrorEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Runtime.h"
@@ -84,10 +85,11 @@ void HubDiagnostics::logMissingExtensionParams(std::string_view response, const 
         return;
 
     const char* const level = severity == Severity::Error ? "error" : "warning";
-    TelemetryManager::instance().emit("client_error", Value::object({{"subsystem", "protocol"},
-                                                                     {"operation", response},
-                                                                     {"error_code", "missing_response_fields"},
-                                                                     {"severity", level}}));
+    TelemetryManager::instance().emit(CLIENT_ERROR_EVENT, ClientErrorEvent{.subsystem = "protocol",
+                                                                           .operation = std::string(response),
+                                                                           .errorCode = "missing_response_fields",
+                                                                           .severity = level}
+                                                              .document());
     printLine("Missing extension params:", response, "missing:", names, "keys:", keysOf(params));
     if (Hub::isLoggedIn()) {
         RecordTraffic::instance().requestRecordEvent(
