@@ -12,7 +12,7 @@ struct DeepLink {
     std::string scheme;
     std::string host;
     std::string path;
-    /// An object of decoded texts.
+    /// An object of decoded texts: whatever the link's maker put in it, which the game only logs.
     Value query = Value::object();
     std::string fragment;
 };

@@ -42,6 +42,7 @@ public:
     /// The hand-over from the start-up: from now on the host hears its scenes' requests and the back key.
     void listenToScenes();
     void resizeViewport();
+    /// The scenes' error context, a document as each scene's is, with the start-up's phase.
     Value getErrorDiagnosticContext();
 
 private:

@@ -55,6 +55,7 @@ public:
     /// Null until a change first needs it.
     const SceneTransition* cover() const { return _cover.get(); }
     const Change& lastChange() const { return _lastChange; }
+    /// The change of scenes as an error report tells of it, with the lobby's own context: a document, as a scene's is.
     Value getErrorDiagnosticContext() const;
 
 private:

@@ -35,7 +35,8 @@ public:
     virtual void suspendForReconnect() {}
     /// The scene is about to be replaced.
     virtual void onLeaving(SceneName /*next*/) {}
-    /// What an error report should know about the scene's state.
+    /// What an error report should know about the scene's state. Each scene tells what it has, which only people
+    /// read and the server keeps as it comes: a document rather than a record.
     virtual Value getErrorDiagnosticContext() const { return nullptr; }
 
 protected:

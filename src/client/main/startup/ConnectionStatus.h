@@ -9,7 +9,7 @@ namespace brannoc {
 
 /// What the failure's event said; a text is empty where it said nothing.
 struct ConnectionEvent {
-    /// Those that it said, in this order.
+    /// For the log, which only people read: those that it said, in this order.
     Value logData() const;
 
     std::optional<bool> success;
@@ -37,6 +37,7 @@ struct ConnectionStatus {
 
     std::string_view messageKey() const;
     std::string_view kindName() const;
+    /// For the log, which only people read.
     Value logData() const;
 
     Kind kind = Kind::Unknown;
@@ -50,6 +51,7 @@ struct LocalNetworkState {
     /// An empty list means that the platform does not tell; so does a read that failed with `readError`, though the
     /// interfaces that it had read are still shown.
     explicit LocalNetworkState(const std::vector<NetworkInterface>& interfaces, std::string readError = {});
+    /// For the log, which only people read.
     Value logData() const;
 
     /// An interface that is up, as the log tells of it.

@@ -27,6 +27,7 @@ constexpr int MAX_PRESENTATION_ATTEMPTS = 10;
 constexpr std::size_t MAX_DETAIL_LENGTH = 256;
 constexpr double FAILURE_TOAST_SECONDS = 2;
 
+/// Each event has members of its own, which analytics and the server keep as they come.
 void record(std::string_view event, Value members, bool toServer = true) {
     members.set("market", "googleplay").set("source", "googleplay_choice_v2");
     AnalyticsManager::instance().logEvent(event, members);

@@ -18,6 +18,7 @@ public:
     void clear();
 
 private:
+    /// The event is written here alone, and only people read it: the server keeps its fields as they come.
     void record(std::string_view phase, bool isTargetReady, std::optional<bool> responseSuccess = std::nullopt) const;
 
     Menu& _menu;

@@ -57,6 +57,8 @@ std::string readBody(const Value& body) {
     return trim(body.isText() ? body.asText() : join(lines, "\n"));
 }
 
+/// The operator's own text of the content, read strictly, with a body that may be a list of lines: what the server is
+/// sent is the protocol's document of the record that this gives.
 CampaignContent readContent(const std::string& json) {
     const Value typed = tryParseJson(json);
     require(!typed.isAbsent(), "Invalid content JSON");

@@ -21,6 +21,9 @@ struct CardStat {
     std::optional<std::string> next = {};
 };
 
+/// A card's properties are the content's named figures, which the battle too reads by name, and which a card lists
+/// as its tables name them: they stay a document.
+///
 /// From a card's properties: its level if it counts, then what grows with the level, then what is merely shown. No
 /// property is listed twice.
 std::vector<CardStat> cardStats(const Value& properties, int level, const battle::UpgradesConfig& upgrades);

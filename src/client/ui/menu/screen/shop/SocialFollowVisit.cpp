@@ -21,6 +21,7 @@ constexpr char RUBIKA_WEB_PREFIX[] = "https://rubika.ir/";
 constexpr char RUBIKA_ANDROID_PACKAGE[] = "app.rbmain.a";
 constexpr double TOAST_SECONDS = 0.9;
 
+/// Each stage tells what it has to tell; the server keeps an event's fields as they come.
 void recordStage(std::string_view stage, const Value& details = nullptr) {
     RecordTraffic::instance().requestRecordEvent(
         "social_follow_launch",
