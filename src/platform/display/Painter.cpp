@@ -186,12 +186,14 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
     constexpr float FAR = std::numeric_limits<float>::infinity();
     float left = FAR, top = FAR, right = -FAR, bottom = -FAR, leastAlpha = 1, mostAlpha = 0;
     bool tinted = false;
+    bool shows = false;
     for (const Vertex& vertex : vertices) {
         const Point at = matrix.apply(Point(vertex.x, vertex.y));
         const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
         const float alpha = std::min(std::max(0.F, vertex.alpha * static_cast<float>(_state.alpha)), 1.F);
         const std::uint32_t rgba = premultiplied(vertex.color, alpha, additive);
         tinted |= rgba != OPAQUE_WHITE;
+        shows |= rgba != 0;
         _list.vertices.push_back({x, y, static_cast<float>(uv.x + vertex.u * uv.width),
                                   static_cast<float>(uv.y + vertex.v * uv.height), rgba});
         left = std::min(left, x), right = std::max(right, x);
@@ -199,8 +201,13 @@ std::optional<Painter::Placed> Painter::place(const Texture& texture, std::span<
         leastAlpha = std::min(leastAlpha, alpha), mostAlpha = std::max(mostAlpha, alpha);
     }
 
+    // A picture whose every corner is tinted to nothing, as one fading in is for its first frames once its alpha is
+    // rounded to a byte, leaves what lies beneath as it was under every blend but the one that keeps only what it
+    // covers: the software renderer would still blend each of its pixels.
+    const bool changesNothing = !shows && _state.blendMode != BlendMode::Keep;
     const Rect& clip = _state.clip;
-    if (!(mostAlpha > 0 && right > clip.x && left < clip.right() && bottom > clip.y && top < clip.bottom())) {
+    if (changesNothing ||
+        !(mostAlpha > 0 && right > clip.x && left < clip.right() && bottom > clip.y && top < clip.bottom())) {
         _list.vertices.resize(first);
         return std::nullopt;
     }

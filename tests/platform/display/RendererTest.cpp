@@ -1425,6 +1425,26 @@ TEST_F(RendererTest, OnlyAPlainPictureOverTheWholeTargetSparesTheFrameItsClear) 
         EXPECT_FALSE(laidWhole(change)) << name;
 }
 
+TEST_F(RendererTest, APictureTintedToNothingIsNotDrawn) {
+    const Texture white = Texture::fromBitmap(framed(10, 0, 0, COLOR_WHITE));
+    // 0.001 of 255 rounds to no level at all, 0.004 to one.
+    const auto recordsCall = [&](BlendMode blend, double alpha) {
+        const auto picture = show(make<Image>(white), 20, 10);
+        picture->setBlendMode(blend);
+        picture->setAlpha(alpha);
+        Frame frame;
+        stage().record(frame);
+        picture->dispose();
+        return !frame.content.calls.empty();
+    };
+    for (const BlendMode blend :
+         {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen, BlendMode::Erase}) {
+        EXPECT_FALSE(recordsCall(blend, 0.001)) << static_cast<int>(blend);
+        // Light is sent with no alpha, only its colour, which still shows.
+        EXPECT_TRUE(recordsCall(blend, 0.004)) << static_cast<int>(blend);
+    }
+}
+
 TEST_F(RendererTest, AConcavePolygonIsFilledEitherWayRound) {
     std::vector<Point> notched{{10, 10}, {50, 60}, {90, 10}, {90, 90}, {10, 90}};
     for (int turn = 0; turn < 2; ++turn) {
