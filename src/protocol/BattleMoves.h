@@ -6,6 +6,7 @@
 // fallback.
 
 #include "platform/net/TypedObject.h"
+#include "protocol/WireNames.h"
 
 #include <optional>
 #include <string>
@@ -62,8 +63,17 @@ struct WeaponSelection {
     std::optional<int> userID;
     std::optional<std::string> cartridgeID;
     std::optional<int> level;
-    /// A locale key.
+    /// A locale key: one of `PickRefusal`.
     std::optional<std::string> reason;
+};
+
+/// Why the room refuses a pick: the turn is not the player's, the card is not in the hand or is not allowed now, or
+/// it costs more energy than the player has. Each name is also the key of its text.
+enum class PickRefusal { TooLate, Unavailable, TooCostly };
+template <>
+struct WireNames<PickRefusal> {
+    static constexpr auto NAMES =
+        wireTable<PickRefusal::TooCostly>("battle_pick_too_late", "battle_pick_unavailable", "battle_pick_too_costly");
 };
 
 /// An emote that a player shows the others.
@@ -92,7 +102,7 @@ struct TutorialStepResult {
     /// Absent from the end of a step that no completion asked for.
     std::optional<std::string> requestID;
     bool success = false;
-    /// Empty where the step was taken.
+    /// Empty where the step was taken, else one of `TutorialStepRefusal`.
     std::string reason;
     /// Of the step that ended.
     std::optional<std::string> stepId;
@@ -119,6 +129,15 @@ PositionsDelta readPositionsDelta(const TypedObject& params);
 /// The card taken, or the refusal with its reason; only what is set is written.
 TypedObject weaponSelectionDocument(const WeaponSelection& selection);
 WeaponSelection readWeaponSelection(const TypedObject& params);
+
+/// Why a lesson refuses the completion of a step: it is not the step that is open, its aim is none, or the step waits
+/// for something else.
+enum class TutorialStepRefusal { StaleStep, InvalidAim, WrongInteraction };
+template <>
+struct WireNames<TutorialStepRefusal> {
+    static constexpr auto NAMES =
+        wireTable<TutorialStepRefusal::WrongInteraction>("stale_step", "invalid_aim", "wrong_interaction");
+};
 
 /// The emote that the player shows; the room tells it the others with the player's id, as a `BattleEmote`.
 TypedObject battleEmoteRequest(const std::string& emoteID);

@@ -6,6 +6,7 @@
 
 #include "platform/net/TypedObject.h"
 #include "protocol/BattleState.h"
+#include "protocol/WireNames.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,17 @@ struct FireVerdict {
 
     bool accepted = false;
     int turn = 0;
-    /// Empty where the shot was taken.
+    /// Empty where the shot was taken, else one of `FireObjection`.
     std::string reason;
+};
+
+/// Why the room does not take a shot: it is for another turn, the player may not fire now, the weapon is not the one
+/// held, or the aim is none.
+enum class FireObjection { WrongTurn, NotAllowed, WeaponMismatch, InvalidAim };
+template <>
+struct WireNames<FireObjection> {
+    static constexpr auto NAMES =
+        wireTable<FireObjection::InvalidAim>("wrong_turn", "not_allowed", "weapon_mismatch", "invalid_aim");
 };
 
 /// The aim that the room holds for a player, which it tells the others whenever it changes and the player of a shot.

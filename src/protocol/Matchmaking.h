@@ -21,6 +21,15 @@ enum class AttemptState {
     Superseded,
     Accepting
 };
+/// Why a search is refused or fails; each name is also the key of its text. `PartyBrokeUp` ends the search of the
+/// mates of one who left it.
+enum class SearchRefusal { ModeUnavailable, PartyBrokeUp };
+template <>
+struct WireNames<SearchRefusal> {
+    static constexpr auto NAMES =
+        wireTable<SearchRefusal::PartyBrokeUp>("battle_mode_unavailable", "battle_party_broke_up");
+};
+
 template <>
 struct WireNames<AttemptState> {
     static constexpr auto NAMES =

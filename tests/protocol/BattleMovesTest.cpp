@@ -3,8 +3,10 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
+#include "protocol/BattleReplies.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/Tutorial.h"
+#include "support/WireNameChecks.h"
 
 #include <cmath>
 
@@ -81,6 +83,20 @@ TEST(BattleMovesTest, EachRecordIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
               (TypedObject{{KEY_TUTORIAL_REQUEST_ID, ""}, {KEY_SUCCESS, false}, {KEY_REASON, "stale_step"}}));
     for (const TutorialStepResult& result : {ended, endedAlone, stale})
         EXPECT_EQ(readTutorialStepResult(tutorialStepResultDocument(result)), result);
+}
+
+// Why the room refuses a pick, a shot or a lesson's step, as the other end reads it.
+TEST(BattleMovesTest, EachRefusalOfTheRoomReadsBackFromItsName) {
+    expectWireNames<PickRefusal>({{PickRefusal::TooLate, "battle_pick_too_late"},
+                                  {PickRefusal::Unavailable, "battle_pick_unavailable"},
+                                  {PickRefusal::TooCostly, "battle_pick_too_costly"}});
+    expectWireNames<FireObjection>({{FireObjection::WrongTurn, "wrong_turn"},
+                                    {FireObjection::NotAllowed, "not_allowed"},
+                                    {FireObjection::WeaponMismatch, "weapon_mismatch"},
+                                    {FireObjection::InvalidAim, "invalid_aim"}});
+    expectWireNames<TutorialStepRefusal>({{TutorialStepRefusal::StaleStep, "stale_step"},
+                                          {TutorialStepRefusal::InvalidAim, "invalid_aim"},
+                                          {TutorialStepRefusal::WrongInteraction, "wrong_interaction"}});
 }
 
 // An aim's number of another type is absent, so that the server keeps the tank's own aim rather than turning it to 0,

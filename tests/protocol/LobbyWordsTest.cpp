@@ -202,6 +202,8 @@ TEST(LobbyWordsTest, EachSearchStateReadsBackFromItsName) {
                                    {AttemptState::Finished, "finished"},
                                    {AttemptState::Superseded, "superseded"},
                                    {AttemptState::Accepting, "accepting"}});
+    expectWireNames<SearchRefusal>({{SearchRefusal::ModeUnavailable, "battle_mode_unavailable"},
+                                    {SearchRefusal::PartyBrokeUp, "battle_party_broke_up"}});
 }
 
 // The daily login's prizes, which the server's calendar names too.

@@ -94,9 +94,9 @@ Seat Battles::standIn(UserId resident) {
 
 BattlePlan Battles::plan(std::string_view modeId, std::vector<std::vector<Seat>> teams) {
     const GameMode* mode = _settings.findMode(modeId);
-    require(mode && teams.size() <= mode->teamSizes.size(), "battle_mode_unavailable");
+    require(mode && teams.size() <= mode->teamSizes.size(), SearchRefusal::ModeUnavailable);
     for (std::size_t team = 0; team < teams.size(); ++team)
-        require(std::ssize(teams[team]) <= mode->teamSizes[team], "battle_mode_unavailable");
+        require(std::ssize(teams[team]) <= mode->teamSizes[team], SearchRefusal::ModeUnavailable);
     BotRoster roster(config(), data("bots"), random());
     return draftBattle(config(), *mode, std::move(teams), roster);
 }

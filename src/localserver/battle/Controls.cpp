@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "localserver/battle/BattleMessages.h"
 #include "localserver/battle/Match.h"
@@ -9,6 +10,7 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
+#include "protocol/BattleReplies.h"
 #include "protocol/BattleState.h"
 
 namespace brannoc::localserver {
@@ -32,29 +34,29 @@ bool mayAct(Match& match, const Fighter& fighter) {
     return match.isOpenToShots() && match.isAlive(fighter) && !fighter.hasFired && !fighter.seat.bot;
 }
 
-std::string_view objectionToFire(Match& match, const Fighter& fighter, const BattleControl& shot) {
+std::optional<FireObjection> objectionToFire(Match& match, const Fighter& fighter, const BattleControl& shot) {
     if (shot.turn.value_or(0) != match.phase.turn)
-        return "wrong_turn";
+        return FireObjection::WrongTurn;
     if (!mayAct(match, fighter) || !match.script().allowsFire(match, fighter))
-        return "not_allowed";
+        return FireObjection::NotAllowed;
     if (shot.weapon.value_or("") != fighter.weapon.id)
-        return "weapon_mismatch";
+        return FireObjection::WeaponMismatch;
     if (!readAim(match.tank(fighter), shot))
-        return "invalid_aim";
-    return {};
+        return FireObjection::InvalidAim;
+    return std::nullopt;
 }
 
 void fire(Match& match, Fighter& fighter, const BattleControl& shot) {
-    const std::string_view objection = objectionToFire(match, fighter, shot);
-    if (objection.empty()) {
+    const std::optional<FireObjection> objection = objectionToFire(match, fighter, shot);
+    if (!objection) {
         match.aim(fighter, readAim(match.tank(fighter), shot).value(), fighter.controlRevision);
         fighter.hasFired = true;
     }
     ControlSync verdict = controlSync(match, fighter);
     verdict.weapon = fighter.weapon.id;
-    verdict.fire = {objection.empty(), match.phase.turn, std::string(objection)};
+    verdict.fire = {!objection, match.phase.turn, objection ? std::string(wireName(*objection)) : std::string()};
     match.send(fighter, CMD_BATTLE_CONTROL_SYNC, controlSyncDocument(verdict));
-    if (objection.empty())
+    if (!objection)
         match.script().onFired(match, fighter);
 }
 
@@ -81,8 +83,8 @@ void acknowledge(Match& match, const Fighter& fighter, std::string_view correcti
     match.send(fighter, CMD_BATTLE_MOVEMENT_ACK, movementAckDocument(ack));
 }
 
-TypedObject refusePick(std::string_view reason) {
-    return weaponSelectionDocument({.success = false, .reason = std::string(reason)});
+TypedObject refusePick(PickRefusal reason) {
+    return weaponSelectionDocument({.success = false, .reason = std::string(wireName(reason))});
 }
 
 }  // namespace
@@ -123,19 +125,19 @@ void takeMovementSample(Match& match, Fighter& fighter, const TypedObject& param
 
 TypedObject takeWeaponPick(Match& match, Fighter& fighter, const TypedObject& params) {
     if (!mayAct(match, fighter))
-        return refusePick("battle_pick_too_late");
+        return refusePick(PickRefusal::TooLate);
     battle::WeaponChoice weapon{readWeaponPick(params)};
     if (weapon.id != battle::NO_WEAPON_ID) {
         const auto hand = match.hand(fighter);
         const auto card = std::ranges::find(hand, weapon.id, &battle::WeaponChoice::id);
         if (card == hand.end())
-            return refusePick("battle_pick_unavailable");
+            return refusePick(PickRefusal::Unavailable);
         if (match.costOf(weapon.id) > fighter.energy)
-            return refusePick("battle_pick_too_costly");
+            return refusePick(PickRefusal::TooCostly);
         weapon = *card;
     }
     if (!match.script().allowsWeapon(match, fighter, weapon.id))
-        return refusePick("battle_pick_unavailable");
+        return refusePick(PickRefusal::Unavailable);
 
     match.select(fighter, weapon);
     match.script().onWeaponSelected(match, fighter);

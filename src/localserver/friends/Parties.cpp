@@ -18,7 +18,7 @@ Parties::Parties(Server& server) : Feature(server), _attempts(feature<Attempts>(
 
 void Parties::invite(UserId leader, const StringArray& guests) {
     const Attempt* const attempt = _attempts.current(leader);
-    require(attempt != nullptr, "battle_mode_unavailable");
+    require(attempt != nullptr, SearchRefusal::ModeUnavailable);
     if (const Gathering* const party = feature<Gatherings>().of(leader); party && party->token == attempt->partyToken)
         return tell(leader, *party, false);
 

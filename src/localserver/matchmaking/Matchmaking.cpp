@@ -17,7 +17,6 @@ namespace {
 
 constexpr char BOTS_ONLY_FAULT[] = "bots-only";
 constexpr char BATTLES_FULL_FAULT[] = "battles-full";
-constexpr char UNAVAILABLE[] = "battle_mode_unavailable";
 constexpr std::size_t MAX_ATTEMPT_ID_LENGTH = 96;
 
 using Teams = std::vector<std::vector<UserId>>;
@@ -80,7 +79,8 @@ void Matchmaking::announceLobbyCount() {
 
 void Matchmaking::enqueue(const std::string& modeId, std::vector<UserId> members) {
     const GameMode* mode = _battles.settings().findMode(modeId);
-    require(mode && !members.empty() && std::ssize(members) <= std::ranges::max(mode->teamSizes), UNAVAILABLE);
+    require(mode && !members.empty() && std::ssize(members) <= std::ranges::max(mode->teamSizes),
+            SearchRefusal::ModeUnavailable);
     for (const UserId member : members)
         dequeue(member);
     _queue.push_back({modeId, std::move(members)});
@@ -95,7 +95,7 @@ void Matchmaking::dequeue(UserId user) {
     _queue.erase(_queue.begin() + (found - _queue.data()));
     for (const UserId member : ticket.members) {
         if (member != user)
-            _attempts.close(member, AttemptState::Failed, "battle_party_broke_up");
+            _attempts.close(member, AttemptState::Failed, std::string(wireName(SearchRefusal::PartyBrokeUp)));
     }
     announceCount(*_battles.settings().findMode(ticket.mode));
 }
@@ -107,7 +107,7 @@ bool Matchmaking::isQueued(UserId user) const {
 void Matchmaking::onNewBattle(const Request& request) {
     const BattleSearch wanted = readBattleSearch(request.params);
     const std::string& attemptId = wanted.attemptId;
-    require(attemptId.size() <= MAX_ATTEMPT_ID_LENGTH, UNAVAILABLE);
+    require(attemptId.size() <= MAX_ATTEMPT_ID_LENGTH, SearchRefusal::ModeUnavailable);
     if (!attemptId.empty()) {
         const Attempt* known = _attempts.find(request.user, attemptId);
         if (known && (known->mode != wanted.gameMode || !known->isOpen() || known->state == AttemptState::Matched))
@@ -142,7 +142,7 @@ void Matchmaking::search(const Request& request, const BattleSearch& wanted) {
         return _diversions.at(modeId)(request);
     }
     const GameMode* mode = _battles.settings().findMode(modeId);
-    require(mode != nullptr, UNAVAILABLE);
+    require(mode != nullptr, SearchRefusal::ModeUnavailable);
     if (faults().isOn(BATTLES_FULL_FAULT))
         return send(user, CMD_MATCHMAKING_FAILED, matchmakingFailureDocument({"No room for a battle"}));
 
@@ -156,7 +156,7 @@ void Matchmaking::search(const Request& request, const BattleSearch& wanted) {
     const Ticket* ticket = ticketOf(user);
     const bool isWaiting = ticket && ticket->mode == modeId;
     if (!isWaiting && !wanted.buddyNames.empty()) {
-        require(_partyHandler != nullptr, UNAVAILABLE);
+        require(_partyHandler != nullptr, SearchRefusal::ModeUnavailable);
         return _partyHandler(user, wanted.buddyNames);
     }
     if (const Attempt* attempt = _attempts.current(user))

@@ -161,23 +161,23 @@ void Lesson::takeCompletion(Match& match, Fighter& pupil, const TypedObject& par
     if (!request.empty() && request == _acceptedRequest)
         return match.send(pupil, CMD_TUTORIAL_STEP_RESULT,
                           tutorialStepResultDocument({.requestID = request, .success = true}));
-    const auto reject = [&](std::string_view reason) {
+    const auto reject = [&](TutorialStepRefusal reason) {
         match.send(pupil, CMD_TUTORIAL_STEP_RESULT,
-                   tutorialStepResultDocument({.requestID = request, .reason = std::string(reason)}));
+                   tutorialStepResultDocument({.requestID = request, .reason = std::string(wireName(reason))}));
     };
 
     if (!_active || completion.stepId != stepId() || completion.activationId != activationId())
-        return reject("stale_step");
+        return reject(TutorialStepRefusal::StaleStep);
 
     if (awaits(Interaction::AimTarget) || awaits(Interaction::AimParameters)) {
         const battle::Aim aim{completion.angle.value_or(NOT_A_NUMBER), completion.power.value_or(NOT_A_NUMBER)};
         if (!(std::abs(aim.angle) <= 4 * PI && aim.power >= 0 && aim.power <= 1)) {
-            reject("invalid_aim");
+            reject(TutorialStepRefusal::InvalidAim);
             return activate(match, *_active);
         }
         match.aim(pupil, aim, pupil.controlRevision);
     } else if (!awaits(Interaction::Dialogue)) {
-        return reject("wrong_interaction");
+        return reject(TutorialStepRefusal::WrongInteraction);
     }
     _acceptedRequest = request;
     close(match, request);

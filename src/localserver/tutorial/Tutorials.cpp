@@ -31,7 +31,7 @@ Tutorials::Tutorials(Server& server) : Feature(server), _battles(feature<Battles
 void Tutorials::start(const Request& request) {
     const std::string name = readTutorialBattleRequest(request.params).tutorialName;
     const Value& stage = data("tutorial")[name];
-    require(stage.isObject(), "battle_mode_unavailable");
+    require(stage.isObject(), SearchRefusal::ModeUnavailable);
     if (faults().isOn(TUTORIALS_FULL_FAULT))
         return send(request.user, CMD_MATCHMAKING_FAILED, matchmakingFailureDocument({"No room for a battle"}));
     const TutorialSectionRecord section = readTutorialSection(data(DOCUMENT), name);
