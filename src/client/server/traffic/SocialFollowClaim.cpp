@@ -18,17 +18,26 @@ constexpr char STORED_USER_ID[] = "userId";
 constexpr char STORED_SERVER_TARGET[] = "serverTarget";
 constexpr char STORED_READY[] = "ready";
 
+SocialFollowClaim::Stored readStored(const Value& stored) {
+    return {.userId = stored[STORED_USER_ID].asInt(),
+            .serverTarget = stored[STORED_SERVER_TARGET].asText(),
+            .ready = stored[STORED_READY].isTrue()};
+}
+
+Value storedDocument(const SocialFollowClaim::Stored& claim) {
+    return Value::object(
+        {{STORED_USER_ID, claim.userId}, {STORED_SERVER_TARGET, claim.serverTarget}, {STORED_READY, claim.ready}});
+}
+
 }  // namespace
 
 SocialFollowClaim::SocialFollowClaim() {
-    if (const Value stored = LocalStore::readValue(StoreKey::PendingSocialFollow); stored[STORED_READY].isTrue()) {
-        _userId = stored[STORED_USER_ID].asInt();
-        _serverTarget = stored[STORED_SERVER_TARGET].asText();
-        _ready = true;
-    }
+    // One that was not ready is not taken up: the visit that it began ended with the game.
+    if (Stored stored = readStored(LocalStore::readValue(StoreKey::PendingSocialFollow)); stored.ready)
+        _claim = std::move(stored);
     listen(Runtime::current(), DEACTIVATE, [this] {
-        if (_userId > 0) {
-            _inBackground = _ready = true;
+        if (_claim.userId > 0) {
+            _inBackground = _claim.ready = true;
             save();
         }
     });
@@ -52,33 +61,27 @@ void SocialFollowClaim::claimNow() {
 }
 
 void SocialFollowClaim::clear() {
-    _userId = -1;
-    _serverTarget.clear();
-    _ready = false;
+    _claim = {};
     save();
 }
 
 void SocialFollowClaim::remember(bool ready) {
-    _userId = loggedInUserID();
-    _serverTarget = Hub::serverTargetName();
-    _ready = ready;
+    _claim = {.userId = loggedInUserID(), .serverTarget = std::string(Hub::serverTargetName()), .ready = ready};
     save();
 }
 
 void SocialFollowClaim::save() {
     _retry.cancel();
-    const Value claim =
-        Value::object({{STORED_USER_ID, _userId}, {STORED_SERVER_TARGET, _serverTarget}, {STORED_READY, _ready}});
-    LocalStore::saveValue(StoreKey::PendingSocialFollow, _userId > 0 ? claim : Value(nullptr));
+    LocalStore::saveValue(StoreKey::PendingSocialFollow, _claim.userId > 0 ? storedDocument(_claim) : Value(nullptr));
     LocalStore::flushNow();
 }
 
 void SocialFollowClaim::flush() {
     const std::optional<int> user = SessionTraffic::instance().authenticatedUserId();
-    if (!_ready || _inBackground || !user || *user <= 0 || !Hub::isConnected() ||
+    if (!_claim.ready || _inBackground || !user || *user <= 0 || !Hub::isConnected() ||
         !SessionTraffic::instance().isLoggedIn())
         return;
-    if (*user != _userId || _serverTarget != Hub::serverTargetName())
+    if (*user != _claim.userId || _claim.serverTarget != Hub::serverTargetName())
         return clear();
     if (canReachLobby()) {
         _retry.cancel();

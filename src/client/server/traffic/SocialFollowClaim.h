@@ -8,6 +8,16 @@ namespace brannoc {
 
 class SocialFollowClaim final : public Traffic {
 public:
+    /// The claim as the account's store keeps it.
+    struct Stored {
+        /// Of the player who visited; none is kept below 1.
+        int userId = -1;
+        /// The server that the player was signed in to.
+        std::string serverTarget;
+        /// Once the game has gone to the background.
+        bool ready = false;
+    };
+
     SocialFollowClaim();
 
     /// Just before the page is opened. The claim is ready once the game has gone to the background.
@@ -20,9 +30,7 @@ private:
     void save();
     void flush();
 
-    int _userId = -1;
-    std::string _serverTarget;
-    bool _ready = false;
+    Stored _claim;
     bool _inBackground = false;
     Timer _retry;
 };

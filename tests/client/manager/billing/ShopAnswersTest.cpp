@@ -1,7 +1,9 @@
 #include "client/manager/billing/PurchaseCoordinator.h"
 #include "client/manager/billing/PurchaseJournal.h"
 #include "client/server/HubFixture.h"
+#include "client/server/hub/Hub.h"
 #include "client/server/traffic/ShopTraffic.h"
+#include "client/util/LocalStore.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -200,6 +202,33 @@ TEST_F(ShopAnswersTest, TheFollowClaimIsRepeatedUntilTheServerSettlesIt) {
     respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
     advance(30'000);
     EXPECT_EQ(claims(), 0u);
+}
+
+// The claim outlasts a restart in the account's store, in the layout that earlier games wrote, and a claim that one of
+// them left ready goes out once its player has signed in again.
+TEST_F(ShopAnswersTest, TheFollowClaimIsStoredAsEarlierGamesWroteIt) {
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
+    takeMessages();
+    const auto stored = [] { return toJson(LocalStore::readValue(StoreKey::PendingSocialFollow)); };
+    const auto claim = [](bool ready) {
+        return concat(R"({"userId":)", USER_ID, R"(,"serverTarget":")", Hub::serverTargetName(), R"(","ready":)",
+                      ready ? "true" : "false", "}");
+    };
+    SocialFollowClaim& follow = ShopTraffic::instance().socialFollow();
+    follow.beginVisit();
+    EXPECT_EQ(stored(), claim(false));
+    runtime().setActive(false);
+    EXPECT_EQ(stored(), claim(true));
+    runtime().setActive(true);
+    follow.clear();
+    EXPECT_EQ(stored(), "null");
+    takeRequests(REQ_SHOP_REFERRAL);
+
+    LocalStore::saveValue(StoreKey::PendingSocialFollow, parseJson(claim(true)));
+    const SocialFollowClaim restarted;
+    respond(CMD_VALIDATE_CREDENTIALS, {{KEY_SUCCESS, true}, {KEY_DB_USER_ID, USER_ID}, {KEY_LANGUAGE, "en"}});
+    EXPECT_EQ(takeRequests(REQ_SHOP_REFERRAL).size(), 1u);
+    EXPECT_EQ(stored(), claim(true));
 }
 
 }  // namespace
