@@ -73,6 +73,7 @@ std::string textWithEmoji(const std::string& key, std::string_view emoji, std::s
 
 void schedule(const Reminder& reminder) {
     const std::int64_t when = wallMs() + reminder.delayMs;
+    // The reminder's own note to the device, which hands it back as it was, for the log, once delivered or tapped.
     const Value payload =
         Value::object({{"type", "return_reminder"}, {"id", reminder.id}, {"offsetMs", reminder.delayMs}});
     Notifs::instance().schedule(

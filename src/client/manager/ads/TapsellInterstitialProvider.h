@@ -7,7 +7,8 @@ namespace brannoc {
 
 struct TapsellStatus;
 
-/// Tells the server of one step in an ad's life.
+/// Tells the server of one step in an ad's life. The detail is whatever the step has to tell, which the server records
+/// as it comes.
 void recordAdEvent(std::string_view action, std::string_view placement, const Value& detail = nullptr);
 
 /// Knows whether the player may see ads, starts the ad network, keeps at most one ad loaded, and shows it.

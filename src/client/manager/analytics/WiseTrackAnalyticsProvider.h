@@ -13,6 +13,7 @@ public:
     static constexpr int MAX_STARTUP_ATTEMPTS = 6;
 
     void configure(const Value& buildData, const Value& settings);
+    /// An event's parameters are its own, and go to the service as they are.
     void trackEvent(std::string name, Value params = nullptr);
     void trackScreen(std::string_view name);
 

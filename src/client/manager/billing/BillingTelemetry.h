@@ -1,5 +1,6 @@
 #pragma once
-// Reports the course of a purchase, under its request id.
+// Reports the course of a purchase, under its request id. Each report is a telemetry event whose fields the report
+// chooses, a document that nothing reads back rather than a record.
 
 #include <string_view>
 

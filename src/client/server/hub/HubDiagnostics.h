@@ -44,7 +44,8 @@ class HubDiagnostics {
 public:
     static HubDiagnostics& instance();
     const LastResponse& lastResponse() const { return _lastResponse; }
-    /// The last response and the last join, as the members that error reports carry.
+    /// The last response and the last join, as the members that error reports carry: a part of each report's own
+    /// document, which the reporter chooses.
     Value errorContext() const;
 
     /// For the room's traffic, as it asks to join a room and as the server answers.

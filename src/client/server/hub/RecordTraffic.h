@@ -10,7 +10,9 @@ namespace brannoc {
 class RecordTraffic final : public Traffic {
 public:
     static RecordTraffic& instance();
-    /// Lost when there is no connection. Tutorial steps, "tut:<section>:step<n>", also go to telemetry.
+    /// Lost when there is no connection. Tutorial steps, "tut:<section>:step<n>", also go to telemetry. The value is
+    /// the event's own document, whose fields each event chooses: the server keeps it as it comes, and nothing reads
+    /// it back.
     void requestRecordEvent(std::string_view property, const Value& value = nullptr);
     void requestTutorialSetFinished();
 };
