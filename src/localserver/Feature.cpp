@@ -1,5 +1,7 @@
 #include "localserver/Feature.h"
 
+#include "protocol/Routing.h"
+
 namespace brannoc::localserver {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr char FIND_RECEIPT[] = "SELECT answer, params FROM receipts WHERE user 
 
 TypedObject Feature::once(const Request& request, std::string_view id, WireKeys keys,
                           const std::function<TypedObject()>& work) {
-    require(!id.empty() && id.size() <= MAX_REQUEST_ID_BYTES, "invalid_request_id");
+    require(!id.empty() && id.size() <= MAX_REQUEST_ID_BYTES, RouteRefusal::InvalidRequestId);
     TypedObject asked;
     for (const std::string_view key : keys) {
         if (const TypedValue* value = request.params.find(key))
@@ -19,7 +21,7 @@ TypedObject Feature::once(const Request& request, std::string_view id, WireKeys 
     const std::string params = wire::encodeObject(asked);
     if (const auto receipt = db().first(FIND_RECEIPT, request.user, request.name, id)) {
         // Receipts written before they kept their parameters hold none.
-        require(receipt->isNull(1) || receipt->text(1) == params, "request_id_conflict");
+        require(receipt->isNull(1) || receipt->text(1) == params, RouteRefusal::RequestIdConflict);
         return wire::decodeObject(receipt->text(0));
     }
     TypedObject result = work();

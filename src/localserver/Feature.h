@@ -63,7 +63,7 @@ protected:
 
     /// Does `work` the first time that this user sends this request with this id, and gives its result every time.
     /// The id stands for the parameters named in `keys`: a repeat that brings other values of them is refused as
-    /// "request_id_conflict". If `work` throws, nothing is remembered.
+    /// `RouteRefusal::RequestIdConflict`. If `work` throws, nothing is remembered.
     TypedObject once(const Request& request, std::string_view id, WireKeys keys,
                      const std::function<TypedObject()>& work);
     TypedObject once(const Request& request, std::string_view id, std::initializer_list<std::string_view> keys,

@@ -3,6 +3,8 @@
 // What the routers at both ends put around every feature's answers, apart from the answers themselves: how an answer
 // ended, for the telemetry's timing of its request, and the answer that refuses a request before its feature answers.
 
+#include "protocol/WireNames.h"
+
 #include <cstdint>
 #include <string>
 
@@ -22,6 +24,27 @@ struct AnswerEnd {
     /// How long the server took over it, or negative where it does not say.
     double serverMs = -1;
 };
+
+/// Why a request is refused before or around its feature's own answer: no feature answers it, it needs a player who
+/// has signed in, the server failed over it, its id is none or stands for other values than those it brings, or the
+/// session has signed in already. A room that the request names is refused with `RoomRefusal` (Rooms.h).
+enum class RouteRefusal {
+    UnknownRequest,
+    AuthRequired,
+    ServerError,
+    InvalidRequestId,
+    RequestIdConflict,
+    AlreadySignedIn
+};
+template <>
+struct WireNames<RouteRefusal> {
+    static constexpr auto NAMES =
+        wireTable<RouteRefusal::AlreadySignedIn>("unknown_request", "auth_required", "server_error",
+                                                 "invalid_request_id", "request_id_conflict", "already_signed_in");
+};
+/// The text that an answer shows when the server failed over its request, and where a request cannot be met for a
+/// fault of the server's data.
+inline constexpr char SERVER_FAULT_TEXT[] = "server_resp_error";
 
 /// Beside what the refusal adds of its own, such as a battle that the player has yet to finish.
 struct RequestRefusal {

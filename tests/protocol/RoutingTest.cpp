@@ -4,6 +4,7 @@
 #include "protocol/Rooms.h"
 #include "protocol/Routing.h"
 #include "support/WireLayout.h"
+#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,16 @@ TEST(RoutingTest, ARefusalNamesItsRequestAndOnlyARoomThatItLacks) {
         .request = "req_search", .reason = "busy", .roomName = "Lobby", .matchmakingConflict = true};
     TypedObject clashed;
     EXPECT_EQ(readRequestRefusal(putRequestRefusal(clashed, clash)), clash);
+}
+
+// Why the router refuses a request, as the other end reads it.
+TEST(RoutingTest, EachRefusalOfTheRouterReadsBackFromItsName) {
+    expectWireNames<RouteRefusal>({{RouteRefusal::UnknownRequest, "unknown_request"},
+                                   {RouteRefusal::AuthRequired, "auth_required"},
+                                   {RouteRefusal::ServerError, "server_error"},
+                                   {RouteRefusal::InvalidRequestId, "invalid_request_id"},
+                                   {RouteRefusal::RequestIdConflict, "request_id_conflict"},
+                                   {RouteRefusal::AlreadySignedIn, "already_signed_in"}});
 }
 
 }  // namespace

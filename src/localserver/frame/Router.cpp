@@ -32,15 +32,15 @@ Route& Router::add(std::string_view request, Route route) {
 void Router::dispatch(const Request& request) {
     const auto found = _routes.find(request.name);
     if (found == _routes.end())
-        return reject(request, "unknown_request");
+        return reject(request, wireName(RouteRefusal::UnknownRequest));
     if (found->second._needsAccount && !request.user)
-        return reject(request, "auth_required");
+        return reject(request, wireName(RouteRefusal::AuthRequired));
     if (!request.room.empty()) {
         const Room* room = _server.rooms().find(request.room);
         if (!room)
-            return reject(request, VAL_REASON_ROOM_NOT_FOUND);
+            return reject(request, wireName(RoomRefusal::NotFound));
         if (!room->contains(request.user))
-            return reject(request, VAL_REASON_ROOM_REQUIRED);
+            return reject(request, wireName(RoomRefusal::Required));
     }
     run(found->second, request);
 }
@@ -66,8 +66,10 @@ void Router::run(const Route& route, const Request& request) {
     } catch (const std::exception& error) {
         _server.reportError(request.name, error);
         if (route._response.empty())
-            return reject(request, "server_error");
-        answer = outcomeFields({.success = false, .messageId = "server_resp_error", .reasonCode = "server_error"});
+            return reject(request, wireName(RouteRefusal::ServerError));
+        answer = outcomeFields({.success = false,
+                                .messageId = SERVER_FAULT_TEXT,
+                                .reasonCode = std::string(wireName(RouteRefusal::ServerError))});
     }
     if (route._response.empty())
         return;

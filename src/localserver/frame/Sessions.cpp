@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "localserver/Server.h"
+#include "protocol/Routing.h"
 
 namespace brannoc::localserver {
 
@@ -53,7 +54,7 @@ void Sessions::setVariables(UserId user, const TypedObject& variables) {
 void Sessions::signIn(Session& session, UserId user, std::string name) {
     if (session.user == user)
         return;
-    require(!session.user, "already_signed_in");
+    require(!session.user, RouteRefusal::AlreadySignedIn);
     if (Session* older = of(user))
         close(*older, "signed in elsewhere");
     session.user = user;

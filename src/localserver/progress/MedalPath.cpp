@@ -5,6 +5,7 @@
 #include "protocol/ChestSlots.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
+#include "protocol/Routing.h"
 
 #include <algorithm>
 
@@ -54,10 +55,10 @@ void MedalPath::hand(UserId user, const MedalPathGift& gift, int choice) {
         case GiftType::Gem: _players.grant(user, {{gift.type == GiftType::Coin ? "coin" : "gem", gift.amount}}); break;
         case GiftType::Chest: feature<Chests>().give(user, CHEST_SLOT_MEDAL_PATH, gift.chestID); break;
         case GiftType::Choice:
-            require(choice >= 0 && choice < std::ssize(gift.items), "server_resp_error");
+            require(choice >= 0 && choice < std::ssize(gift.items), SERVER_FAULT_TEXT);
             _players.grant(user, {{gift.items[choice], gift.quantity}});
             break;
-        case GiftType::Unknown: throw Refusal("server_resp_error");
+        case GiftType::Unknown: throw Refusal(SERVER_FAULT_TEXT);
     }
 }
 
