@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,7 +33,12 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     std::string readAll() const {
+        // Read into room of the file's size: grown a block at a time, the text would keep up to twice the file, which
+        // a piece of music held as it plays holds for as long.
         std::string bytes;
+        if (struct stat status{}; ::fstat(_file, &status) == 0 && status.st_size > 0) {
+            bytes.reserve(static_cast<std::size_t>(status.st_size));
+        }
         std::array<char, 65536> buffer;
         while (const ssize_t count = ::read(_file, buffer.data(), buffer.size())) {
             if (count > 0) {

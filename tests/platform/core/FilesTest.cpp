@@ -38,6 +38,22 @@ TEST(Files, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
     EXPECT_EQ(status.st_mode & 077, 0U);
 }
 
+TEST(Files, AFileIsReadIntoRoomOfItsOwnSize) {
+    const TemporaryFolder folder;
+    const std::string path = joinPath(folder.path(), "music");
+    // Past many reads' worth, and not a power of two, where room grown as it fills would come out far larger.
+    std::string bytes(1'178'362, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    writeFile(path, bytes);
+    const std::string read = readFile(path);
+    EXPECT_EQ(read, bytes);
+    EXPECT_LT(read.capacity(), bytes.size() + 4096);
+    // A file that tells no size, as the system's own do, is read whole all the same.
+    EXPECT_NE(readFile("/proc/self/status").find("VmRSS:"), std::string::npos);
+}
+
 TEST(NamedStore, KeepsOnlyWhatWasFlushedAndSaysWhenItCouldNotWrite) {
     TestRuntime game;
     NamedStore::open("journal").data().set("flushed", 1);

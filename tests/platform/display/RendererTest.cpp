@@ -494,6 +494,30 @@ TEST_F(RendererTest, ProgramsBuiltWhenFirstNeededDrawAsThoseBuiltBefore) {
     }
 }
 
+/// A renderer whose frames build programs as they need them, with no time to spare to build the rest, lets go of the
+/// driver's compiler a second after it last built one, and builds the next program all the same.
+TEST_F(RendererTest, TheCompilerGoesASecondAfterTheLastProgramBuilt) {
+    const Texture framedTexture = Texture::fromBitmap(framed(12, 3, RED, GREEN));
+    show(make<Image>(framedTexture), 2, 2);
+    Frame plain;
+    stage().record(plain);
+    show(make<Image>(framedTexture), 22, 2)->setFilter(ColorMatrix().hue(1));
+    Frame recolored;
+    stage().record(recolored);
+    const Bitmap expected = StageCamera().capture(recolored);
+
+    StageCamera built;
+    std::vector<int> releasedAfter;
+    for (int drawn = 0; drawn <= 130; ++drawn) {
+        built.capture(drawn < 70 ? plain : recolored);
+        if (built.stats().compilerReleased)
+            releasedAfter.push_back(drawn);
+    }
+    // The plain picture is drawn with the program that the renderer is made with; the first recoloured one builds one.
+    EXPECT_EQ(releasedAfter, (std::vector<int>{59, 130}));
+    EXPECT_EQ(built.capture(recolored).pixels, expected.pixels);
+}
+
 /// A page that is loaded when first drawn, as the game's are, and counts its loads.
 struct LoadedPage {
     explicit LoadedPage(Bitmap bitmap)

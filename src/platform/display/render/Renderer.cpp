@@ -84,6 +84,10 @@ constexpr std::uint64_t STEADY_FRAMES = 600;
 /// until a drawing reaches it again, which may not happen all through a battle: the search's pages, let go of as the
 /// battle begins, would stay beside the battle's. So many drawings into a pixel of the renderer's own follow.
 constexpr int LETTING_GO_DRAWINGS = 64;
+/// What the driver holds to compile shaders, several megabytes on a software renderer, goes back to the system once
+/// this many frames have built no program: a renderer made afresh, or one that met a call that no frame with time to
+/// spare had built for, would otherwise hold it until the next run of such frames had built all that was left.
+constexpr std::uint64_t FRAMES_BEFORE_COMPILER_GOES = 60;
 
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst, bool even) {
     unsigned variant = recolored ? RECOLORED : 0U;
@@ -445,7 +449,7 @@ struct Renderer::Gpu {
         std::unique_ptr<ShapeProgram>& program = shapes[variant];
         if (!program) {
             program = std::make_unique<ShapeProgram>(definesOf(variant));
-            ++programsBuilt;
+            noteBuilt();
         }
         return *program;
     }
@@ -456,9 +460,21 @@ struct Renderer::Gpu {
     const GlProgram& built(std::optional<GlProgram>& program, const char* fragment, const char* defines) {
         if (!program) {
             program.emplace(shaders::COVER_VERTEX, fragment, defines);
-            ++programsBuilt;
+            noteBuilt();
         }
         return *program;
+    }
+    void noteBuilt() {
+        ++programsBuilt;
+        compilerHeld = true;
+        builtInFrame = frame;
+    }
+    void releaseCompiler() {
+        glReleaseShaderCompiler();
+        compilerHeld = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
     }
 
     const bool blueFirst = hasExtension("GL_EXT_texture_format_BGRA8888");
@@ -480,6 +496,10 @@ struct Renderer::Gpu {
     std::optional<GlProgram> wholeHalo;
     std::optional<GlProgram> copier;
     int programsBuilt = 0;
+    /// Whether the driver holds its compiler, which it builds again for the next program, and the last frame that built
+    /// one.
+    bool compilerHeld = false;
+    std::uint64_t builtInFrame = 0;
     bool mipmapsMade = false;
     /// A page was turned or given mipmaps since its old storage was last let go of.
     bool storageReplaced = false;
@@ -576,15 +596,16 @@ void Renderer::useSpareTime(const Frame& frame) {
     _gpu->hadSpareTime = frame.spareTime;
     const bool first = _gpu->spareTimes == 1;
     const Gpu::CaughtUp share = first ? Gpu::CaughtUp::FirstSpareTime : Gpu::CaughtUp::All;
-    if (!frame.spareTime || _gpu->caughtUp >= share || _gpu->buildAPiece(first))
-        return;
-    _gpu->caughtUp = share;
-    // What the driver holds to compile shaders goes back to the system once the programs of this share are built,
-    // several megabytes on a software renderer; it builds it again for the next share, or for another renderer.
-    glReleaseShaderCompiler();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    if (frame.spareTime && _gpu->caughtUp < share && !_gpu->buildAPiece(first)) {
+        _gpu->caughtUp = share;
+        // What the driver holds to compile shaders goes back to the system once the programs of this share are built;
+        // it builds it again for the next share, or for another renderer.
+        _gpu->releaseCompiler();
+        _stats.compilerReleased = true;
+    } else if (_gpu->compilerHeld && _gpu->frame >= _gpu->builtInFrame + FRAMES_BEFORE_COMPILER_GOES) {
+        _gpu->releaseCompiler();
+        _stats.compilerReleased = true;
+    }
 }
 
 void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTarget) {

@@ -59,6 +59,8 @@ struct RenderStats {
     /// Shader programs built for the frame: each frame builds those that it needs, and frames with time to spare the
     /// rest, one at a time.
     int programsBuilt = 0;
+    /// Whether the driver let go of what it holds to compile shaders after the frame.
+    bool compilerReleased = false;
 };
 
 class Renderer {
