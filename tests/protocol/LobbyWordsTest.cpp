@@ -16,6 +16,7 @@
 #include "protocol/PlayerRequests.h"
 #include "protocol/Referrals.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Rooms.h"
 #include "protocol/Shop.h"
 #include "protocol/TutorialSteps.h"
 #include "support/WireNameChecks.h"
@@ -188,6 +189,11 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
     expectWireNames<UpgradeRefusal>({{UpgradeRefusal::NotEnoughCards, "not_enough_cards"},
                                      {UpgradeRefusal::NotEnoughCoins, "not_enough_coins"},
                                      {UpgradeRefusal::MaxLevel, "max_level"}});
+    expectWireNames<RoomRefusal>({{RoomRefusal::Required, "room_required"},
+                                  {RoomRefusal::NotFound, "room_not_found"},
+                                  {RoomRefusal::JoinFailed, "room_join_failed"}});
+    expectWireNames<ReplayRefusal>(
+        {{ReplayRefusal::Forbidden, "battle_replay_forbidden"}, {ReplayRefusal::NotFound, "battle_replay_not_found"}});
 }
 
 // The search's states, which the other end names too.
