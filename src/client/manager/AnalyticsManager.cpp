@@ -24,21 +24,19 @@ constexpr std::pair<std::string_view, std::string_view> SECTION_EVENTS[] = {
     {TUTORIAL_BATTLE_4, "tutorial_battle4_"}, {TUTORIAL_MENU_4, "tutorial_menu4_"},
     {TUTORIAL_MENU_6, "tutorial_menu6_"}};
 
-// What the tutorial's file notes of a section's boundaries.
-constexpr char REPORTED_START[] = "start";
-constexpr char REPORTED_END[] = "end";
-
 /// Notes the boundary in the tutorial's file, and says whether it was due. A section counts as passed as the lessons
 /// count it.
 bool claimBoundary(std::string_view section, bool isEnd) {
-    Value reported = Save::readTutorialSectionAnalytics();
-    const bool started = reported[section][REPORTED_START].isTrue();
-    const bool due = isEnd ? Save::isTutorialPassed(section) && started && !reported[section][REPORTED_END].isTrue()
+    Save::ReportedSections reported = Save::readTutorialSectionAnalytics();
+    const Save::ReportedSections::Section* const noted = reported.find(section);
+    const bool started = noted && noted->started;
+    const bool due = isEnd ? Save::isTutorialPassed(section) && started && !noted->ended
                            : Save::isTutorialPending(section) && !started;
     if (!due) {
         return false;
     }
-    reported.edit(section).set(isEnd ? REPORTED_END : REPORTED_START, true);
+    Save::ReportedSections::Section& boundaries = reported.note(section);
+    (isEnd ? boundaries.ended : boundaries.started) = true;
     attempt(TAG, "Tutorial analytics checkpoint save failed", [&] { Save::saveTutorialSectionAnalytics(reported); });
     return true;
 }

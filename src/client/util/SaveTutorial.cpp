@@ -6,11 +6,16 @@
 #include "platform/core/Runtime.h"
 #include "protocol/TutorialSteps.h"
 
+#include <algorithm>
+
 namespace brannoc::Save {
 namespace {
 
 constexpr char STEPS[] = "tutorialSteps";
 constexpr char SECTION_ANALYTICS[] = "tutorialSectionAnalytics";
+// What the file notes of a section's boundaries: each that has been reported, as true.
+constexpr char REPORTED_START[] = "start";
+constexpr char REPORTED_END[] = "end";
 constexpr double URGENT_FLUSH_MS = 250;
 
 struct TutorialFlush {
@@ -81,13 +86,36 @@ void markAllTutorialsPassed() {
     saveTutorialSteps(passEveryTutorialSection(steps), true);
 }
 
-Value readTutorialSectionAnalytics() {
-    return readValue(SECTION_ANALYTICS, TUTORIAL_FILE);
+const ReportedSections::Section* ReportedSections::find(std::string_view name) const {
+    const auto found = std::ranges::find(sections, name, &Section::name);
+    return found == sections.end() ? nullptr : &*found;
 }
 
-void saveTutorialSectionAnalytics(Value states) {
-    if (readTutorialSteps().hasValue())
-        saveMember(SECTION_ANALYTICS, std::move(states), URGENT_FLUSH_MS);
+ReportedSections::Section& ReportedSections::note(std::string_view name) {
+    const auto found = std::ranges::find(sections, name, &Section::name);
+    return found == sections.end() ? sections.emplace_back(Section{.name = std::string(name)}) : *found;
+}
+
+ReportedSections readTutorialSectionAnalytics() {
+    ReportedSections reported;
+    for (const auto& [name, noted] : readValue(SECTION_ANALYTICS, TUTORIAL_FILE).members())
+        reported.sections.push_back({name, noted[REPORTED_START].isTrue(), noted[REPORTED_END].isTrue()});
+    return reported;
+}
+
+void saveTutorialSectionAnalytics(const ReportedSections& reported) {
+    if (!readTutorialSteps().hasValue())
+        return;
+    Value states = Value::object();
+    for (const ReportedSections::Section& section : reported.sections) {
+        Value noted = Value::object();
+        if (section.started)
+            noted.set(REPORTED_START, true);
+        if (section.ended)
+            noted.set(REPORTED_END, true);
+        states.set(section.name, std::move(noted));
+    }
+    saveMember(SECTION_ANALYTICS, std::move(states), URGENT_FLUSH_MS);
 }
 
 void flushTutorialDataSoon(double delayMs) {

@@ -4,10 +4,30 @@
 
 #include "platform/core/Value.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace brannoc::Save {
 
 inline constexpr char TUTORIAL_FILE[] = "tutorialData.json";
 inline constexpr double TUTORIAL_FLUSH_MS = 2000;
+
+/// The boundaries of each section that the analytics have been told of, the sections in the order first noted.
+struct ReportedSections {
+    struct Section {
+        std::string name;
+        bool started = false;
+        bool ended = false;
+    };
+
+    /// Nothing for a section not noted.
+    const Section* find(std::string_view name) const;
+    /// Noted last where it was not noted yet.
+    Section& note(std::string_view name);
+
+    std::vector<Section> sections;
+};
 
 /// The records of the sections by name, or null.
 Value readTutorialSteps();
@@ -20,9 +40,9 @@ bool isTutorialPassed(std::string_view section);
 /// Stored, and not passed.
 bool isTutorialPending(std::string_view section);
 void markAllTutorialsPassed();
-Value readTutorialSectionAnalytics();
+ReportedSections readTutorialSectionAnalytics();
 /// Stores nothing until the file has its steps.
-void saveTutorialSectionAnalytics(Value states);
+void saveTutorialSectionAnalytics(const ReportedSections& reported);
 
 void flushTutorialDataSoon(double delayMs = TUTORIAL_FLUSH_MS);
 void flushTutorialDataAsync();

@@ -7,6 +7,7 @@
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/NotificationManager.h"
 #include "client/util/LocalStore.h"
+#include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
@@ -97,6 +98,32 @@ TEST_F(Integrations, TutorialBoundariesAreHeldUntilTrackingStartsAndSentOnce) {
               std::vector<std::string>{R"({"name":"tutorial_menu1_start","params":null})"});
     EXPECT_EQ(calls(WiseTrack::EXTENSION_ID, "trackScreen"),
               std::vector<std::string>{R"({"name":"last","displayName":"","params":null})"});
+}
+
+// The tutorial's file notes each boundary reported, section by section in the order that they began, as earlier games
+// wrote it, and a boundary that an earlier game noted is not reported again.
+TEST_F(Integrations, TheReportedBoundariesAreKeptInTheTutorialsFileAsEarlierGamesWroteThem) {
+    const auto noted = [] { return toJson(Save::readValue("tutorialSectionAnalytics", Save::TUTORIAL_FILE)); };
+    Save::saveTutorialSteps(parseJson(R"({"tutorialMenu1":{"isPassed":false},"tutorialMenu2":{"isPassed":false}})"));
+    analytics.logTutorialSectionStart("tutorialMenu2");
+    EXPECT_EQ(noted(), R"({"tutorialMenu2":{"start":true}})");
+    analytics.logTutorialSectionStart("tutorialMenu1");
+    analytics.logTutorialSectionEnd("tutorialMenu1");
+    EXPECT_EQ(noted(), R"({"tutorialMenu2":{"start":true},"tutorialMenu1":{"start":true}})");
+    Save::saveTutorialSteps(parseJson(R"({"tutorialMenu1":{"isPassed":false},"tutorialMenu2":{"isPassed":true}})"));
+    analytics.logTutorialSectionEnd("tutorialMenu2");
+    EXPECT_EQ(noted(), R"({"tutorialMenu2":{"start":true,"end":true},"tutorialMenu1":{"start":true}})");
+
+    Save::saveString(R"({"tutorialSteps":{"tutorialMenu4":{"isPassed":true},"tutorialMenu6":{"isPassed":false}},)"
+                     R"("tutorialSectionAnalytics":{"tutorialMenu4":{"start":true},"tutorialMenu6":{"start":true}}})",
+                     Save::TUTORIAL_FILE);
+    configureAttribution();
+    analytics.logTutorialSectionStart("tutorialMenu6");
+    analytics.logTutorialSectionEnd("tutorialMenu4");
+    advance(100);
+    EXPECT_EQ(calls(WiseTrack::EXTENSION_ID, "trackEvent"),
+              std::vector<std::string>{R"({"name":"tutorial_menu4_end","params":null})"});
+    EXPECT_EQ(noted(), R"({"tutorialMenu4":{"start":true,"end":true},"tutorialMenu6":{"start":true}})");
 }
 
 // Only the boolean true passes a section, as the lessons read it: a damaged file's 1 or "yes" leaves the section to be
