@@ -6,6 +6,7 @@
 #include "protocol/DailyLogin.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
+#include "protocol/GameMode.h"
 #include "protocol/Inbox.h"
 #include "protocol/Inventory.h"
 #include "protocol/Ladder.h"
@@ -194,6 +195,18 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
                                   {RoomRefusal::JoinFailed, "room_join_failed"}});
     expectWireNames<ReplayRefusal>(
         {{ReplayRefusal::Forbidden, "battle_replay_forbidden"}, {ReplayRefusal::NotFound, "battle_replay_not_found"}});
+}
+
+// The modes, which the server's data, its battle plans and reports, the pass's rules and the client all name.
+TEST(LobbyWordsTest, EachGameModeReadsBackFromItsName) {
+    expectWireNames<GameMode>({{GameMode::OneVsOne, "1v1"},
+                               {GameMode::TwoVsTwo, "2v2"},
+                               {GameMode::ThreeVsThree, "3v3"},
+                               {GameMode::Brawl3, "br3"},
+                               {GameMode::Brawl5, "br5"},
+                               {GameMode::OneVsThree, "1v3"},
+                               {GameMode::MapWar, "kesh_map_clan_war"},
+                               {GameMode::Challenge, "challenge"}});
 }
 
 // The search's states, which the other end names too.

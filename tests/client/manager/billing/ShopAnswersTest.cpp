@@ -16,6 +16,7 @@
 #include "protocol/PackListing.h"
 #include "protocol/Purchases.h"
 #include "protocol/Referrals.h"
+#include "support/WireNameChecks.h"
 
 #include <filesystem>
 
@@ -80,6 +81,22 @@ TEST_F(ShopAnswersTest, RecoveryReadsEveryPageAndShowsEachCompletionOnce) {
 
 // A journal that an earlier game wrote kept each answer whole, as it came. It still reads: its completion is shown
 // once and acknowledged, and what it knew of the purchase stays.
+// The journal keeps each purchase's phase by these words, which an earlier game wrote too; their order is also the
+// phases' own, the last five final.
+TEST(PurchaseJournalTest, EachPhaseIsKeptByItsOwnWord) {
+    expectWireNames<PurchasePhase>({{PurchasePhase::Prepare, "prepare"},
+                                    {PurchasePhase::Prepared, "prepared"},
+                                    {PurchasePhase::Start, "start"},
+                                    {PurchasePhase::Launched, "launched"},
+                                    {PurchasePhase::Recovered, "recovered"},
+                                    {PurchasePhase::Abandon, "abandon"},
+                                    {PurchasePhase::Completed, "completed"},
+                                    {PurchasePhase::Failed, "failed"},
+                                    {PurchasePhase::Resolution, "resolution"},
+                                    {PurchasePhase::Canceled, "canceled"},
+                                    {PurchasePhase::Expired, "expired"}});
+}
+
 TEST_F(ShopAnswersTest, AJournalKeptByAnEarlierGameStillReads) {
     const Value event =
         parseJson(R"({"key_client_request_id":"r11","key_purchase_attempt_token":"t1","key_payment_provider":"wallet",)"
