@@ -144,6 +144,14 @@ struct WireNames<UpgradeRefusal> {
     static constexpr auto NAMES =
         wireTable<UpgradeRefusal::MaxLevel>("not_enough_cards", "not_enough_coins", "max_level");
 };
+/// Why the server refuses a change to what the player fights with: a deck's index or cards, a tank's parts, or a skin
+/// or an emote that the player does not own. Only the skin's has a text: the others the game never sends.
+enum class CollectionRefusal { DeckIndexInvalid, DeckInvalid, TankInvalid, SkinNotOwned, EmoteNotOwned };
+template <>
+struct WireNames<CollectionRefusal> {
+    static constexpr auto NAMES = wireTable<CollectionRefusal::EmoteNotOwned>(
+        "invalid_deck_index", "invalid_deck", "invalid_tank", "skin_not_owned", "emote_not_owned");
+};
 TankChoice readTankChoice(const TypedObject& params);
 DeckSave readDeckSave(const TypedObject& params);
 DeckSelection readDeckSelection(const TypedObject& params);

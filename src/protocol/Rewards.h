@@ -10,6 +10,16 @@
 
 namespace brannoc {
 
+/// Why the server gives or grants no reward: its key, its chest or a chest's cards are none that the game knows, the
+/// chest's slot is taken, or the player has not reached the gift or has claimed it already. A player sees the last two,
+/// whose names are also the keys of their texts; the others are faults of the game's data.
+enum class RewardRefusal { Unknown, UnknownChest, ChestSlotTaken, NotReached, AlreadyClaimed };
+template <>
+struct WireNames<RewardRefusal> {
+    static constexpr auto NAMES = wireTable<RewardRefusal::AlreadyClaimed>(
+        "unknown_reward", "unknown_chest", "chest_slot_taken", "gift_not_reached", "reward_already_claimed");
+};
+
 // The reward keys of the balances. The others are card ids, and the wild cards and boosts with their prefixes.
 inline constexpr char REWARD_GEM[] = "gem";
 inline constexpr char REWARD_COIN[] = "coin";

@@ -17,6 +17,7 @@
 #include "protocol/PlayerRequests.h"
 #include "protocol/Referrals.h"
 #include "protocol/ReplayFormat.h"
+#include "protocol/Rewards.h"
 #include "protocol/Rooms.h"
 #include "protocol/Shop.h"
 #include "protocol/TutorialSteps.h"
@@ -195,6 +196,16 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
                                   {RoomRefusal::JoinFailed, "room_join_failed"}});
     expectWireNames<ReplayRefusal>(
         {{ReplayRefusal::Forbidden, "battle_replay_forbidden"}, {ReplayRefusal::NotFound, "battle_replay_not_found"}});
+    expectWireNames<CollectionRefusal>({{CollectionRefusal::DeckIndexInvalid, "invalid_deck_index"},
+                                        {CollectionRefusal::DeckInvalid, "invalid_deck"},
+                                        {CollectionRefusal::TankInvalid, "invalid_tank"},
+                                        {CollectionRefusal::SkinNotOwned, "skin_not_owned"},
+                                        {CollectionRefusal::EmoteNotOwned, "emote_not_owned"}});
+    expectWireNames<RewardRefusal>({{RewardRefusal::Unknown, "unknown_reward"},
+                                    {RewardRefusal::UnknownChest, "unknown_chest"},
+                                    {RewardRefusal::ChestSlotTaken, "chest_slot_taken"},
+                                    {RewardRefusal::NotReached, "gift_not_reached"},
+                                    {RewardRefusal::AlreadyClaimed, "reward_already_claimed"}});
 }
 
 // The modes, which the server's data, its battle plans and reports, the pass's rules and the client all name.

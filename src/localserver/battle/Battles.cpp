@@ -18,6 +18,7 @@
 #include "protocol/BattleSearch.h"
 #include "protocol/Matchmaking.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Rooms.h"
 #include "protocol/Routing.h"
@@ -274,7 +275,8 @@ void Battles::emote(const Request& request) {
     Match& match = matchFor(request);
     Fighter& fighter = senderOf(request);
     const std::string emote = readBattleEmoteRequest(request.params);
-    require(std::ranges::count(feature<Players>().get(request.user).emotes, emote) > 0, "emote_not_owned");
+    require(std::ranges::count(feature<Players>().get(request.user).emotes, emote) > 0,
+            CollectionRefusal::EmoteNotOwned);
     if (fighter.isPlaying() && match.now() >= fighter.emoteAllowedAt) {
         fighter.emoteAllowedAt = match.now() + EMOTE_INTERVAL;
         match.emote(fighter, emote);

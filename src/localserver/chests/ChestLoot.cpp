@@ -63,7 +63,7 @@ Loot ChestLoot::open(UserId user, const ChestKind& kind) {
 }
 
 std::vector<ChestLoot::Line> ChestLoot::lines(const ChestKind& kind) const {
-    require(exists(kind.id), "unknown_chest");
+    require(exists(kind.id), RewardRefusal::UnknownChest);
     const Value& rules = data("chests");
     const Value& chest = definition(kind.id);
     const double gradeFactor = rules["gradeFactors"][static_cast<std::size_t>(std::max(0, kind.grade - 1))].numberOr(1);
@@ -121,7 +121,7 @@ std::vector<std::string> ChestLoot::cardPool(Rarity rarity, int arena) const {
                 pool.push_back(card.id);
         }
     }
-    require(!pool.empty(), "unknown_reward");
+    require(!pool.empty(), RewardRefusal::Unknown);
     return pool;
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/Account.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/Chests.h"
+#include "protocol/Rewards.h"
 
 namespace brannoc::localserver {
 Chests::Chests(Server& server) : Feature(server) {
@@ -21,8 +22,8 @@ Chests::Chests(Server& server) : Feature(server) {
 }
 
 int Chests::give(UserId user, int slot, int chestId, int grade) {
-    require(_loot.exists(chestId), "unknown_chest");
-    require(slot >= 0 && !(isLobbyChestSlot(slot) && holds(user, slot)), "chest_slot_taken");
+    require(_loot.exists(chestId), RewardRefusal::UnknownChest);
+    require(slot >= 0 && !(isLobbyChestSlot(slot) && holds(user, slot)), RewardRefusal::ChestSlotTaken);
     Holdings& holdings = _inventory.edit(user);
     holdings.chests.push_back({.id = ++holdings.lastChestId,
                                .slot = slot,

@@ -175,7 +175,7 @@ bool Inventory::isUnlocked(UserId user) {
 }
 
 void Inventory::grantBoost(UserId user, const std::string& boost, int amount) {
-    require(std::ranges::count(BOOST_IDS, boost) > 0, "unknown_reward");
+    require(std::ranges::count(BOOST_IDS, boost) > 0, RewardRefusal::Unknown);
     Holdings& holdings = edit(user);
     const std::int64_t total = std::int64_t{holdings.boostsOwned(boost)} + amount;
     holdings.boosts[boost] = static_cast<int>(

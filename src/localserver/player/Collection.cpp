@@ -17,7 +17,7 @@ using battle::CardKind;
 constexpr std::array TANK_SLOTS{CardKind::Base, CardKind::Cannon, CardKind::Hero};
 
 int checkedDeckIndex(int index) {
-    require(index >= 0 && std::cmp_less(index, DECK_COUNT), "invalid_deck_index");
+    require(index >= 0 && std::cmp_less(index, DECK_COUNT), CollectionRefusal::DeckIndexInvalid);
     return index;
 }
 
@@ -63,17 +63,17 @@ TypedObject Collection::changeSkin(const Request& request) {
     const SkinChoice choice = readSkinChoice(request.params);
     OwnedCard& card = ownedCard(request.user, choice.cardId);
     card.skin = choice.skin;
-    require(std::ranges::count(card.skins, card.skin) > 0, "skin_not_owned");
+    require(std::ranges::count(card.skins, card.skin) > 0, CollectionRefusal::SkinNotOwned);
     return skinChoiceAnswerParams({.cardId = choice.cardId, .skin = card.skin});
 }
 
 TypedObject Collection::equipTank(const Request& request) {
     Player& player = _players.edit(request.user);
     player.tank = readTankChoice(request.params).parts;
-    require(player.tank.size() == TANK_SLOTS.size(), "invalid_tank");
+    require(player.tank.size() == TANK_SLOTS.size(), CollectionRefusal::TankInvalid);
     for (std::size_t slot = 0; slot < TANK_SLOTS.size(); ++slot) {
         const battle::CardDefinition* part = config().findCard(player.tank[slot], TANK_SLOTS[slot]);
-        require(part && (!part->isCollectible() || player.cards.contains(part->id)), "invalid_tank");
+        require(part && (!part->isCollectible() || player.cards.contains(part->id)), CollectionRefusal::TankInvalid);
     }
     publishTank(request.user);
     return tankChoiceParams({player.tank});
@@ -81,7 +81,7 @@ TypedObject Collection::equipTank(const Request& request) {
 
 TypedObject Collection::setDeck(const Request& request) {
     const DeckSave save = readDeckSave(request.params);
-    require(_players.isValidDeck(request.user, save.cards), "invalid_deck");
+    require(_players.isValidDeck(request.user, save.cards), CollectionRefusal::DeckInvalid);
     const int index = checkedDeckIndex(save.index);
     _players.edit(request.user).decks.at(static_cast<std::size_t>(index)) = save.cards;
     return select(request.user, index);

@@ -11,6 +11,7 @@
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/Rewards.h"
 #include "protocol/WildCards.h"
 
 namespace brannoc::localserver {
@@ -205,7 +206,7 @@ void Players::grantOne(UserId user, const Reward& reward, std::vector<CardConver
         if (key.starts_with(prefix))
             return granter(user, key.substr(prefix.size()), amount);
     }
-    throw Refusal("unknown_reward");
+    throw Refusal(wireName(RewardRefusal::Unknown));
 }
 
 void Players::grantXp(UserId user, int amount) {
@@ -226,7 +227,7 @@ void Players::grantMedals(UserId user, int amount) {
 }
 
 void Players::grantWildCards(UserId user, const std::string& rarity, int amount) {
-    require(battle::parseRarity(rarity) != Rarity::None, "unknown_reward");
+    require(battle::parseRarity(rarity) != Rarity::None, RewardRefusal::Unknown);
     Player& player = edit(user);
     add(player.wildCards[rarity], amount);
     ++player.wildRevision;
@@ -237,14 +238,14 @@ void Players::grantSkin(UserId user, const std::string& cardAndSkin) {
     const auto parts = split(cardAndSkin, ":");
     const battle::CardDefinition* card = config().findCard(parts.front());
     require(parts.size() == 2 && card && card->isCollectible() && std::ranges::count(card->skins, parts[1]) > 0,
-            "unknown_reward");
+            RewardRefusal::Unknown);
     addOnce(edit(user).cards[card->id].skins, parts[1]);
 }
 
 void Players::grantEmote(UserId user, const std::string& emote) {
     require(std::ranges::any_of(data("emotes")["emotes"].items(),
                                 [&](const Value& known) { return known["id"].asText() == emote; }),
-            "unknown_reward");
+            RewardRefusal::Unknown);
     addOnce(edit(user).emotes, emote);
 }
 

@@ -5,6 +5,7 @@
 #include "protocol/ChestSlots.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
+#include "protocol/Rewards.h"
 #include "protocol/Routing.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ TypedObject MedalPath::claim(const Request& request) {
     const std::vector<MedalPathGift>& path = config().progress().medalPath;
     const auto gift =
         std::find_if(path.begin(), path.end(), [medal](const MedalPathGift& each) { return each.medal == medal; });
-    require(gift != path.end() && medal <= _players.get(request.user).medals, "gift_not_reached");
-    require(!isClaimed(request.user, medal), "reward_already_claimed");
+    require(gift != path.end() && medal <= _players.get(request.user).medals, RewardRefusal::NotReached);
+    require(!isClaimed(request.user, medal), RewardRefusal::AlreadyClaimed);
 
     _claims.edit(request.user).medals.push_back(medal);
     hand(request.user, *gift, asked.index);

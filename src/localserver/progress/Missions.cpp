@@ -4,6 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "protocol/Chests.h"
 #include "protocol/Progress.h"
+#include "protocol/Rewards.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ Missions::Missions(Server& server) : Feature(server) {
 
 TypedObject Missions::claim(const Request& request) {
     if (_claims.get(request.user).day == today())
-        throw Refusal("reward_already_claimed", missionRewardStatusFields(status(request.user)));
+        throw Refusal(wireName(RewardRefusal::AlreadyClaimed), missionRewardStatusFields(status(request.user)));
     _claims.edit(request.user).day = today();
     feature<Chests>().give(request.user, CHEST_SLOT_MISSIONS, CHEST_ID_DAILY, rewardTier(request.user));
     return missionsRewardDocument({.slot = CHEST_SLOT_MISSIONS, .status = status(request.user)});
