@@ -17,6 +17,7 @@
 #include "client/scene/LiveOpsSplashManager.h"
 #include "client/server/ServerManager.h"
 #include "client/server/traffic/SessionTraffic.h"
+#include "client/telemetry/StartupGateEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/GateAlert.h"
 #include "client/util/PlatformUtil.h"
@@ -109,8 +110,10 @@ void StartupFlow::checkMaintenanceFlag(Owner& owner, std::function<void()> onAll
     }
     MaintenanceFlagLoader::load(owner, url, [=, this](bool blocked) {
         TelemetryManager::instance().emit(
-            "startup_gate_result",
-            Value::object({{"gate", "maintenance"}, {"result", blocked ? "blocked" : "allowed"}}), false);
+            STARTUP_GATE_EVENT,
+            StartupGateEvent{.gate = "maintenance", .result = blocked ? GateResult::Blocked : GateResult::Allowed}
+                .document(),
+            false);
         if (!blocked) {
             onAllowed();
             return;

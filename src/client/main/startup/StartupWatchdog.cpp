@@ -11,6 +11,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/RecordTraffic.h"
+#include "client/telemetry/StartupGateEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -45,8 +46,8 @@ void StartupWatchdog::clear() {
 
 void StartupWatchdog::onTimeout(int timeoutMs) {
     TelemetryManager::instance().emit(
-        "startup_gate_result", Value::object({{"gate", "startup_watchdog"}, {"phase", _phase}, {"result", "timeout"}}),
-        false);
+        STARTUP_GATE_EVENT,
+        StartupGateEvent{.gate = "startup_watchdog", .phase = _phase, .result = GateResult::Timeout}.document(), false);
     trace("phase_timeout", Value::object({{"phase", _phase}, {"timeoutMs", timeoutMs}}));
     recordError(
         Value::object({{"error", "startup_stuck"}, {"timeoutMs", timeoutMs}, {"phaseStartedAtMs", _phaseStartedAtMs}}));

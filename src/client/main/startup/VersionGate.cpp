@@ -4,6 +4,7 @@
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/server/model/LoginResult.h"
+#include "client/telemetry/StartupGateEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/ui/general/GateAlert.h"
 #include "client/util/Descriptor.h"
@@ -40,10 +41,11 @@ VersionVerdict checkAppVersions(const AppVersions& versions) {
     const bool tooOld = isBelow(versions.minRequiredVersion);
     const char* const reason = versions.underMaintenance ? "maintenance" : tooOld ? "update_required" : "compatible";
     TelemetryManager::instance().emit(
-        "startup_gate_result",
-        Value::object({{"gate", "version"},
-                       {"result", versions.underMaintenance || tooOld ? "blocked" : "allowed"},
-                       {"reason_code", reason}}),
+        STARTUP_GATE_EVENT,
+        StartupGateEvent{.gate = "version",
+                         .result = versions.underMaintenance || tooOld ? GateResult::Blocked : GateResult::Allowed,
+                         .reasonCode = reason}
+            .document(),
         false);
     if (versions.underMaintenance) {
         return PlatformUtil::isDebugger() ? VersionVerdict::Current : VersionVerdict::Maintenance;

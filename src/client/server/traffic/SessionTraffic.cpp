@@ -8,6 +8,7 @@
 #include "client/server/hub/LivenessWatch.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/UserData.h"
+#include "client/telemetry/StartupGateEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/PlatformUtil.h"
 #include "client/util/SaveAuth.h"
@@ -177,8 +178,8 @@ void SessionTraffic::onLogin(const notice::Login& login) {
 void SessionTraffic::onLoginError(const notice::Failure& failure) {
     const std::string code = failure.code != 0 ? concat(failure.code) : "login_error";
     TelemetryManager::instance().emit(
-        "startup_gate_result", Value::object({{"gate", ZONE_LOGIN}, {"result", "failure"}, {"error_code", code}}),
-        false);
+        STARTUP_GATE_EVENT,
+        StartupGateEvent{.gate = ZONE_LOGIN, .result = GateResult::Failure, .errorCode = code}.document(), false);
     publish(LOGIN, {.errorMessage = failure.message, .errorCode = failure.code});
 }
 
