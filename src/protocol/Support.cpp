@@ -176,6 +176,11 @@ Value readSupportPayload(const TypedObject& params) {
     return params.getJson(KEY_SUPPORT_PAYLOAD);
 }
 
+std::optional<SupportAnswer> readSupportAnswerFields(const TypedObject& params) {
+    const Value document = readSupportPayload(params);
+    return document.isAbsent() ? std::nullopt : std::optional(readSupportAnswer(document));
+}
+
 WireKeys supportWriteIdentity() {
     static constexpr std::array<std::string_view, 1> KEYS{KEY_SUPPORT_PAYLOAD};
     return KEYS;

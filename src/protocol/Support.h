@@ -143,6 +143,8 @@ TypedObject supportRequestFields(const SupportRequest& request);
 TypedObject supportAnswerFields(const SupportAnswer& answer, SupportAction action);
 /// The document that a request or an answer carries; absent where it carries none that parses.
 Value readSupportPayload(const TypedObject& params);
+/// The answer as it comes back: nothing where it carries no document that parses.
+std::optional<SupportAnswer> readSupportAnswerFields(const TypedObject& params);
 
 inline constexpr char KEY_SUPPORT_PAYLOAD[] = "payload";
 /// The field of a write that a repeat under the same request id must bring alike: the whole document.

@@ -169,9 +169,11 @@ TEST(SupportDocumentTest, TheRequestAndTheAnswerTravelAsJsonUnderThePayload) {
     EXPECT_EQ(readSupportRequest(readSupportPayload(sent))->ticketId, 7);
 
     const SupportAnswer answer{.requestId = "r", .success = true, .unreadCount = 4};
-    EXPECT_EQ(readSupportAnswer(readSupportPayload(supportAnswerFields(answer, Sync))).unreadCount, 4);
-    for (const TypedObject& broken : {TypedObject{{KEY_SUPPORT_PAYLOAD, "{\"unreadTicketCount\":"}}, TypedObject{}})
+    EXPECT_EQ(readSupportAnswerFields(supportAnswerFields(answer, Sync))->unreadCount, 4);
+    for (const TypedObject& broken : {TypedObject{{KEY_SUPPORT_PAYLOAD, "{\"unreadTicketCount\":"}}, TypedObject{}}) {
         EXPECT_TRUE(readSupportPayload(broken).isAbsent());
+        EXPECT_FALSE(readSupportAnswerFields(broken));
+    }
 }
 
 TEST(SupportDocumentTest, AnotherSchemaOrAnUnknownActionIsNoRequest) {

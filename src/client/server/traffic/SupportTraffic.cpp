@@ -1,7 +1,6 @@
 #include "client/server/traffic/SupportTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/core/Value.h"
 #include "protocol/Account.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
@@ -36,8 +35,8 @@ void SupportTraffic::onAuthAnswered(const hook::AuthAnswer& answer) {
 }
 
 void SupportTraffic::onResult(const TypedObject& params) {
-    if (const Value result = readSupportPayload(params); !result.isAbsent())
-        publish(SUPPORT_RESULT, readSupportAnswer(result));
+    if (const std::optional<SupportAnswer> answer = readSupportAnswerFields(params))
+        publish(SUPPORT_RESULT, *answer);
 }
 
 void SupportTraffic::onChanged(const TypedObject& /*params*/) {
