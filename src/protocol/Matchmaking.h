@@ -22,12 +22,13 @@ enum class AttemptState {
     Accepting
 };
 /// Why a search is refused or fails; each name is also the key of its text. `PartyBrokeUp` ends the search of the
-/// mates of one who left it.
-enum class SearchRefusal { ModeUnavailable, PartyBrokeUp };
+/// mates of one who left it; `SurrenderCooldown` refuses a battle, friendly or not, while the player's surrenders keep
+/// them out, and tells until when.
+enum class SearchRefusal { ModeUnavailable, PartyBrokeUp, SurrenderCooldown };
 template <>
 struct WireNames<SearchRefusal> {
-    static constexpr auto NAMES =
-        wireTable<SearchRefusal::PartyBrokeUp>("battle_mode_unavailable", "battle_party_broke_up");
+    static constexpr auto NAMES = wireTable<SearchRefusal::SurrenderCooldown>(
+        "battle_mode_unavailable", "battle_party_broke_up", "battle_entry_surrender_cooldown");
 };
 
 template <>

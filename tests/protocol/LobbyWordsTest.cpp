@@ -233,7 +233,8 @@ TEST(LobbyWordsTest, EachSearchStateReadsBackFromItsName) {
                                    {AttemptState::Superseded, "superseded"},
                                    {AttemptState::Accepting, "accepting"}});
     expectWireNames<SearchRefusal>({{SearchRefusal::ModeUnavailable, "battle_mode_unavailable"},
-                                    {SearchRefusal::PartyBrokeUp, "battle_party_broke_up"}});
+                                    {SearchRefusal::PartyBrokeUp, "battle_party_broke_up"},
+                                    {SearchRefusal::SurrenderCooldown, "battle_entry_surrender_cooldown"}});
 }
 
 // The daily login's prizes, which the server's calendar names too.

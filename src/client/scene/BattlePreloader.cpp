@@ -85,7 +85,7 @@ std::string describeRejection(const RequestRejection& rejection, std::string_vie
     const std::string key(rejection.reason.empty() ? fallbackKey : rejection.reason);
     if (!TextManager::hasString(key))
         return key;
-    if (key != SURRENDER_COOLDOWN)
+    if (fromWireName<SearchRefusal>(key) != SearchRefusal::SurrenderCooldown)
         return getString(key);
     // A counted text, in the language's digits.
     const int minutes = battleBlockMinutes(rejection.battleAccess.cooldownRemaining);

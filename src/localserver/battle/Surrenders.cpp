@@ -1,5 +1,6 @@
 #include "localserver/battle/Surrenders.h"
 
+#include "protocol/Matchmaking.h"
 #include "protocol/PlayerStats.h"
 
 namespace brannoc::localserver {
@@ -18,7 +19,7 @@ bool Surrenders::isBlocked(UserId user) {
 
 void Surrenders::requireUnblocked(UserId user) {
     if (isBlocked(user))
-        throw Rejection(COOLDOWN, state(user));
+        throw Rejection(wireName(SearchRefusal::SurrenderCooldown), state(user));
 }
 
 BattleAccess Surrenders::access(UserId user) {

@@ -9,12 +9,10 @@ namespace brannoc::localserver {
 
 class Surrenders final : public Feature {
 public:
-    static constexpr char COOLDOWN[] = "battle_entry_surrender_cooldown";
-
     explicit Surrenders(Server& server);
 
     bool isBlocked(UserId user);
-    /// Throws a Rejection for COOLDOWN, with the state.
+    /// Throws a Rejection for `SearchRefusal::SurrenderCooldown`, with the state.
     void requireUnblocked(UserId user);
     /// The count, the limit and the block.
     BattleAccess access(UserId user);

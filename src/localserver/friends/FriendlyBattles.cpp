@@ -7,6 +7,7 @@
 #include "localserver/player/Residents.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
+#include "protocol/Matchmaking.h"
 
 namespace brannoc::localserver {
 
@@ -18,7 +19,7 @@ FriendlyBattles::FriendlyBattles(Server& server) : Feature(server) {
 
 TypedObject FriendlyBattles::invite(const Request& request) {
     if (Surrenders& surrenders = feature<Surrenders>(); surrenders.isBlocked(request.user))
-        throw Refusal(Surrenders::COOLDOWN, surrenders.state(request.user));
+        throw Refusal(wireName(SearchRefusal::SurrenderCooldown), surrenders.state(request.user));
     require(!feature<Battles>().matchOf(request.user), InviteRefusal::Failed);
     const FriendlyBattleRequest asked = readFriendlyBattleRequest(request.params);
     const StringArray& names = asked.buddyNames;

@@ -489,8 +489,9 @@ TEST_F(FirstListenerTest, HearsTheBattleBlockThatARefusalOrASurrenderLeft) {
     watcher.listen(hub, REQUEST_REJECTED, note);
     watcher.listen(hub, RECEIVE_BATTLE_SURRENDER, note);
     const auto refuse = [this](std::string_view request, int seconds) {
-        respond(CMD_REQUEST_REJECTED,
-                {{KEY_REQUEST, request}, {KEY_REASON, SURRENDER_COOLDOWN}, {KEY_COOLDOWN_REMAINING, seconds}});
+        respond(CMD_REQUEST_REJECTED, {{KEY_REQUEST, request},
+                                       {KEY_REASON, wireName(SearchRefusal::SurrenderCooldown)},
+                                       {KEY_COOLDOWN_REMAINING, seconds}});
     };
     const auto surrender = [this](int userId, int seconds) {
         respond(CMD_BATTLE_SURRENDER, {{KEY_DB_USER_ID, userId}, {KEY_COOLDOWN_REMAINING, seconds}});

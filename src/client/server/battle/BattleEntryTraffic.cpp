@@ -43,7 +43,7 @@ std::string partyIntent(std::vector<std::string> teamMates) {
 
 bool namesRunningBattle(const RequestRejection& rejection) {
     return (rejection.request == REQ_NEW_BATTLE || rejection.request == REQ_START_BATTLE) &&
-           rejection.reason == "kesh_map_battle_in_progress" && !rejection.roomName.empty();
+           rejection.reason == LADDER_BATTLE_IN_PROGRESS && !rejection.roomName.empty();
 }
 
 BattleEntryTraffic& BattleEntryTraffic::instance() {
@@ -71,7 +71,10 @@ BattleEntryTraffic::BattleEntryTraffic() {
         return hook::refuseIf(_coordinator.owns() && rejection.matchmakingConflict);
     });
     listen(hub(), hook::REQUEST_REFUSED, [](const hook::Rejection& rejection) {
-        if (rejection.request == REQ_NEW_BATTLE && rejection.reason == SURRENDER_COOLDOWN)
+        // A battle refused while the player's surrenders keep them out says until when, which is in `UserData` by
+        // the time that the rejection is raised.
+        if (rejection.request == REQ_NEW_BATTLE &&
+            fromWireName<SearchRefusal>(rejection.reason) == SearchRefusal::SurrenderCooldown)
             UserData::instance().applyBattleAccess(rejection.battleAccess);
     });
 }

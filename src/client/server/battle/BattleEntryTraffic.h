@@ -27,10 +27,6 @@ inline constexpr EventType<std::shared_ptr<BattleData>> BATTLE_DATA_ARRIVING{"ho
 inline constexpr EventType<> RANKED_ACCEPTANCE_UNANSWERED{"hook.rankedAcceptanceUnanswered"};
 }  // namespace hook
 
-/// A battle refused while the player's surrenders keep them out: its rejection says until when, which is in `UserData`
-/// by the time that the rejection is raised.
-inline constexpr std::string_view SURRENDER_COOLDOWN = "battle_entry_surrender_cooldown";
-
 struct RequestRejection;
 /// Whether a battle was refused because the player has yet to finish the one in the rejection's room.
 bool namesRunningBattle(const RequestRejection& rejection);
