@@ -39,6 +39,7 @@ Settings settings() {
             .storeListingUrl = build["storeListingURL"].asText(),
             .supportChannelUrl = build["supportChannelURL"].asText(),
             .interstitialZoneId = build["interstitialZoneId"].asText(),
+            .appMetricaApiKey = build["appMetricaApiKey"].asText(),
             .serverTargetOverride = build["serverTargetOverride"].asText(),
             .allowLocalServerTarget = build["allowLocalServerTarget"].isTrue(),
             .allowTestServerTarget = build["allowTestServerTarget"].isTrue()};

@@ -19,6 +19,8 @@ struct Settings {
     std::string storeListingUrl;
     std::string supportChannelUrl;
     std::string interstitialZoneId;
+    /// The analytics service's key, which the store's builds each have; "null" also names none.
+    std::string appMetricaApiKey;
     /// A server target to play on instead of the one chosen.
     std::string serverTargetOverride;
     bool allowLocalServerTarget = false;

@@ -15,6 +15,7 @@
 #include "client/main/startup/StartupWatchdog.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/AudioManager.h"
+#include "client/manager/analytics/WiseTrackAnalyticsProvider.h"
 #include "client/scene/Splash.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BondLayer.h"
@@ -89,9 +90,10 @@ void Root::loadAssets(std::string_view bundle, std::string_view folder, void (Ro
 }
 
 void Root::onCrucialAssetsLoaded() {
-    const Value buildData = Value(BuildConfig::data()).set("market", BuildConfig::market());
-    AnalyticsManager::instance().configureAppMetrica(buildData, Main::handleDeferredAttributionDeepLink);
-    AnalyticsManager::instance().configureWiseTrack(buildData, assetsKesh().object("wisetrack"));
+    const std::string market = BuildConfig::market();
+    AnalyticsManager::instance().configureAppMetrica(BuildConfig::settings().appMetricaApiKey, market,
+                                                     Main::handleDeferredAttributionDeepLink);
+    AnalyticsManager::instance().configureWiseTrack(market, WiseTrackSettings::read(assetsKesh().object("wisetrack")));
     Main::instance().removePreLoader();
     _scenes->request({.sceneName = SceneName::Splash, .instantly = true});
     playSound("sfx_transition_reach", 0);

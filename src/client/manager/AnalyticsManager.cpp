@@ -91,13 +91,14 @@ void AnalyticsManager::logEvent(std::string_view name, const Value& params) {
     withFirebase([&] { FirebaseAnalytics::logEvent(name, params); });
 }
 
-void AnalyticsManager::configureAppMetrica(const Value& buildData, DeepLinkHandler onDeferredDeepLink) {
+void AnalyticsManager::configureAppMetrica(std::string_view key, std::string_view storeMarket,
+                                           DeepLinkHandler onDeferredDeepLink) {
     if (std::exchange(_appMetricaConfigured, true)) {
         return;
     }
     _deferredDeepLinkHandler = std::move(onDeferredDeepLink);
-    const std::string apiKey = buildData["appMetricaApiKey"].asText();
-    const std::string market = toLower(buildData["market"].asText());
+    const std::string apiKey(key);
+    const std::string market = toLower(storeMarket);
     if (PlatformUtil::isDesktop() || !PlatformUtil::isAndroid()) {
         GameLog::print(TAG, "AppMetrica skipped on unsupported platform:", PlatformUtil::platform());
     } else if (apiKey.empty() || apiKey == "null") {
@@ -158,8 +159,8 @@ void AnalyticsManager::reportAppOpen(const std::string& deeplink) {
     }
 }
 
-void AnalyticsManager::configureWiseTrack(const Value& buildData, const Value& settings) {
-    service<WiseTrackAnalyticsProvider>().configure(buildData, settings);
+void AnalyticsManager::configureWiseTrack(std::string_view market, const WiseTrackSettings& settings) {
+    service<WiseTrackAnalyticsProvider>().configure(market, settings);
 }
 
 void AnalyticsManager::logWiseTrackScreen(std::string_view sceneName) {

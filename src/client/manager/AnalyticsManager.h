@@ -8,6 +8,7 @@
 namespace brannoc {
 
 struct AppMetricaNews;
+struct WiseTrackSettings;
 
 /// The one front through which usage is reported to the outside analytics and attribution services. No failure of an
 /// extension ever gets past it.
@@ -20,8 +21,9 @@ public:
     /// Starts Firebase, and then telemetry with Firebase as its sink.
     void setup();
     /// Only the first call counts.
-    void configureAppMetrica(const Value& buildData, DeepLinkHandler onDeferredDeepLink = {});
-    void configureWiseTrack(const Value& buildData, const Value& settings);
+    /// Of the build's key and store.
+    void configureAppMetrica(std::string_view apiKey, std::string_view market, DeepLinkHandler onDeferredDeepLink = {});
+    void configureWiseTrack(std::string_view market, const WiseTrackSettings& settings);
 
     /// Held until AppMetrica is active.
     void reportAppOpen(const std::string& deeplink);

@@ -6,6 +6,7 @@
 #include "client/log/GameLog.h"
 #include "client/manager/AnalyticsManager.h"
 #include "client/manager/NotificationManager.h"
+#include "client/manager/analytics/WiseTrackAnalyticsProvider.h"
 #include "client/util/LocalStore.h"
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
@@ -45,9 +46,9 @@ protected:
 
     void configureAttribution() {
         analytics.configureWiseTrack(
-            parseJson(R"({"market":"Myket"})"),
-            parseJson(
-                R"({"enabled":true,"storeName":"myket","appToken":"T","clientSecret":"S","environment":"production"})"));
+            "Myket",
+            WiseTrackSettings::read(parseJson(
+                R"({"enabled":true,"storeName":"myket","appToken":"T","clientSecret":"S","environment":"production"})")));
     }
 
     AnalyticsManager& analytics = AnalyticsManager::instance();
@@ -65,14 +66,13 @@ TEST_F(Integrations, TheLastEightAppOpensWaitForActivation) {
     for (int link = 1; link <= 9; ++link) {
         analytics.reportAppOpen(concat(link));
     }
-    analytics.configureAppMetrica(parseJson(R"({"appMetricaApiKey":"key"})"));
+    analytics.configureAppMetrica("key", "");
     EXPECT_EQ(join(calls("com.hadrel.ext.appmetrica", "reportAppOpen"), ""), "23456789");
 }
 
 TEST_F(Integrations, OnlyASuccessfulDeferredDeepLinkReachesItsHandler) {
     std::vector<std::string> links;
-    analytics.configureAppMetrica(parseJson(R"({"appMetricaApiKey":"key","market":"myket"})"),
-                                  [&](std::string_view link) { links.emplace_back(link); });
+    analytics.configureAppMetrica("key", "myket", [&](std::string_view link) { links.emplace_back(link); });
     for (const char* level :
          {R"({"success":"true","data":{"deeplink":"refused"}})", R"({"success":true,"data":{"deeplink":""}})",
           R"({"success":true,"data":{"deeplink":"brannoc://attribution/x"}})"}) {

@@ -15,18 +15,26 @@ constexpr int LONGEST_RETRY_MS = 300'000;
 
 }  // namespace
 
-void WiseTrackAnalyticsProvider::configure(const Value& buildData, const Value& settings) {
-    const std::string market = toLower(buildData["market"].asText());
-    if (_state != State::Off || PlatformUtil::isDesktop() || !PlatformUtil::isAndroid() ||
-        !settings["enabled"].isTrue() ||
+WiseTrackSettings WiseTrackSettings::read(const Value& settings) {
+    return {.enabled = settings["enabled"].isTrue(),
+            .environment = settings["environment"].asText(),
+            .appToken = settings["appToken"].asText(),
+            .clientSecret = settings["clientSecret"].asText(),
+            .storeName = settings["storeName"].asText(),
+            .defaultTracker = settings["defaultTracker"].asText()};
+}
+
+void WiseTrackAnalyticsProvider::configure(std::string_view storeMarket, const WiseTrackSettings& settings) {
+    const std::string market = toLower(storeMarket);
+    if (_state != State::Off || PlatformUtil::isDesktop() || !PlatformUtil::isAndroid() || !settings.enabled ||
         (market != WiseTrackOptions::CAFEBAZAAR && market != WiseTrackOptions::MYKET)) {
         return;
     }
-    const std::string environment = settings["environment"].asText();
+    const std::string& environment = settings.environment;
     const bool sandbox = environment == WiseTrackOptions::SANDBOX;
-    _appToken = settings["appToken"].asText();
-    _clientSecret = settings["clientSecret"].asText();
-    if (_appToken.empty() || _clientSecret.empty() || settings["storeName"].asText() != market ||
+    _appToken = settings.appToken;
+    _clientSecret = settings.clientSecret;
+    if (_appToken.empty() || _clientSecret.empty() || settings.storeName != market ||
         (!sandbox && environment != WiseTrackOptions::PRODUCTION)) {
         GameLog::print(TAG, "invalid_configuration");
         return;
@@ -41,7 +49,7 @@ void WiseTrackAnalyticsProvider::configure(const Value& buildData, const Value& 
                     .storeName = market,
                     .logLevel = sandbox ? "DEBUG" : "WARNING",
                     .agentDiagnostics = sandbox,
-                    .defaultTracker = settings["defaultTracker"].asText()};
+                    .defaultTracker = settings.defaultTracker};
         listen(tracker, WiseTrackEvent::INITIALIZED, &WiseTrackAnalyticsProvider::onInitialized);
         listen(tracker, WiseTrackEvent::RESULT, &WiseTrackAnalyticsProvider::onResult);
         listen(tracker, WiseTrackEvent::ERROR, &WiseTrackAnalyticsProvider::onError);

@@ -6,13 +6,27 @@
 
 namespace brannoc {
 
+/// The attribution service's settings, as the game's data gives them. Each text is "" where the data names none.
+struct WiseTrackSettings {
+    static WiseTrackSettings read(const Value& settings);
+
+    bool enabled = false;
+    std::string environment;
+    std::string appToken;
+    std::string clientSecret;
+    /// The store that the settings are for, which must be the build's.
+    std::string storeName;
+    std::string defaultTracker;
+};
+
 /// Starts the attribution service, retrying with growing pauses, and holds events and the latest screen until it has.
 /// Where attribution is off they are dropped. Failures only reach the log.
 class WiseTrackAnalyticsProvider final : private Owner {
 public:
     static constexpr int MAX_STARTUP_ATTEMPTS = 6;
 
-    void configure(const Value& buildData, const Value& settings);
+    /// Only for a build of a store that the service knows, on Android, and only the first time.
+    void configure(std::string_view market, const WiseTrackSettings& settings);
     /// An event's parameters are its own, and go to the service as they are.
     void trackEvent(std::string name, Value params = nullptr);
     void trackScreen(std::string_view name);
