@@ -110,13 +110,15 @@ LoyaltyPack readLoyaltyPack(const Value& pack);
 /// Sets the pack's fields into the document of its shop pack.
 void writeLoyaltyPack(const LoyaltyPack& pack, Value& document);
 
-// Why a claim is refused
-inline constexpr char LOYALTY_REFUSED_DISABLED[] = "loyalty_disabled";
-inline constexpr char LOYALTY_REFUSED_EXPIRED[] = "loyalty_expired";
-inline constexpr char LOYALTY_REFUSED_NOT_ELIGIBLE[] = "loyalty_not_eligible";
-inline constexpr char LOYALTY_REFUSED_STATE_CHANGED[] = "loyalty_state_changed";
-/// What the client may be told by a server that checks the play it counts.
-inline constexpr char LOYALTY_REFUSED_EVIDENCE_INCOMPLETE[] = "loyalty_evidence_incomplete";
+/// Why a claim is refused. The client tells each with a text of its own, and takes `Disabled` for the loyalty's end;
+/// `EvidenceIncomplete` is what a server that checks the play it counts may say.
+enum class LoyaltyRefusal { Disabled, Expired, NotEligible, StateChanged, EvidenceIncomplete };
+template <>
+struct WireNames<LoyaltyRefusal> {
+    static constexpr auto NAMES =
+        wireTable<LoyaltyRefusal::EvidenceIncomplete>("loyalty_disabled", "loyalty_expired", "loyalty_not_eligible",
+                                                      "loyalty_state_changed", "loyalty_evidence_incomplete");
+};
 
 // Requests
 inline constexpr char REQ_MONTHLY_LOYALTY[] = "req_monthly_loyalty";

@@ -1,7 +1,9 @@
 #include "platform/core/Json.h"
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/Loyalty.h"
 #include "protocol/LoyaltyAnswer.h"
+#include "support/WireNameChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +34,21 @@ TEST(LoyaltyAnswerTest, TheAnswerThatTheServerWritesReadsBackWhole) {
 
 TEST(LoyaltyAnswerTest, ARefusalSaysWhyAndWhenAndANullReceiptIsNone) {
     const LoyaltyAnswer read = readLoyaltyAnswer(TypedObject{{KEY_SUCCESS, false},
-                                                             {KEY_REASON_CODE, LOYALTY_REFUSED_DISABLED},
+                                                             {KEY_REASON_CODE, "loyalty_disabled"},
                                                              {LOYALTY_SERVER_TIME, std::int64_t{1'800'000'000'000}},
                                                              {LOYALTY_RECEIPT, nullptr}});
     EXPECT_FALSE(read.success);
-    EXPECT_EQ(read.reasonCode, LOYALTY_REFUSED_DISABLED);
+    EXPECT_EQ(read.reasonCode, "loyalty_disabled");
     EXPECT_EQ(read.serverTime, std::int64_t{1'800'000'000'000});
     EXPECT_EQ(read.receipt, std::nullopt);
+}
+
+TEST(LoyaltyAnswerTest, EachRefusalReadsBackFromItsName) {
+    expectWireNames<LoyaltyRefusal>({{LoyaltyRefusal::Disabled, "loyalty_disabled"},
+                                     {LoyaltyRefusal::Expired, "loyalty_expired"},
+                                     {LoyaltyRefusal::NotEligible, "loyalty_not_eligible"},
+                                     {LoyaltyRefusal::StateChanged, "loyalty_state_changed"},
+                                     {LoyaltyRefusal::EvidenceIncomplete, "loyalty_evidence_incomplete"}});
 }
 
 // The account keeps each receipt as this document, and reads its gems back from it.

@@ -95,29 +95,29 @@ ShopPageListing Loyalty::shopPage(UserId user) {
 TypedObject Loyalty::respond(const Request& request) {
     const LoyaltyRequest asked = readLoyaltyRequest(request.params);
     const std::string& month = asked.rewardMonth;
-    std::string_view refusal;
+    std::optional<LoyaltyRefusal> refusal;
     if (asked.action == LoyaltyAction::Claim)
         refusal = claim(request.user, month, asked.expectedRewardGems);
     LoyaltyAnswer answer{.definitive = !month.empty(), .state = state(request.user)};
     if (const std::map<std::string, int>& claimed = _histories.get(request.user).claimedGems; claimed.contains(month))
         answer.receipt = {
             .claimId = concat(request.user, ":", month), .rewardMonth = month, .rewardGems = claimed.at(month)};
-    return (refusal.empty() ? TypedObject() : failure(refusal)).merge(loyaltyAnswerFields(answer));
+    return (refusal ? failure(wireName(*refusal)) : TypedObject()).merge(loyaltyAnswerFields(answer));
 }
 
-std::string_view Loyalty::claim(UserId user, const std::string& month, int expectedGems) {
+std::optional<LoyaltyRefusal> Loyalty::claim(UserId user, const std::string& month, int expectedGems) {
     if (_histories.get(user).claimedGems.contains(month))
-        return {};
+        return std::nullopt;
     if (month != monthOf(now()))
-        return LOYALTY_REFUSED_EXPIRED;
+        return LoyaltyRefusal::Expired;
     const int gems = gemsDue(user);
     if (gems == 0)
-        return LOYALTY_REFUSED_NOT_ELIGIBLE;
+        return LoyaltyRefusal::NotEligible;
     if (gems != expectedGems)
-        return LOYALTY_REFUSED_STATE_CHANGED;
+        return LoyaltyRefusal::StateChanged;
     _histories.edit(user).claimedGems[month] = gems;
     _players.grant(user, {{"gem", gems}});
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace brannoc::localserver

@@ -7,6 +7,13 @@
 #include "localserver/player/Players.h"
 #include "protocol/Shop.h"
 
+#include <optional>
+
+namespace brannoc {
+/// Of Loyalty.h, which the loyalty's code includes.
+enum class LoyaltyRefusal;
+}  // namespace brannoc
+
 namespace brannoc::localserver {
 
 class Loyalty final : public Feature {
@@ -26,8 +33,8 @@ private:
     };
 
     TypedObject respond(const Request& request);
-    /// The reason code of a refusal, or nothing.
-    std::string_view claim(UserId user, const std::string& month, int expectedGems);
+    /// Why the claim is refused, or nothing.
+    std::optional<LoyaltyRefusal> claim(UserId user, const std::string& month, int expectedGems);
     void countDay(UserId user);
     int gemsDue(UserId user);
     ShopPageListing shopPage(UserId user);

@@ -5,14 +5,8 @@
 #include "platform/core/Calendar.h"
 #include "protocol/Loyalty.h"
 
-#include <algorithm>
-
 namespace brannoc::LoyaltyTexts {
 namespace {
-
-constexpr std::string_view REASON_CODES[] = {LOYALTY_REFUSED_DISABLED, LOYALTY_REFUSED_NOT_ELIGIBLE,
-                                             LOYALTY_REFUSED_EXPIRED, LOYALTY_REFUSED_STATE_CHANGED,
-                                             LOYALTY_REFUSED_EVIDENCE_INCOMPLETE};
 
 std::string dated(std::string_view key, std::int64_t epochMs) {
     return format(key, {{"date", dateText(epochMs)}, {"zone", "UTC"}});
@@ -21,8 +15,7 @@ std::string dated(std::string_view key, std::int64_t epochMs) {
 }  // namespace
 
 std::string errorKey(std::string_view code) {
-    return std::count(std::begin(REASON_CODES), std::end(REASON_CODES), code) > 0 ? concat("monthly_", code)
-                                                                                  : UNAVAILABLE;
+    return fromWireName<LoyaltyRefusal>(code) ? concat("monthly_", code) : UNAVAILABLE;
 }
 
 std::string format(std::string_view key, std::initializer_list<std::pair<std::string_view, TextPiece>> values) {

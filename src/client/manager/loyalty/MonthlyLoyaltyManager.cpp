@@ -227,7 +227,7 @@ void MonthlyLoyaltyManager::settle(const std::string& month) {
 
 void MonthlyLoyaltyManager::noteRefusal(const LoyaltyAnswer& answer, const std::string& month) {
     const std::string& code = answer.reasonCode;
-    const bool disabled = code == LOYALTY_REFUSED_DISABLED;
+    const bool disabled = fromWireName<LoyaltyRefusal>(code) == LoyaltyRefusal::Disabled;
     setReason(disabled && month.empty() ? "" : LoyaltyTexts::errorKey(code));
     if (disabled) {
         accept({.stated = true,
