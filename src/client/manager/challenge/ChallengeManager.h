@@ -176,6 +176,8 @@ private:
     void tick();
     void tendSearch();
 
+    /// The account's journal stays a document that each change edits in place: its members stand in the order of
+    /// their writes, as the files have always held them, and it keeps the claim and the board as they came.
     const Value& journal() const;
     /// Absent erases. False if the disk refuses; the change then stays in memory.
     bool writeJournal(std::initializer_list<Value::Member> changes);
