@@ -17,9 +17,9 @@ struct ProcessMemory {
 /// Nothing where the system does not say.
 std::optional<ProcessMemory> processMemory();
 
-/// From then on, each block of a megabyte or more is a mapping of its own, handed back to the system as soon as it is
-/// freed. The software renderer keeps every texture and layer in such a block: left to itself, the allocator would
-/// keep a freed one resident for later, where the next, of another size, often does not fit.
+/// From then on, each block of 64 kB or more is a mapping of its own, handed back to the system as soon as it is freed.
+/// The software renderer keeps every texture and layer in such a block: left to itself, the allocator would keep a
+/// freed one resident for later, where the next, of another size, often does not fit.
 void returnLargeBlocksAtOnce();
 
 }  // namespace brannoc
