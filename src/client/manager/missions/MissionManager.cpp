@@ -40,6 +40,16 @@ StoredDay readStoredDay(const Value& record) {
             .missions = readAll(record[STORED_MISSIONS], Mission::read)};
 }
 
+/// The day goes under both its keys, as the store has always held it.
+Value storedDayDocument(const StoredDay& day) {
+    return Value::object(
+        {{STORED_USER, day.userId},
+         {STORED_DAY_KEY, day.dayKey},
+         {STORED_GENERATED_DATE, day.dayKey},
+         {STORED_CLAIMED, day.hasClaimedReward},
+         {STORED_MISSIONS, documentsOf(day.missions, [](const Mission& mission) { return mission.toValue(); })}});
+}
+
 int positiveOr(const std::optional<int>& given, int fallback) {
     return given.value_or(0) > 0 ? *given : fallback;
 }
@@ -145,12 +155,10 @@ int MissionManager::getSecondsToNextReset() const {
 }
 
 void MissionManager::save() const {
-    const Value missions = documentsOf(_missions, [](const Mission& mission) { return mission.toValue(); });
-    LocalStore::saveValue(StoreKey::DailyMissions, Value::object({{STORED_USER, loggedInUserID()},
-                                                                  {STORED_DAY_KEY, _dayKey},
-                                                                  {STORED_GENERATED_DATE, _dayKey},
-                                                                  {STORED_CLAIMED, _hasClaimedReward},
-                                                                  {STORED_MISSIONS, missions}}));
+    LocalStore::saveValue(StoreKey::DailyMissions, storedDayDocument({.userId = loggedInUserID(),
+                                                                      .dayKey = _dayKey,
+                                                                      .hasClaimedReward = _hasClaimedReward,
+                                                                      .missions = _missions}));
 }
 
 }  // namespace brannoc

@@ -1,10 +1,13 @@
 #include "client/lang/LanguageLoader.h"
 #include "client/manager/missions/MissionManager.h"
 #include "client/server/hub/Hub.h"
+#include "client/server/model/LoggedInUser.h"
 #include "client/server/model/UserData.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/LocalStore.h"
+#include "platform/core/Json.h"
+#include "platform/core/Text.h"
 #include "support/TestRuntime.h"
 
 #include <algorithm>
@@ -89,6 +92,25 @@ TEST_F(MissionsTest, ProgressOutlastsARestartButNotTheDay) {
     play("server clock 1d\nrestart\nwait scene SCENE_MENU");
     ASSERT_EQ(missions().size(), 4u);
     EXPECT_EQ(missions()[0].value, 0);
+}
+
+// The day is stored in the layout that the game has always written: the player, the day under both its keys, whether
+// its chest was claimed, and each mission's fields in order.
+TEST_F(MissionsTest, TheDayIsStoredAsTheGameHasAlwaysWrittenIt) {
+    enterLobby();
+    report(missions().at(0), 1);
+    const Value stored = LocalStore::readValue(StoreKey::DailyMissions);
+    const std::string day = stored["missionDayKey"].asText();
+    ASSERT_FALSE(day.empty());
+    std::vector<std::string> written;
+    for (const Mission& mission : missions()) {
+        written.push_back(concat(R"({"category":)", static_cast<int>(mission.category), R"(,"key":")", mission.key,
+                                 R"(","value":)", mission.value, R"(,"goal":)", mission.goal, R"(,"isComplete":)",
+                                 mission.isComplete ? "true" : "false", "}"));
+    }
+    EXPECT_EQ(toJson(stored),
+              concat(R"({"userId":)", loggedInUserID(), R"(,"missionDayKey":")", day, R"(","generatedDate":")", day,
+                     R"(","hasClaimedReward":false,"missions":[)", join(written, ","), "]}"));
 }
 
 // The chest's arena and tier come from the server, or else from the player's medals; the tier stays within the chests'.
