@@ -116,9 +116,13 @@ WireKeys reviewRequestEcho();
 WireKeys reviewStepIdentity();
 inline constexpr char KEY_REVIEW_LEGACY_PROMPTED[] = "legacyPrompted";
 
-// Why a step is refused
-inline constexpr char REVIEW_REFUSED_INVALID_ACTION[] = "review_invalid_action";
-/// What a server that keeps the record elsewhere may answer while it cannot reach it: the step is tried again.
-inline constexpr char REVIEW_REFUSED_UNAVAILABLE[] = "review_state_unavailable";
+/// Why a step is refused: its action is none that the server knows, or, from a server that keeps the record elsewhere
+/// and cannot reach it, the record is unavailable, after which the client tries the step again.
+enum class ReviewRefusal { InvalidAction, Unavailable };
+template <>
+struct WireNames<ReviewRefusal> {
+    static constexpr auto NAMES =
+        wireTable<ReviewRefusal::Unavailable>("review_invalid_action", "review_state_unavailable");
+};
 
 }  // namespace brannoc

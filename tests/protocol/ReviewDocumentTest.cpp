@@ -46,6 +46,8 @@ TEST(ReviewDocumentTest, AStepIsWrittenAsTheWireHasItAndReadBack) {
                                    {ReviewAction::Shown, "shown"},
                                    {ReviewAction::Later, "later"},
                                    {ReviewAction::Accepted, "accepted"}});
+    expectWireNames<ReviewRefusal>({{ReviewRefusal::InvalidAction, "review_invalid_action"},
+                                    {ReviewRefusal::Unavailable, "review_state_unavailable"}});
 
     const ReviewStepAnswer answer = readReviewAnswer(TypedObject{
         {"action", "later"}, {"requestId", "r1"}}.merge(reviewStateParams({.supported = true, .revision = 4})));

@@ -33,7 +33,7 @@ TypedObject ReviewPrompts::update(const Request& request) {
 }
 
 void ReviewPrompts::apply(UserId user, const ReviewRequest& step) {
-    require(step.action.has_value(), REVIEW_REFUSED_INVALID_ACTION);
+    require(step.action.has_value(), ReviewRefusal::InvalidAction);
     const ReviewAction action = *step.action;
 
     Review& review = _reviews.edit(user);

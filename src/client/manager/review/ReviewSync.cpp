@@ -196,7 +196,8 @@ void ReviewSync::onAnswer(const ReviewStateResult& result) {
     }
     _timer.cancel();
     const ReviewOperation operation = *std::exchange(_inFlight, {});
-    const bool tryAgain = !result.success && result.reasonCode == REVIEW_REFUSED_UNAVAILABLE;
+    const bool tryAgain =
+        !result.success && fromWireName<ReviewRefusal>(result.reasonCode) == ReviewRefusal::Unavailable;
     if (!tryAgain && _entry.pending && _entry.pending->requestId == operation.requestId) {
         _entry.pending.reset();
     }
