@@ -110,11 +110,14 @@ inline constexpr char PIGGY_FILLING_ENDS_AT[] = "fillingEndsAt";
 inline constexpr char PIGGY_GRACE_ENDS_AT[] = "graceEndsAt";
 inline constexpr char PIGGY_COOLDOWN_ENDS_AT[] = "cooldownEndsAt";
 
-// Why a bank cannot be broken
-inline constexpr char PIGGY_REFUSED_NOT_FOUND[] = "bank_not_found";
-inline constexpr char PIGGY_REFUSED_ALREADY_BROKEN[] = "bank_already_purchased";
-inline constexpr char PIGGY_REFUSED_INELIGIBLE[] = "bank_ineligible";
-inline constexpr char PIGGY_REFUSED_BELOW_THRESHOLD[] = "threshold_not_reached";
+/// Why a bank cannot be broken: it is not the player's bank of now, it was broken already, it cools down, or it holds
+/// too few coins yet. The purchase tells each to the player as its trouble.
+enum class PiggyBankRefusal { NotFound, AlreadyBroken, Ineligible, BelowThreshold };
+template <>
+struct WireNames<PiggyBankRefusal> {
+    static constexpr auto NAMES = wireTable<PiggyBankRefusal::BelowThreshold>(
+        "bank_not_found", "bank_already_purchased", "bank_ineligible", "threshold_not_reached");
+};
 
 // Requests
 inline constexpr char REQ_MVP_PIGGY_BANK_STATE[] = "req_mvp_piggy_bank_state";

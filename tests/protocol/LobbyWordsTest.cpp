@@ -34,6 +34,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {PiggyBankPhase::Full, "Full"},
                                      {PiggyBankPhase::Grace, "Grace"},
                                      {PiggyBankPhase::Cooldown, "Cooldown"}});
+    expectWireNames<PiggyBankRefusal>({{PiggyBankRefusal::NotFound, "bank_not_found"},
+                                       {PiggyBankRefusal::AlreadyBroken, "bank_already_purchased"},
+                                       {PiggyBankRefusal::Ineligible, "bank_ineligible"},
+                                       {PiggyBankRefusal::BelowThreshold, "threshold_not_reached"}});
     expectWireNames<PassTrack>({{PassTrack::Free, "free"}, {PassTrack::Premium, "premium"}});
     expectWireNames<PassMetric>({{PassMetric::Battles, "battles"}, {PassMetric::Wins, "wins"}});
     expectWireNames<PassAction>(

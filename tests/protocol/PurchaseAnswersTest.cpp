@@ -193,9 +193,8 @@ TEST(PurchaseAnswersTest, WhatAnAnswerLacksOrMisnamesReadsAsNothing) {
 TEST(PurchaseAnswersTest, EveryRefusalOfThisServerHasItsTrouble) {
     for (const PurchaseRefusal refusal : allWireValues<PurchaseRefusal>())
         EXPECT_TRUE(purchaseTroubleOf(wireName(refusal))) << wireName(refusal);
-    for (const std::string_view code : {PIGGY_REFUSED_NOT_FOUND, PIGGY_REFUSED_ALREADY_BROKEN, PIGGY_REFUSED_INELIGIBLE,
-                                        PIGGY_REFUSED_BELOW_THRESHOLD})
-        EXPECT_TRUE(purchaseTroubleOf(code)) << code;
+    for (const PiggyBankRefusal refusal : allWireValues<PiggyBankRefusal>())
+        EXPECT_TRUE(purchaseTroubleOf(wireName(refusal))) << wireName(refusal);
 }
 
 // A failure told by the purchase's state says how it was paid and what to quote, as a refusal of the same does.

@@ -106,10 +106,10 @@ MvpPiggyBankState PiggyBanks::stateOf(UserId user) {
 
 QuotedPack PiggyBanks::offer(UserId user, std::int64_t bankId) {
     const Bank& bank = current(user);
-    require(bank.id != 0 && bank.id == bankId, PIGGY_REFUSED_NOT_FOUND);
-    require(!bank.broken, PIGGY_REFUSED_ALREADY_BROKEN);
-    require(phaseOf(bank) != PiggyBankPhase::Cooldown, PIGGY_REFUSED_INELIGIBLE);
-    require(coinsIn(bank) >= threshold(bank), PIGGY_REFUSED_BELOW_THRESHOLD);
+    require(bank.id != 0 && bank.id == bankId, PiggyBankRefusal::NotFound);
+    require(!bank.broken, PiggyBankRefusal::AlreadyBroken);
+    require(phaseOf(bank) != PiggyBankPhase::Cooldown, PiggyBankRefusal::Ineligible);
+    require(coinsIn(bank) >= threshold(bank), PiggyBankRefusal::BelowThreshold);
     return {.type = PackType::PiggyBank,
             .sku = PURPOSE_PIGGY_BANK,
             .titleId = "mvp_piggy_bank_title",
