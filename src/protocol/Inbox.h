@@ -216,12 +216,14 @@ TypedObject campaignRequestFields(const CampaignRequest& request);
 /// Its count and id: the server's echo adds the action.
 TypedObject campaignAnswerFields(const CampaignAnswer& answer);
 
-// Why an inbox request is refused
-inline constexpr char INBOX_REFUSED_INVALID_CAMPAIGN[] = "inbox_invalid_campaign";
-inline constexpr char INBOX_REFUSED_NOT_FOUND[] = "inbox_not_found";
-inline constexpr char INBOX_REFUSED_EXPIRED[] = "inbox_expired";
-inline constexpr char INBOX_REFUSED_ALREADY_CLAIMED[] = "inbox_already_claimed";
-inline constexpr char INBOX_REFUSED_NOTHING_TO_CLAIM[] = "inbox_claim_failed";
+/// Why an inbox request is refused: a campaign that cannot be sent, a message that the player was not sent, or a claim
+/// of a campaign that has ended, was claimed already or holds nothing. Each name is also the key of its text.
+enum class InboxRefusal { InvalidCampaign, NotFound, Expired, AlreadyClaimed, NothingToClaim };
+template <>
+struct WireNames<InboxRefusal> {
+    static constexpr auto NAMES = wireTable<InboxRefusal::NothingToClaim>(
+        "inbox_invalid_campaign", "inbox_not_found", "inbox_expired", "inbox_already_claimed", "inbox_claim_failed");
+};
 
 // Requests
 inline constexpr char REQ_INBOX_SYNC[] = "req_inbox_sync";

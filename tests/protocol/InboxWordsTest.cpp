@@ -78,6 +78,11 @@ TEST(InboxWordsTest, AMessageReadsLoosely) {
     }
     expectWireNames<InboxMessageKind>(
         {{InboxMessageKind::Campaign, "campaign"}, {InboxMessageKind::ClanInvite, "clan_invite"}});
+    expectWireNames<InboxRefusal>({{InboxRefusal::InvalidCampaign, "inbox_invalid_campaign"},
+                                   {InboxRefusal::NotFound, "inbox_not_found"},
+                                   {InboxRefusal::Expired, "inbox_expired"},
+                                   {InboxRefusal::AlreadyClaimed, "inbox_already_claimed"},
+                                   {InboxRefusal::NothingToClaim, "inbox_claim_failed"}});
 }
 
 // A preview sends its audience alone; a creation sends the whole campaign after it, its rewards as 32-bit numbers and

@@ -34,7 +34,7 @@ CampaignAudience audienceOf(const InboxCampaign& campaign) {
 }
 
 InboxCampaign readCampaign(const CampaignRequest& request) {
-    require(request.action.has_value() && request.audience.has_value(), INBOX_REFUSED_INVALID_CAMPAIGN);
+    require(request.action.has_value() && request.audience.has_value(), InboxRefusal::InvalidCampaign);
     InboxCampaign campaign{.defaultLanguage = request.defaultLanguage,
                            .targetType = std::string(wireName(*request.audience)),
                            .target = request.criteria,
@@ -87,9 +87,9 @@ TypedObject Inbox::claim(const Request& request) {
     Delivery& delivery = deliveryOf(request);
     const auto id = static_cast<int>(readInboxMessageReference(request.params).campaignId);
     const InboxCampaign& campaign = _campaigns.get(id);
-    require(now() < campaign.expiresAt, INBOX_REFUSED_EXPIRED);
-    require(delivery.claimedAt == 0, INBOX_REFUSED_ALREADY_CLAIMED);
-    require(campaign.coins > 0 || campaign.gems > 0 || campaign.chestId > 0, INBOX_REFUSED_NOTHING_TO_CLAIM);
+    require(now() < campaign.expiresAt, InboxRefusal::Expired);
+    require(delivery.claimedAt == 0, InboxRefusal::AlreadyClaimed);
+    require(campaign.coins > 0 || campaign.gems > 0 || campaign.chestId > 0, InboxRefusal::NothingToClaim);
 
     delivery.claimedAt = now();
     _players.grant(request.user, {{"coin", campaign.coins}, {"gem", campaign.gems}});
@@ -125,7 +125,7 @@ int Inbox::create(InboxCampaign campaign) {
     require(campaign.content.contains(campaign.defaultLanguage) && campaign.coins >= 0 && campaign.gems >= 0 &&
                 campaign.expiresAt > campaign.startAt &&
                 (campaign.chestId == 0 || feature<ChestLoot>().exists(campaign.chestId)),
-            INBOX_REFUSED_INVALID_CAMPAIGN);
+            InboxRefusal::InvalidCampaign);
     campaign.createdAt = now();
     const auto id = static_cast<int>(db().nextId("inbox_campaign"));
     _campaigns.edit(id) = std::move(campaign);
@@ -166,7 +166,7 @@ bool Inbox::reaches(const InboxCampaign& campaign, UserId user) {
 Inbox::Delivery& Inbox::deliveryOf(const Request& request) {
     Deliveries& deliveries = _deliveries.edit(request.user);
     const auto found = deliveries.find(concat(readInboxMessageReference(request.params).campaignId));
-    require(found != deliveries.end(), INBOX_REFUSED_NOT_FOUND);
+    require(found != deliveries.end(), InboxRefusal::NotFound);
     return found->second;
 }
 
