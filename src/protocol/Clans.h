@@ -4,6 +4,8 @@
 // refusals. What a clan is, and the records read from it, are in ClanRecords.h; what its chat and its donations say, in
 // ClanChat.h and ClanDonations.h.
 
+#include "protocol/WireNames.h"
+
 namespace brannoc {
 
 // The blacklist's keys, which have no prefix.
@@ -13,26 +15,36 @@ inline constexpr char KEY_BLACKLIST_SINCE[] = "createdAt";
 /// Of the commander's clan state, from servers that count the blacklist.
 inline constexpr char CLAN_STATE_BLACKLIST_COUNT[] = "blacklistCount";
 
-// The refusals, each also the text key that tells it
-inline constexpr char CLAN_REFUSED_NOT_FOUND[] = "clan_not_found";
-inline constexpr char CLAN_REFUSED_NOT_MEMBER[] = "clan_not_member";
-inline constexpr char CLAN_REFUSED_NOT_ALLOWED[] = "clan_not_allowed";
-inline constexpr char CLAN_REFUSED_NOT_ALONE[] = "clan_not_alone";
-inline constexpr char CLAN_REFUSED_ALREADY_MEMBER[] = "clan_already_member";
-inline constexpr char CLAN_REFUSED_LEVEL_TOO_LOW[] = "clan_level_too_low";
-inline constexpr char CLAN_REFUSED_JOIN_COOLDOWN[] = "clan_join_cooldown";
-inline constexpr char CLAN_REFUSED_CLOSED[] = "clan_closed";
-inline constexpr char CLAN_REFUSED_FROZEN[] = "clan_frozen";
-inline constexpr char CLAN_REFUSED_FULL[] = "clan_full";
-inline constexpr char CLAN_REFUSED_BLACKLISTED[] = "clan_blacklisted";
-inline constexpr char CLAN_REFUSED_MIN_MEDALS[] = "clan_min_medals_required";
-inline constexpr char CLAN_REFUSED_NAME_INVALID[] = "clan_name_invalid";
-inline constexpr char CLAN_REFUSED_NAME_TAKEN[] = "clan_name_taken";
-inline constexpr char CLAN_REFUSED_TEXT_TOO_LONG[] = "clan_text_too_long";
-/// A request or an invitation that has been answered, has expired, or never was.
-inline constexpr char CLAN_REFUSED_REQUEST_GONE[] = "clan_request_gone";
-inline constexpr char CLAN_REFUSED_INVITE_SENT[] = "clan_invite_already_sent";
-inline constexpr char CLAN_REFUSED_BENEFITS_WAIT[] = "clan_benefits_wait";
+/// Why the server refuses a clan's request; each name is also the key of the text that tells it. `RequestGone` is a
+/// request or an invitation that has been answered, has expired, or never was.
+enum class ClanRefusal {
+    NotFound,
+    NotMember,
+    NotAllowed,
+    NotAlone,
+    AlreadyMember,
+    LevelTooLow,
+    JoinCooldown,
+    Closed,
+    Frozen,
+    Full,
+    Blacklisted,
+    MinMedals,
+    NameInvalid,
+    NameTaken,
+    TextTooLong,
+    RequestGone,
+    InviteSent,
+    BenefitsWait
+};
+template <>
+struct WireNames<ClanRefusal> {
+    static constexpr auto NAMES = wireTable<ClanRefusal::BenefitsWait>(
+        "clan_not_found", "clan_not_member", "clan_not_allowed", "clan_not_alone", "clan_already_member",
+        "clan_level_too_low", "clan_join_cooldown", "clan_closed", "clan_frozen", "clan_full", "clan_blacklisted",
+        "clan_min_medals_required", "clan_name_invalid", "clan_name_taken", "clan_text_too_long", "clan_request_gone",
+        "clan_invite_already_sent", "clan_benefits_wait");
+};
 
 // A clan's place on the ladder, as a JSON text under `KEY_KESH_MAP_LADDER_IDENTITY` of its profile; its groups count
 // from 1, and its history of placings runs from the newest season

@@ -3,6 +3,7 @@
 #include "protocol/ChestSlots.h"
 #include "protocol/ClanChat.h"
 #include "protocol/ClanRecords.h"
+#include "protocol/Clans.h"
 #include "protocol/DailyLogin.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"
@@ -34,6 +35,24 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                      {PiggyBankPhase::Full, "Full"},
                                      {PiggyBankPhase::Grace, "Grace"},
                                      {PiggyBankPhase::Cooldown, "Cooldown"}});
+    expectWireNames<ClanRefusal>({{ClanRefusal::NotFound, "clan_not_found"},
+                                  {ClanRefusal::NotMember, "clan_not_member"},
+                                  {ClanRefusal::NotAllowed, "clan_not_allowed"},
+                                  {ClanRefusal::NotAlone, "clan_not_alone"},
+                                  {ClanRefusal::AlreadyMember, "clan_already_member"},
+                                  {ClanRefusal::LevelTooLow, "clan_level_too_low"},
+                                  {ClanRefusal::JoinCooldown, "clan_join_cooldown"},
+                                  {ClanRefusal::Closed, "clan_closed"},
+                                  {ClanRefusal::Frozen, "clan_frozen"},
+                                  {ClanRefusal::Full, "clan_full"},
+                                  {ClanRefusal::Blacklisted, "clan_blacklisted"},
+                                  {ClanRefusal::MinMedals, "clan_min_medals_required"},
+                                  {ClanRefusal::NameInvalid, "clan_name_invalid"},
+                                  {ClanRefusal::NameTaken, "clan_name_taken"},
+                                  {ClanRefusal::TextTooLong, "clan_text_too_long"},
+                                  {ClanRefusal::RequestGone, "clan_request_gone"},
+                                  {ClanRefusal::InviteSent, "clan_invite_already_sent"},
+                                  {ClanRefusal::BenefitsWait, "clan_benefits_wait"}});
     expectWireNames<PiggyBankRefusal>({{PiggyBankRefusal::NotFound, "bank_not_found"},
                                        {PiggyBankRefusal::AlreadyBroken, "bank_already_purchased"},
                                        {PiggyBankRefusal::Ineligible, "bank_ineligible"},

@@ -54,8 +54,8 @@ TypedObject ClanAdmissions::create(const Request& request) {
 bool ClanAdmissions::join(UserId user, const Clan& clan) {
     _clans.requireFree(user);
     _clans.requireRoom(clan, user);
-    require(clan.type != ClanType::Closed, CLAN_REFUSED_CLOSED);
-    require(feature<Players>().get(user).medals >= clan.minMedals, CLAN_REFUSED_MIN_MEDALS);
+    require(clan.type != ClanType::Closed, ClanRefusal::Closed);
+    require(feature<Players>().get(user).medals >= clan.minMedals, ClanRefusal::MinMedals);
     if (clan.type == ClanType::Open) {
         _clans.admit(clan.id, user);
         return true;
@@ -88,7 +88,7 @@ void ClanAdmissions::admitApplicant(ClanId clan, UserId user) {
 TypedObject ClanAdmissions::resolveRequest(const Request& request) {
     const ClanId clan = _clans.requireLeader(request.user).id;
     const ClanJoinResolution resolution = readClanJoinResolution(request.params);
-    require(resolution.decision.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    require(resolution.decision.has_value(), ClanRefusal::NotAllowed);
     for (const UserId user : applicants(clan)) {
         if (_requests.get(user).id != resolution.requestId)
             continue;
@@ -105,11 +105,11 @@ TypedObject ClanAdmissions::resolveRequest(const Request& request) {
         pushRequests(clan, request.user);
         return answer;
     }
-    throw Refusal(CLAN_REFUSED_REQUEST_GONE);
+    throw Refusal(wireName(ClanRefusal::RequestGone));
 }
 
 TypedObject ClanAdmissions::cancelRequest(const Request& request) {
-    require(hasRequest(request.user), CLAN_REFUSED_REQUEST_GONE);
+    require(hasRequest(request.user), ClanRefusal::RequestGone);
     const TypedObject answer = clanOutcomeFields({.joinRequest = describeRequest(request.user)});
     const ClanId clan = _requests.get(request.user).clan;
     _requests.erase(request.user);
@@ -164,13 +164,13 @@ bool ClanAdmissions::canInvite(UserId inviter, UserId target) {
 TypedObject ClanAdmissions::invite(const Request& request) {
     const Clan& clan = _clans.requireLeader(request.user);
     const Account& target = _accounts.get(_accounts.targetOf(request.params));
-    require(!_clans.clanOf(target.id), CLAN_REFUSED_ALREADY_MEMBER);
-    require(target.resident || feature<Players>().level(target.id) >= CLAN_UNLOCK_LEVEL, CLAN_REFUSED_LEVEL_TOO_LOW);
+    require(!_clans.clanOf(target.id), ClanRefusal::AlreadyMember);
+    require(target.resident || feature<Players>().level(target.id) >= CLAN_UNLOCK_LEVEL, ClanRefusal::LevelTooLow);
     _clans.requireRoom(clan, target.id);
     auto& invites = _invites.edit(target.id);
     std::erase_if(invites, [this](const auto& entry) { return now() >= entry.second.expiresAt; });
     for (const auto& [id, earlier] : invites)
-        require(earlier.clan != clan.id || !isPending(earlier), CLAN_REFUSED_INVITE_SENT);
+        require(earlier.clan != clan.id || !isPending(earlier), ClanRefusal::InviteSent);
 
     const std::int64_t id = db().nextId("clan_invite");
     invites[id] = {clan.id, _accounts.get(request.user).name,
@@ -186,8 +186,8 @@ TypedObject ClanAdmissions::resolveInvite(const Request& request) {
     const ClanInviteResolution resolution = readClanInviteResolution(request.params);
     const std::int64_t id = resolution.inviteId;
     auto& invites = _invites.edit(request.user);
-    require(invites.contains(id) && isPending(invites[id]), CLAN_REFUSED_REQUEST_GONE);
-    require(resolution.reply.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    require(invites.contains(id) && isPending(invites[id]), ClanRefusal::RequestGone);
+    require(resolution.reply.has_value(), ClanRefusal::NotAllowed);
     Invite& invite = invites[id];
     const bool accepted = resolution.reply == ClanInviteReply::Accept;
     invite.status = wireName(accepted ? ClanInviteStatus::Accepted : ClanInviteStatus::Rejected);

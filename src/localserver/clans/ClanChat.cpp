@@ -84,11 +84,11 @@ TypedObject ClanChat::say(const Request& request) {
         message.kind = ChatMessageKind::Emote;
         message.body = saying.emoteId;
         require(std::ranges::count(feature<Players>().get(request.user).emotes, message.body) > 0,
-                CLAN_REFUSED_NOT_ALLOWED);
+                ClanRefusal::NotAllowed);
     } else {
         message.body = trim(saying.body);
-        require(saying.kind == ChatMessageKind::Text && !message.body.empty(), CLAN_REFUSED_NOT_ALLOWED);
-        require(utf16Length(message.body) <= CLAN_CHAT_MAX_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
+        require(saying.kind == ChatMessageKind::Text && !message.body.empty(), ClanRefusal::NotAllowed);
+        require(utf16Length(message.body) <= CLAN_CHAT_MAX_LENGTH, ClanRefusal::TextTooLong);
     }
     const Millis last = db().number(
         "SELECT created_at FROM clan_messages WHERE clan = ? AND sender = ? AND subject = 0 ORDER BY id DESC LIMIT 1",
@@ -104,7 +104,7 @@ TypedObject ClanChat::report(const Request& request) {
     const auto message =
         db().first("SELECT sender, body FROM clan_messages WHERE id = ? AND clan = ? AND sender NOT IN (0, ?)", id,
                    _clans.requireMember(request.user).id, request.user);
-    require(message.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    require(message.has_value(), ClanRefusal::NotAllowed);
     return clanChatReportObject({db().insert("INSERT OR REPLACE INTO clan_reports VALUES (?, ?, ?, ?)", id,
                                              request.user, message->integer(0), message->text(1))});
 }

@@ -110,14 +110,14 @@ TypedObject ClanDonations::create(const Request& request) {
     const UserId user = request.user;
     _clans.requireMember(user);
     _chat.requireOpen();
-    require(_clans.benefitsWaitSeconds(user) == 0, CLAN_REFUSED_BENEFITS_WAIT);
+    require(_clans.benefitsWaitSeconds(user) == 0, ClanRefusal::BenefitsWait);
     const auto cooldown = [&] { return secondsUntil(_members.get(user).mayAskAt, now()); };
     if (!mayAsk(user))
         throw Refusal(CLAN_DONATION_COOLDOWN, donationAnswerObject({.cooldownRemaining = cooldown()}));
     const std::string id = readDonationCall(request.params).cartridgeId;
     const battle::CardDefinition* card = config().findCard(id);
     require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)),
-            CLAN_REFUSED_NOT_ALLOWED);
+            ClanRefusal::NotAllowed);
     require(card->arena <= _players.arena(user), CLAN_DONATION_ARENA_LOCKED);
     require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), CLAN_DONATION_MAX_LEVEL);
     DonationRequest made = describe(ask(user, id), user);
@@ -128,10 +128,9 @@ TypedObject ClanDonations::donate(const Request& request) {
     const UserId user = request.user;
     const auto [id, amount] = readDonationGift(request.params);
     const Appeal* appeal = _appeals.find(id);
-    require(appeal && appeal->open && appeal->clan == _clans.requireMember(user).id, CLAN_REFUSED_REQUEST_GONE);
-    require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(),
-            CLAN_REFUSED_NOT_ALLOWED);
-    require(_clans.benefitsWaitSeconds(user) == 0, CLAN_REFUSED_BENEFITS_WAIT);
+    require(appeal && appeal->open && appeal->clan == _clans.requireMember(user).id, ClanRefusal::RequestGone);
+    require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(), ClanRefusal::NotAllowed);
+    require(_clans.benefitsWaitSeconds(user) == 0, ClanRefusal::BenefitsWait);
     const Value& rule = rules()["rarities"][appeal->rarity];
     require(appeal->given(user) + amount <= rule["perMember"].asInt(), CLAN_DONATION_MEMBER_LIMIT);
     const int left = budget(user) - amount * rule["weight"].asInt();
@@ -171,7 +170,7 @@ TypedObject ClanDonations::notifications(const Request& request) {
 
 TypedObject ClanDonations::acknowledge(const Request& request) {
     const auto [id, through] = readDonationAcknowledgement(request.params);
-    require(_appeals.has(id) && get(id).owner == request.user, CLAN_REFUSED_REQUEST_GONE);
+    require(_appeals.has(id) && get(id).owner == request.user, ClanRefusal::RequestGone);
     Appeal& appeal = _appeals.edit(id);
     appeal.acknowledged = std::clamp(static_cast<int>(through), appeal.acknowledged, appeal.given());
     forgetIfSettled(id);

@@ -38,7 +38,7 @@ TypedObject ClanManagement::leave(const Request& request) {
 }
 
 TypedObject ClanManagement::disband(const Request& request) {
-    require(_clans.requireAdmin(request.user).members.size() == 1, CLAN_REFUSED_NOT_ALONE);
+    require(_clans.requireAdmin(request.user).members.size() == 1, ClanRefusal::NotAlone);
     return leave(request);
 }
 
@@ -65,7 +65,7 @@ TypedObject ClanManagement::rename(const Request& request) {
 TypedObject ClanManagement::changeRank(const Request& request, ClanRole from, ClanRole to) {
     _clans.requireAdmin(request.user);
     const UserId target = comrade(request);
-    require(_clans.membership(target).role == from, CLAN_REFUSED_NOT_ALLOWED);
+    require(_clans.membership(target).role == from, ClanRefusal::NotAllowed);
     appoint(target, to);
     return {};
 }
@@ -98,7 +98,7 @@ TypedObject ClanManagement::blacklist(const Request& request) {
         return clanBlacklistPageFields(page);
     }
     const UserId target = _accounts.get(_accounts.targetOf(request.params)).id;
-    require(target != request.user && action.has_value(), CLAN_REFUSED_NOT_ALLOWED);
+    require(target != request.user && action.has_value(), ClanRefusal::NotAllowed);
     if (action == BlacklistAction::Remove)
         _clans.edit(id).blacklist.erase(target);
     if (action == BlacklistAction::Add) {
@@ -112,8 +112,8 @@ TypedObject ClanManagement::blacklist(const Request& request) {
 
 UserId ClanManagement::comrade(const Request& request) {
     const UserId target = readClanTarget(request.params);
-    require(target != request.user, CLAN_REFUSED_NOT_ALLOWED);
-    require(_clans.membership(target).clan == _clans.requireMember(request.user).id, CLAN_REFUSED_NOT_MEMBER);
+    require(target != request.user, ClanRefusal::NotAllowed);
+    require(_clans.membership(target).clan == _clans.requireMember(request.user).id, ClanRefusal::NotMember);
     return target;
 }
 

@@ -67,7 +67,7 @@ const Clan& Clans::named(const ClanReference& reference) {
         if (find(id)->tag == toUpper(reference.tag))
             return *find(id);
     }
-    throw Refusal(CLAN_REFUSED_NOT_FOUND);
+    throw Refusal(wireName(ClanRefusal::NotFound));
 }
 
 // Rights and rules
@@ -77,17 +77,17 @@ bool Clans::leads(UserId user) {
 }
 
 const Clan& Clans::requireMember(UserId user) {
-    require(clanOf(user), CLAN_REFUSED_NOT_MEMBER);
+    require(clanOf(user), ClanRefusal::NotMember);
     return *clanOf(user);
 }
 
 const Clan& Clans::requireLeader(UserId user) {
-    require(leads(user), CLAN_REFUSED_NOT_ALLOWED);
+    require(leads(user), ClanRefusal::NotAllowed);
     return *clanOf(user);
 }
 
 const Clan& Clans::requireAdmin(UserId user) {
-    require(membership(user).role == ClanRole::Admin, CLAN_REFUSED_NOT_ALLOWED);
+    require(membership(user).role == ClanRole::Admin, ClanRefusal::NotAllowed);
     return requireMember(user);
 }
 
@@ -105,9 +105,9 @@ std::string Clans::checkedName(std::string_view name, ClanId own) {
     const std::size_t length = utf16Length(trimmed);
     require(length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
                 std::ranges::none_of(trimmed, [](unsigned char letter) { return letter < ' '; }),
-            CLAN_REFUSED_NAME_INVALID);
+            ClanRefusal::NameInvalid);
     for (const int id : all())
-        require(id == own || toLower(find(id)->name) != toLower(trimmed), CLAN_REFUSED_NAME_TAKEN);
+        require(id == own || toLower(find(id)->name) != toLower(trimmed), ClanRefusal::NameTaken);
     return trimmed;
 }
 
@@ -116,17 +116,17 @@ void Clans::applySettings(Clan& clan, const ClanSettings& settings) {
     clan.badgeId = settings.badgeId.value_or(clan.badgeId);
     clan.frameId = settings.frameId.value_or(clan.frameId);
     clan.type = settings.type.value_or(clan.type);
-    require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, CLAN_REFUSED_TEXT_TOO_LONG);
+    require(utf16Length(clan.description) <= MAX_DESCRIPTION_LENGTH, ClanRefusal::TextTooLong);
     require(std::ranges::count(CLAN_BADGE_IDS, clan.badgeId) && std::ranges::count(CLAN_FRAME_IDS, clan.frameId) &&
                 clan.type.value().has_value(),
-            CLAN_REFUSED_NOT_ALLOWED);
+            ClanRefusal::NotAllowed);
 }
 
 void Clans::requireFree(UserId user) {
-    require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, CLAN_REFUSED_LEVEL_TOO_LOW);
-    require(!clanOf(user), CLAN_REFUSED_ALREADY_MEMBER);
+    require(_accounts.get(user).resident || _players.level(user) >= CLAN_UNLOCK_LEVEL, ClanRefusal::LevelTooLow);
+    require(!clanOf(user), ClanRefusal::AlreadyMember);
     if (const int wait = secondsUntil(membership(user).mayJoinAt, now()); wait > 0)
-        throw Refusal(CLAN_REFUSED_JOIN_COOLDOWN, clanOutcomeFields({.cooldownRemaining = wait}));
+        throw Refusal(wireName(ClanRefusal::JoinCooldown), clanOutcomeFields({.cooldownRemaining = wait}));
 }
 
 bool Clans::hasRoom(const Clan& clan, UserId user) {
@@ -134,9 +134,9 @@ bool Clans::hasRoom(const Clan& clan, UserId user) {
 }
 
 void Clans::requireRoom(const Clan& clan, UserId user) {
-    require(!clan.frozen, CLAN_REFUSED_FROZEN);
-    require(!clan.blacklist.contains(user), CLAN_REFUSED_BLACKLISTED);
-    require(hasRoom(clan, user), CLAN_REFUSED_FULL);
+    require(!clan.frozen, ClanRefusal::Frozen);
+    require(!clan.blacklist.contains(user), ClanRefusal::Blacklisted);
+    require(hasRoom(clan, user), ClanRefusal::Full);
 }
 
 // Changes
@@ -183,7 +183,7 @@ void Clans::remove(UserId user, ClanEvent event) {
 
 std::string Clans::enrol(const Arguments& arguments) {
     const UserId user = _accounts.named(arguments.text(0));
-    require(!clanOf(user), CLAN_REFUSED_ALREADY_MEMBER);
+    require(!clanOf(user), ClanRefusal::AlreadyMember);
     const std::vector<int> ids = all();
     const auto same = std::ranges::find_if(ids, [&](int id) { return find(id)->name == arguments.text(1); });
     if (same == ids.end())
