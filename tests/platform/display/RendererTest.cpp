@@ -880,32 +880,51 @@ TEST_F(RendererTest, APictureIsReadTheSameAfterOneReadFromMipmaps) {
 }
 
 /// A page read otherwise now and then is not turned to and fro: turned back soon after it was held blue-first, it waits
-/// longer each time; held so for long, it waits as little as at first.
+/// longer each time; held so for long, it waits as little as at first. Turned back soon after for a frame that reads
+/// its mipmaps, it keeps them and stays red-first, where each turn would hold both forms of it at once.
 TEST_F(RendererTest, APageTurnedBackSoonWaitsLongerToBeBlueFirstAgain) {
     constexpr int MOST_FRAMES = 2000;
     constexpr int STEADY_FRAMES = 700;
+    constexpr int FRAMES_KEPT = 200;
     LoadedPage loaded(opaqueNoise(200));
     show(make<Image>(loaded.texture));
-    const auto small = show(make<Image>(loaded.texture), 60, 60);
-    small->setScale(0.25);
+    // Recoloured and faded, it is read from the page itself rather than from a layer of its own, and each frame reads
+    // the page rather than a held picture of what it begins with.
+    show(make<Sprite>())->setFleeting(true);
+    const auto recoloured = show(make<Image>(loaded.texture), 60, 60);
+    recoloured->setFilter(ColorMatrix().saturation(-1));
+    recoloured->setAlpha(0.5);
+    recoloured->setScale(0.6);
     const auto framesToBlueFirst = [&] {
         camera->capture();
-        small->setVisible(false);
+        recoloured->setVisible(false);
         int frames = 0;
         for (; camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES; ++frames)
             camera->capture();
-        small->setVisible(true);
+        recoloured->setVisible(true);
         return frames;
     };
     const int first = framesToBlueFirst();
     const int soonAfter = framesToBlueFirst();
     EXPECT_GT(soonAfter, first);
     EXPECT_LT(soonAfter, MOST_FRAMES);
-    small->setVisible(false);
+    recoloured->setVisible(false);
     for (int frame = 0; frame < STEADY_FRAMES; ++frame)
         camera->capture();
-    small->setVisible(true);
+    recoloured->setVisible(true);
     EXPECT_EQ(framesToBlueFirst(), first);
+
+    recoloured->setVisible(false);
+    const auto small = show(make<Image>(loaded.texture), 60, 60);
+    small->setScale(0.25);
+    camera->capture();
+    EXPECT_EQ(camera->stats().pagesTurned, 1);
+    small->setVisible(false);
+    for (int frame = 0; frame < FRAMES_KEPT; ++frame) {
+        camera->capture();
+        ASSERT_EQ(camera->stats().blueFirstCalls, 0) << frame;
+        ASSERT_EQ(camera->stats().pagesTurned, 0) << frame;
+    }
     EXPECT_EQ(loaded.loads, 1);
 }
 
@@ -961,7 +980,13 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
         return drawn;
     };
     EXPECT_EQ(drawAndCompare().blueFirstCalls, 1);
-    // Shown a quarter of its size, it is read from its mipmaps.
+    // Held so for long, and then shown a quarter of its size, it is read from its mipmaps.
+    constexpr int STEADY_FRAMES = 700;
+    for (int frames = 0; frames < STEADY_FRAMES; ++frames) {
+        Frame frame;
+        stage().record(frame);
+        window.renderer().render(frame);
+    }
     image->setScale(0.25);
     EXPECT_EQ(drawAndCompare().pagesTurned, 1);
     image->setScale(1);
@@ -1233,6 +1258,7 @@ TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
     constexpr int SIDE = 1024;
     constexpr std::size_t PIXEL_BYTES = std::size_t{SIDE} * SIDE * 4;
     constexpr int MOST_FRAMES = 200;
+    constexpr int STEADY_FRAMES = 700;
     const Bitmap columns = everyFourthColumn(SIDE);
     // The driver frees storage let go of only once the batch of drawings that last read it is reused, which comes
     // sooner or later with how busy its threads are: what the game holds is the least over a few frames more.
@@ -1245,8 +1271,11 @@ TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
         }
         return least;
     };
-    // Draws the page small and then plainly until it is turned back, and gives what the game held at each step.
+    // Holds the page blue-first for long, so that it may be turned back, draws it small and then plainly until it is
+    // turned back, and gives what the game held at each step.
     const auto turnToAndFro = [&](Image& image) {
+        for (int frames = 0; frames < STEADY_FRAMES; ++frames)
+            camera->capture();
         image.setScale(0.25);
         camera->capture();
         camera->capture();
@@ -1276,6 +1305,16 @@ TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {
     const auto [small, plainAgain] = turnToAndFro(*image);
     EXPECT_LT(small, plain + PIXEL_BYTES / 2);
     EXPECT_LT(plainAgain, plain + PIXEL_BYTES / 4);
+    EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
+    // Drawn small again soon after, it keeps its mipmaps rather than being turned to and fro.
+    image->setScale(0.25);
+    camera->capture();
+    image->setScale(1);
+    for (int frames = 0; frames < MOST_FRAMES; ++frames) {
+        camera->capture();
+        ASSERT_EQ(camera->stats().blueFirstCalls, 0) << frames;
+    }
+    EXPECT_LT(heldOverFrames(), plain + PIXEL_BYTES / 2);
     EXPECT_EQ(worstMiss(camera->capture(), columns, 200, itself), 0);
     EXPECT_EQ(page.loads, 1);
 }

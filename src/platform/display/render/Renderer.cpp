@@ -387,6 +387,10 @@ struct Renderer::GpuPage {
     /// How often in a row it was turned back soon after it was turned blue-first, and when that last was.
     int turnsBack = 0;
     std::uint64_t blueFirstSince = 0;
+    /// Turned back soon after it was held blue-first, for a frame that reads its mipmaps: it stays red-first with them
+    /// from then on, as each turn back would hold its blue-first storage beside the red-first one with room for its
+    /// mipmaps, several megabytes at once for the battle's field.
+    bool keepsMipmaps = false;
     /// Drawn blue-first, it came out red-first: a layer with a halo, or on a driver that cannot draw into a blue-first
     /// target. Asked again, it would be drawn anew every frame.
     bool staysRedFirst = false;
@@ -631,13 +635,15 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
         page.fastFrames = fast ? page.fastFrames + 1 : 0;
         const bool wasBlueFirst = page.blueFirst;
         // A new page takes the format that its first frame reads it in.
-        page.blueFirst =
-            fast && (page.blueFirst || page.revision == 0 ||
-                     page.fastFrames >= FRAMES_BEFORE_BLUE_FIRST << std::min(page.turnsBack, MAX_WAIT_DOUBLINGS));
+        page.blueFirst = fast && !page.keepsMipmaps &&
+                         (page.blueFirst || page.revision == 0 ||
+                          page.fastFrames >= FRAMES_BEFORE_BLUE_FIRST << std::min(page.turnsBack, MAX_WAIT_DOUBLINGS));
         if (page.blueFirst && !wasBlueFirst)
             page.blueFirstSince = _gpu->frame;
-        if (wasBlueFirst && !page.blueFirst)
+        if (wasBlueFirst && !page.blueFirst) {
             page.turnsBack = _gpu->frame - page.blueFirstSince < STEADY_FRAMES ? page.turnsBack + 1 : 0;
+            page.keepsMipmaps = page.turnsBack > 0 && page.minifiedInFrame;
+        }
     }
     // The driver holds on to the pages that the last frame drew, and to what was let go of since, until it begins to
     // draw into the frame's target again: the target is cleared before any page is loaded, or a new scene's pages
