@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
@@ -96,10 +97,10 @@ std::string contextProfile() {
 Window::Window(const Options& options)
     : _surface(options.title, options.width, options.height, true),
       _input(_surface.window()),
-      _placementFile(options.placementFile) {
+      _placementFile(options.placementFile),
+      _iconPath(options.iconPath) {
     SDL_Window* const window = _surface.window();
     SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
-    setIcon(window, options.iconPath);
     _framedPlace = place(options);
     _framedPlaceUntil = SDL_GetTicks64() + FRAME_PATIENCE_MS;
     SDL_ShowWindow(window);
@@ -217,6 +218,7 @@ void Window::run(const std::function<void()>& onceShown, const std::function<voi
             afterEachFrame();
         if (ticks > 0 && !shown && (showsContent() || !runtime.isActive())) {
             shown = true;
+            setIcon(_surface.window(), std::exchange(_iconPath, {}));
             if (onceShown)
                 onceShown();
         }

@@ -19,7 +19,7 @@ class Window {
 public:
     struct Options {
         std::string title;
-        /// A PNG file.
+        /// A PNG file, given to the window once `run` has shown its first frame, which reading it need not hold up.
         std::string iconPath;
         /// In the system's points on a desktop of 1920 by 1080; on a larger one, the same share of it, and shrunk in
         /// proportion to fit a smaller one.
@@ -71,6 +71,8 @@ private:
     /// The system has lost what the window showed.
     bool _damaged = true;
     std::string _placementFile;
+    /// The icon not yet given to the window.
+    std::string _iconPath;
     /// The window's last ordinary place: x, y, width, height.
     int _placement[4] = {};
     std::optional<std::pair<int, int>> _framedPlace;

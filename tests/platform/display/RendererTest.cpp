@@ -617,6 +617,35 @@ TEST_F(RendererTest, APageIsHeldBlueFirstThroughTintsAndBlendsButNotARecolouring
     }
 }
 
+/// A picture held blue-first is turned a few rows at a time on its way to the GPU, and so is what is written into it
+/// later: over more rows than go at once, and across where one lot ends, each row shows in its place.
+TEST_F(RendererTest, APictureHeldBlueFirstShowsEveryRowOfItAndOfWhatIsWrittenIntoIt) {
+    constexpr int SIDE = 75;
+    constexpr int PATCH = 40;
+    constexpr int PATCH_TOP = 20;
+    constexpr int MOST_FRAMES_TO_TURN = 200;
+    Bitmap shown = opaqueNoise(SIDE);
+    const Texture texture = Texture::fromBitmap(shown, 2);
+    show(make<Image>(texture));
+    int frames = 0;
+    for (camera->capture(); camera->stats().blueFirstCalls == 0 && frames < MOST_FRAMES_TO_TURN; ++frames)
+        camera->capture();
+    ASSERT_EQ(camera->stats().blueFirstCalls, 1);
+    EXPECT_EQ(worstMiss(camera->capture(), shown, SIDE, itself), 0);
+
+    // Unlike the rows that it replaces.
+    Bitmap patch = opaqueNoise(PATCH);
+    for (std::size_t i = 0; i < patch.pixels.size(); ++i)
+        patch.pixels[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(255 - patch.pixels[i]);
+    texture.region().page->write(0, PATCH_TOP, patch);
+    for (int y = 0; y < PATCH; ++y)
+        std::ranges::copy_n(patch.pixels.begin() + y * PATCH * 4, PATCH * 4,
+                            shown.pixels.begin() + (PATCH_TOP + y) * SIDE * 4);
+    const Bitmap picture = camera->capture();
+    EXPECT_EQ(camera->stats().blueFirstCalls, 1);
+    EXPECT_EQ(worstMiss(picture, shown, SIDE, itself), 0);
+}
+
 /// A picture recoloured over much of the screen is recoloured once into a layer and copied from then on, with the
 /// pixels that strips of it recoloured as they are drawn show; one that fades or lies between pixels is drawn as it is.
 TEST_F(RendererTest, ALargeRecolouredPictureIsRecolouredOnceWithTheSamePixels) {

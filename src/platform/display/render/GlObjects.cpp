@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -41,6 +42,22 @@ GLenum layoutOf(const Bitmap& bitmap, bool blueFirst) {
 void swapRedAndBlue(std::span<std::uint8_t> pixels) {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
         std::swap(pixels[i], pixels[i + 2]);
+}
+
+/// Rows top to bottom of a red-first picture into the bound blue-first texture, turned a few at a time: a copy of the
+/// whole picture, as large as the texture's storage, would be held beside it for nothing.
+void uploadTurnedRows(const Bitmap& bitmap, int top, int bottom) {
+    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bitmap.bytesPerPixel();
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(std::min(UPLOADED_ROWS, bottom - top)) * rowBytes);
+    for (int row = top; row < bottom; row += UPLOADED_ROWS) {
+        const int count = std::min(UPLOADED_ROWS, bottom - row);
+        const std::uint8_t* first = bitmap.pixels.data() + static_cast<std::size_t>(row) * rowBytes;
+        const std::span<std::uint8_t> turned(rows.data(), static_cast<std::size_t>(count) * rowBytes);
+        std::copy_n(first, turned.size(), turned.begin());
+        swapRedAndBlue(turned);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, bitmap.width, count, BLUE_FIRST_LAYOUT, GL_UNSIGNED_BYTE,
+                        turned.data());
+    }
 }
 
 }  // namespace
@@ -88,16 +105,22 @@ GlTexture::~GlTexture() {
 }
 
 void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
-    if (blueFirst && bitmap.format == PixelFormat::Rgba)
-        return upload(Bitmap(bitmap), true);
     bind(0);
     _width = bitmap.width;
     _height = bitmap.height;
     _isTarget = false;
-    _blueFirst = false;
-    _coverage = bitmap.format == PixelFormat::Alpha;
     dropFramebuffer();
     dropMipmaps();
+    if (blueFirst && bitmap.format == PixelFormat::Rgba) {
+        _blueFirst = true;
+        _coverage = false;
+        // A blue-first texture's internal format is its layout.
+        glTexImage2D(GL_TEXTURE_2D, 0, BLUE_FIRST_LAYOUT, bitmap.width, bitmap.height, 0, BLUE_FIRST_LAYOUT,
+                     GL_UNSIGNED_BYTE, nullptr);
+        return uploadTurnedRows(bitmap, 0, bitmap.height);
+    }
+    _blueFirst = false;
+    _coverage = bitmap.format == PixelFormat::Alpha;
     glTexImage2D(GL_TEXTURE_2D, 0, _coverage ? GL_R8 : GL_RGBA8, bitmap.width, bitmap.height, 0,
                  layoutOf(bitmap, false), GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (_coverage) {
@@ -105,7 +128,6 @@ void GlTexture::upload(const Bitmap& bitmap, bool blueFirst) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    _hasMipmaps = false;
 }
 
 void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
@@ -160,15 +182,11 @@ void GlTexture::uploadRows(const Bitmap& bitmap, int top, int bottom) {
     bind(0);
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * bitmap.bytesPerPixel();
     const std::uint8_t* first = bitmap.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
-    if (_blueFirst) {
-        std::vector<std::uint8_t> rows(first, first + static_cast<std::size_t>(bottom - top) * rowBytes);
-        swapRedAndBlue(rows);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, BLUE_FIRST_LAYOUT, GL_UNSIGNED_BYTE,
-                        rows.data());
-    } else {
+    if (_blueFirst)
+        uploadTurnedRows(bitmap, top, bottom);
+    else
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, layoutOf(bitmap, false), GL_UNSIGNED_BYTE,
                         first);
-    }
     _hasMipmaps = false;
 }
 
