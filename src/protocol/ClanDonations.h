@@ -6,6 +6,7 @@
 #include "protocol/CardRarity.h"
 #include "protocol/ClanKinds.h"
 #include "protocol/WireKeys.h"
+#include "protocol/WireNames.h"
 
 #include <cstdint>
 #include <optional>
@@ -197,14 +198,16 @@ inline constexpr char CMD_CLAN_DONATION_STATE[] = "cmd_clan_donation_state";
 inline constexpr char CMD_CLAN_DONATION_NOTIFICATIONS[] = "cmd_clan_donation_notifications";
 inline constexpr char CMD_CLAN_DONATION_NOTIFICATION_ACK[] = "cmd_clan_donation_notification_ack";
 
-// The reason codes that the client tells apart
-inline constexpr char CLAN_DONATION_COOLDOWN[] = "clan_donation_request_cooldown";
-inline constexpr char CLAN_DONATION_MEMBER_LIMIT[] = "clan_donation_per_member_limit";
-inline constexpr char CLAN_DONATION_DAILY_CAP[] = "clan_donation_daily_cap";
-// The other refusals, each also the text key that tells it
-inline constexpr char CLAN_DONATION_ARENA_LOCKED[] = "clan_donation_arena_locked";
-inline constexpr char CLAN_DONATION_MAX_LEVEL[] = "clan_donation_request_max_level";
-inline constexpr char CLAN_DONATION_NOT_HELD[] = "clan_donation_you_do_not_have";
+/// Why a donation's request or a donation is refused, each also the text key that tells it. The client tells apart the
+/// first three: a request's cooldown, which it counts down, and the limits of a member and of the day, after which it
+/// asks for the state again.
+enum class DonationRefusal { Cooldown, MemberLimit, DailyCap, ArenaLocked, MaxLevel, NotHeld };
+template <>
+struct WireNames<DonationRefusal> {
+    static constexpr auto NAMES = wireTable<DonationRefusal::NotHeld>(
+        "clan_donation_request_cooldown", "clan_donation_per_member_limit", "clan_donation_daily_cap",
+        "clan_donation_arena_locked", "clan_donation_request_max_level", "clan_donation_you_do_not_have");
+};
 
 // The keys, beside `KEY_CARTRIDGE_ID`, `KEY_CHAT_MESSAGE_ID` and the sender's of a chat message
 inline constexpr char KEY_CLAN_DONATION_REQUESTS[] = "key_clan_donation_requests";

@@ -2,6 +2,7 @@
 #include "protocol/Challenge.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/ClanChat.h"
+#include "protocol/ClanDonations.h"
 #include "protocol/ClanRecords.h"
 #include "protocol/Clans.h"
 #include "protocol/DailyLogin.h"
@@ -53,6 +54,12 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                   {ClanRefusal::RequestGone, "clan_request_gone"},
                                   {ClanRefusal::InviteSent, "clan_invite_already_sent"},
                                   {ClanRefusal::BenefitsWait, "clan_benefits_wait"}});
+    expectWireNames<DonationRefusal>({{DonationRefusal::Cooldown, "clan_donation_request_cooldown"},
+                                      {DonationRefusal::MemberLimit, "clan_donation_per_member_limit"},
+                                      {DonationRefusal::DailyCap, "clan_donation_daily_cap"},
+                                      {DonationRefusal::ArenaLocked, "clan_donation_arena_locked"},
+                                      {DonationRefusal::MaxLevel, "clan_donation_request_max_level"},
+                                      {DonationRefusal::NotHeld, "clan_donation_you_do_not_have"}});
     expectWireNames<PiggyBankRefusal>({{PiggyBankRefusal::NotFound, "bank_not_found"},
                                        {PiggyBankRefusal::AlreadyBroken, "bank_already_purchased"},
                                        {PiggyBankRefusal::Ineligible, "bank_ineligible"},

@@ -113,13 +113,13 @@ TypedObject ClanDonations::create(const Request& request) {
     require(_clans.benefitsWaitSeconds(user) == 0, ClanRefusal::BenefitsWait);
     const auto cooldown = [&] { return secondsUntil(_members.get(user).mayAskAt, now()); };
     if (!mayAsk(user))
-        throw Refusal(CLAN_DONATION_COOLDOWN, donationAnswerObject({.cooldownRemaining = cooldown()}));
+        throw Refusal(wireName(DonationRefusal::Cooldown), donationAnswerObject({.cooldownRemaining = cooldown()}));
     const std::string id = readDonationCall(request.params).cartridgeId;
     const battle::CardDefinition* card = config().findCard(id);
     require(card && _players.get(user).cards.contains(id) && rules()["rarities"].has(nameOf(card->rarity)),
             ClanRefusal::NotAllowed);
-    require(card->arena <= _players.arena(user), CLAN_DONATION_ARENA_LOCKED);
-    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), CLAN_DONATION_MAX_LEVEL);
+    require(card->arena <= _players.arena(user), DonationRefusal::ArenaLocked);
+    require(_players.get(user).card(id).level < config().upgrades().maxCartridgeLevel(), DonationRefusal::MaxLevel);
     DonationRequest made = describe(ask(user, id), user);
     return donationAnswerObject({.request = std::move(made), .cooldownRemaining = cooldown()});
 }
@@ -132,14 +132,14 @@ TypedObject ClanDonations::donate(const Request& request) {
     require(appeal->owner != user && amount > 0 && amount <= appeal->target - appeal->given(), ClanRefusal::NotAllowed);
     require(_clans.benefitsWaitSeconds(user) == 0, ClanRefusal::BenefitsWait);
     const Value& rule = rules()["rarities"][appeal->rarity];
-    require(appeal->given(user) + amount <= rule["perMember"].asInt(), CLAN_DONATION_MEMBER_LIMIT);
+    require(appeal->given(user) + amount <= rule["perMember"].asInt(), DonationRefusal::MemberLimit);
     const int left = budget(user) - amount * rule["weight"].asInt();
-    require(left >= 0, CLAN_DONATION_DAILY_CAP);
+    require(left >= 0, DonationRefusal::DailyCap);
 
     // A card at its top level holds no copies, and gives without them.
     const OwnedCard held = _players.get(user).card(appeal->card);
     if (held.level < config().upgrades().maxCartridgeLevel()) {
-        require(held.copies >= amount, CLAN_DONATION_NOT_HELD);
+        require(held.copies >= amount, DonationRefusal::NotHeld);
         _players.edit(user).cards.at(appeal->card).copies -= amount;
     }
     _members.edit(user).day = now() / DAY_MS;

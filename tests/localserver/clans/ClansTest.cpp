@@ -98,11 +98,11 @@ TEST_F(ClansTest, DonatedCardsMoveOnceAndWithinTheLimits) {
             donor.call(REQ_CLAN_DONATION_DONATE, {{KEY_CLAN_DONATION_ID, id}, {KEY_CLAN_DONATION_AMOUNT, amount}}));
     };
 
-    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_DONATION_REQUEST, card)), CLAN_DONATION_COOLDOWN);
+    EXPECT_EQ(refusalOf(ann.call(REQ_CLAN_DONATION_REQUEST, card)), "clan_donation_request_cooldown");
     EXPECT_EQ(donate(ann, 1), "clan_not_allowed");
     EXPECT_EQ(donate(bob, -3), "clan_not_allowed");
     EXPECT_EQ(donate(bob, 4), "");
-    EXPECT_EQ(donate(bob, 1), CLAN_DONATION_MEMBER_LIMIT);
+    EXPECT_EQ(donate(bob, 1), "clan_donation_per_member_limit");
     EXPECT_EQ(copies(ann), asked + 4);
     EXPECT_EQ(copies(bob), held - 4);
 

@@ -192,11 +192,11 @@ std::string PlayerClan::donationCapReason(const DonationRequest& request) const 
     const auto listed = std::ranges::find(donationRequests, request.id, &DonationRequest::id);
     const DonationRequest& latest = listed == donationRequests.end() ? request : *listed;
     if (latest.maxDonationPerMember > 0 && latest.donorDonatedAmount >= latest.maxDonationPerMember)
-        return CLAN_DONATION_MEMBER_LIMIT;
+        return std::string(wireName(DonationRefusal::MemberLimit));
     const auto budget = std::ranges::find(donationDailyUsage, latest.rarity, &DonationBudget::rarity);
     return budget != donationDailyUsage.end() && budget->remaining < std::max(1, budget->weight)
-               ? CLAN_DONATION_DAILY_CAP
-               : "";
+               ? std::string(wireName(DonationRefusal::DailyCap))
+               : std::string();
 }
 
 }  // namespace brannoc

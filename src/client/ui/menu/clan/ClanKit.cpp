@@ -57,7 +57,7 @@ std::string localizedClanType(const WireWord<ClanType>& type) {
 }
 
 std::string localizedReasonCode(std::string_view code, int cooldownSeconds) {
-    if (code == CLAN_DONATION_COOLDOWN)
+    if (fromWireName<DonationRefusal>(code) == DonationRefusal::Cooldown)
         return cooldownSeconds > 0 ? fill(code, formatCooldown(cooldownSeconds))
                                    : getString("clan_donation_request_failed");
     return textOr(std::string(code.empty() ? "clan_unknown_error" : code), code);

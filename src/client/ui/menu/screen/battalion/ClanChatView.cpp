@@ -191,7 +191,7 @@ void ClanChatView::showDonationPicker() {
     if (screen().showBenefitsCallout(*_requestButton))
         return;
     if (const int cooldown = donationCooldown(); cooldown > 0) {
-        const std::string text = localizedReasonCode(CLAN_DONATION_COOLDOWN, cooldown);
+        const std::string text = localizedReasonCode(wireName(DonationRefusal::Cooldown), cooldown);
         showToast(text);
         return setStatus(text, WARNING_COLOR);
     }
@@ -236,7 +236,8 @@ void ClanChatView::donate(const DonationRequest& request, DisplayObject& button)
 
 void ClanChatView::onDonated(const DonationAnswer& answer) {
     refresh();
-    if (answer.reasonCode == CLAN_DONATION_MEMBER_LIMIT || answer.reasonCode == CLAN_DONATION_DAILY_CAP) {
+    if (const std::optional<DonationRefusal> refusal = fromWireName<DonationRefusal>(answer.reasonCode);
+        refusal == DonationRefusal::MemberLimit || refusal == DonationRefusal::DailyCap) {
         ClanDonationTraffic::instance().requestClanDonationState();
         showToast(getString(answer.reasonCode));
         return setStatus(getString(answer.reasonCode));
