@@ -255,6 +255,33 @@ TEST_F(RendererTest, OnePageIsOneCallAndAnOpaqueCoverDropsWhatIsBeneath) {
     EXPECT_EQ(camera->stats().triangles, 2);
 }
 
+/// Two pictures from one page become one call where the one between them touches neither the later of them, and
+/// stay two, drawn in their order, where it does: a wrong merge would draw the later picture beneath it.
+TEST_F(RendererTest, CallsOfOnePageMergeOnlyPastWhatTheyDoNotTouch) {
+    const Texture page = Texture::fromBitmap(framed(10, 1, GREEN, GREEN));
+    struct Case {
+        const char* name;
+        Point first, between, last;
+        int calls;
+        std::initializer_list<Probe> probes;
+    };
+    const Case cases[] = {
+        // The red square lies over the first picture alone: the last one moves up to the first, under nothing.
+        {"apart", {0, 0}, {15, 15}, {60, 60}, 2, {{5, 5, GREEN}, {18, 18, RED}, {32, 32, RED}, {65, 65, GREEN}}},
+        // It lies under the last: that one is drawn over it, after it.
+        {"under", {0, 0}, {40, 40}, {50, 50}, 3, {{5, 5, GREEN}, {45, 45, RED}, {55, 55, GREEN}, {65, 65, GREEN}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        stage().removeChildren();
+        show(make<Image>(page), each.first.x, each.first.y)->setSize(20, 20);
+        show(make<Quad>(20, 20, RED), each.between.x, each.between.y);
+        show(make<Image>(page), each.last.x, each.last.y)->setSize(20, 20);
+        expectPicture(each.probes);
+        EXPECT_EQ(camera->stats().drawCalls, each.calls);
+    }
+}
+
 /// Four corners drawn as triangles of their own, which the painter never cuts.
 class UncutQuad final : public DisplayObject {
 public:

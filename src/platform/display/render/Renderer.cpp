@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -136,15 +137,20 @@ bool fillsUprightRectangles(const DrawList& list, std::size_t firstIndex, const 
     return true;
 }
 
-/// Whether the call's tint is better taken flat (`EVEN`): the corners of each of its triangles have one colour, and
-/// they are not all upright rectangles.
-bool tintsEvenly(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
+/// Whether the corners of each of the call's triangles have one colour.
+bool flatTriangles(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
     for (std::size_t i = firstIndex; i + 2 < firstIndex + call.indexCount; i += 3) {
         const std::uint32_t rgba = list.vertices[list.indices[i]].rgba;
         if (list.vertices[list.indices[i + 1]].rgba != rgba || list.vertices[list.indices[i + 2]].rgba != rgba)
             return false;
     }
-    return !fillsUprightRectangles(list, firstIndex, call);
+    return true;
+}
+
+/// Whether the call's tint is better taken flat (`EVEN`): the corners of each of its triangles have one colour, and
+/// they are not all upright rectangles.
+bool tintsEvenly(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
+    return flatTriangles(list, firstIndex, call) && !fillsUprightRectangles(list, firstIndex, call);
 }
 
 unsigned variantOf(const DrawCall& call, bool blueFirst, bool even) {
@@ -205,6 +211,55 @@ bool begins(const DrawList& list, const DrawList& drawn, const std::vector<std::
     }
     return std::equal(drawn.indices.begin(), drawn.indices.end(), list.indices.begin()) &&
            std::memcmp(drawn.vertices.data(), list.vertices.data(), drawn.vertices.size() * sizeof(DrawVertex)) == 0;
+}
+
+/// What a call is drawn with besides its state: the same program, sampling and way of filling for each of its parts.
+struct CallKind {
+    bool texelForPixel = false;
+    bool uprightRectangles = false;
+    /// Each of its triangles has one colour.
+    bool flat = false;
+    bool tinted = false;
+    bool minified = false;
+
+    bool operator==(const CallKind&) const = default;
+};
+
+/// One of the calls that a merged call plays: the first of its indices, how many, and the next of them.
+struct MergedPart {
+    std::size_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    std::size_t next = SIZE_MAX;
+};
+
+/// A run of calls played as one: their state, what they are drawn with, the pixels that they may touch, and the first
+/// and last of its parts.
+struct MergedCall {
+    DrawCall call;
+    CallKind kind;
+    Rect bounds;
+    std::size_t firstPart = 0;
+    std::size_t lastPart = 0;
+};
+
+/// The pixels of the target that the call may touch: those its corners span, cut to its clip, with a pixel to spare
+/// for where the driver rounds an edge.
+Rect boundsOf(const DrawList& list, std::size_t firstIndex, const DrawCall& call) {
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    float left = FAR, top = FAR, right = -FAR, bottom = -FAR;
+    for (std::size_t i = firstIndex; i < firstIndex + call.indexCount; ++i) {
+        const DrawVertex& at = list.vertices[list.indices[i]];
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+    }
+    if (!(left <= right && top <= bottom))
+        return {};
+    return Rect::fromEdges(left, top, right, bottom).inflated(1, 1).intersection(call.state.clip);
+}
+
+/// A call that erases or keeps what lies beneath, as a mask does, stays where it is, and nothing moves past it.
+bool keepsItsPlace(const DrawCall& call) {
+    return call.state.blendMode == BlendMode::Erase || call.state.blendMode == BlendMode::Keep;
 }
 
 /// A rectangle of whole pixels of the target, and the column and row of the page's texel at its top left.
@@ -529,6 +584,10 @@ struct Renderer::Gpu {
     std::vector<GpuPage*> read;
     /// How many of the layers being drawn, one inside the other, hold their content.
     int drawingHolders = 0;
+    /// The frame's own list as it is played, with calls that read alike merged, and room for its runs.
+    DrawList merged;
+    std::vector<MergedCall> runs;
+    std::vector<MergedPart> parts;
 };
 
 Renderer::Renderer() : _gpu(std::make_unique<Gpu>()) {
@@ -573,7 +632,7 @@ void Renderer::render(const Frame& frame) {
     });
     // A layer drawn for the frame has bound its own target.
     bindWindow();
-    play(frame.content, {Rect(0, 0, frame.width, frame.height), true});
+    playMerged(frame.content, {Rect(0, 0, frame.width, frame.height), true});
     useSpareTime(frame);
     _stats.programsBuilt = _gpu->programsBuilt - programsBuilt;
 }
@@ -586,7 +645,7 @@ Bitmap Renderer::capture(const Frame& frame) {
         clearFrame(frame);
     });
     picture.bindAsTarget(frame.width, frame.height);
-    play(frame.content, {Rect(0, 0, frame.width, frame.height)});
+    playMerged(frame.content, {Rect(0, 0, frame.width, frame.height)});
     Bitmap bitmap(frame.width, frame.height);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     useSpareTime(frame);
@@ -984,6 +1043,73 @@ void Renderer::drawLayer(const Layer& layer, GpuPage& gpuPage) {
     _gpu->halfBlurred.bind(0);
     blur(_gpu->blurDown(), layer, {0, 1}, _gpu->coverArray);
     _stats.drawCalls += 2;
+}
+
+void Renderer::playMerged(const DrawList& list, const Target& target) {
+    play(merged(list), target);
+    // What was merged holds no page past the frame, so that the game may let go of it.
+    _gpu->runs.clear();
+    _gpu->merged.calls.clear();
+}
+
+const DrawList& Renderer::merged(const DrawList& list) {
+    std::vector<MergedCall>& runs = _gpu->runs;
+    std::vector<MergedPart>& parts = _gpu->parts;
+    runs.clear();
+    parts.clear();
+    std::size_t firstIndex = 0;
+    for (const DrawCall& call : list.calls) {
+        const DrawState& state = call.state;
+        const GlTexture* texture = state.page ? &_gpu->pages.at(state.page.get()).texture : nullptr;
+        const CallKind kind{
+            .texelForPixel = texture && readsTexelForPixel(list, firstIndex, call, texture->width(), texture->height()),
+            .uprightRectangles = fillsUprightRectangles(list, firstIndex, call),
+            .flat = flatTriangles(list, firstIndex, call),
+            .tinted = call.tinted,
+            .minified = call.minified,
+        };
+        const Rect bounds = boundsOf(list, firstIndex, call);
+        // The latest run that reads alike, if no call after it touches a pixel that this one may: moved up to it, the
+        // call is drawn over none of what it was drawn over before, and under none of what it was drawn under.
+        MergedCall* into = nullptr;
+        if (!keepsItsPlace(call)) {
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+                DrawState alike = run->call.state;
+                alike.pageRevision = state.pageRevision;
+                if (alike == state && run->kind == kind) {
+                    into = &*run;
+                    break;
+                }
+                if (keepsItsPlace(run->call) || run->bounds.intersects(bounds))
+                    break;
+            }
+        }
+        parts.push_back({firstIndex, call.indexCount});
+        if (into) {
+            into->call.state.pageRevision = std::max(into->call.state.pageRevision, state.pageRevision);
+            into->call.indexCount += call.indexCount;
+            if (!bounds.isEmpty())
+                into->bounds = into->bounds.isEmpty() ? bounds : into->bounds.united(bounds);
+            parts[into->lastPart].next = parts.size() - 1;
+            into->lastPart = parts.size() - 1;
+        } else {
+            runs.push_back({call, kind, bounds, parts.size() - 1, parts.size() - 1});
+        }
+        firstIndex += call.indexCount;
+    }
+    if (runs.size() == list.calls.size())
+        return list;
+    DrawList& merged = _gpu->merged;
+    merged.clear();
+    merged.vertices.assign(list.vertices.begin(), list.vertices.end());
+    for (const MergedCall& run : runs) {
+        for (std::size_t part = run.firstPart; part != SIZE_MAX; part = parts[part].next) {
+            const auto from = list.indices.begin() + static_cast<std::ptrdiff_t>(parts[part].firstIndex);
+            merged.indices.insert(merged.indices.end(), from, from + parts[part].indexCount);
+        }
+        merged.calls.push_back(run.call);
+    }
+    return merged;
 }
 
 void Renderer::play(const DrawList& list, const Target& target, std::size_t firstCall, std::size_t endCall) {

@@ -114,6 +114,12 @@ private:
     bool releaseRead(const Layer& layer, const TexturePage* page);
     /// Has the driver hand back at once the memory of the textures just let go of, which no drawing waits to read.
     void letGo();
+    /// The list with each call that reads the same page the same way as an earlier one played with it, where no call
+    /// between them touches a pixel that it may: the driver keeps data of its own for every call, and the frame's
+    /// pixels come out the same. The list itself where no call moves.
+    const DrawList& merged(const DrawList& list);
+    /// Plays the list so merged.
+    void playMerged(const DrawList& list, const Target& target);
     /// Draws the list's calls from `firstCall` up to `endCall`, all of them unless told.
     void play(const DrawList& list, const Target& target, std::size_t firstCall = 0, std::size_t endCall = SIZE_MAX);
     /// Copies the call's texels onto the target instead of drawing it, where every pair of its triangles makes an
