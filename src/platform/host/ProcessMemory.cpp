@@ -28,6 +28,10 @@ void returnLargeBlocksAtOnce() {
     // allocator from raising it to the size of each large block freed.
     constexpr int LARGE_BLOCK_BYTES = 1 << 16;
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    // Each large block freed before this, a file read or a picture decoded at the start, has raised the size of free
+    // room that the heap keeps at its top to twice its own, and fixing the threshold above leaves it there: the room
+    // freed below it when a scene ends would then stay resident for good. Twice the threshold, as the allocator keeps.
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK_BYTES);
 #endif
 }
 
