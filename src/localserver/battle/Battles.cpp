@@ -181,7 +181,7 @@ Battles::Running& Battles::runningFor(const Request& request) {
         if (Match::roomOf(id) == request.room && running->referee->match().find(request.user))
             return *running;
     }
-    throw Rejection(VAL_REASON_ROOM_REQUIRED);
+    throw Rejection(wireName(RoomRefusal::Required));
 }
 
 Fighter& Battles::senderOf(const Request& request) {
@@ -232,9 +232,9 @@ void Battles::reconnect(const Request& request) {
     const std::string room = readBattleRoomRequest(request.params).roomName;
     Referee* referee = refereeOf(request.user);
     if (!referee || referee->match().room() != room)
-        throw Rejection(VAL_REASON_ROOM_NOT_FOUND, refusalNaming(room));
+        throw Rejection(wireName(RoomRefusal::NotFound), refusalNaming(room));
     if (request.room != room && !rooms().join(request.user, room))
-        throw Rejection(VAL_REASON_ROOM_JOIN_FAILED, refusalNaming(room));
+        throw Rejection(wireName(RoomRefusal::JoinFailed), refusalNaming(room));
     send(request.user, CMD_RESET_BATTLE, referee->entryData(*referee->match().find(request.user), true));
 }
 

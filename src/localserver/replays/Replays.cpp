@@ -108,10 +108,10 @@ TypedObject Replays::list(const Request& request) {
 
 void Replays::requireAccess(UserId user, int battleId) {
     if (!db().first("SELECT 1 FROM replays WHERE battle = ?", battleId))
-        throw Rejection(VAL_REASON_BATTLE_REPLAY_NOT_FOUND);
+        throw Rejection(wireName(ReplayRefusal::NotFound));
     if (!db().first("SELECT 1 FROM replay_players WHERE user = ? AND battle = ?", user, battleId) &&
         !feature<Accounts>().get(user).admin) {
-        throw Rejection(VAL_REASON_BATTLE_REPLAY_FORBIDDEN);
+        throw Rejection(wireName(ReplayRefusal::Forbidden));
     }
 }
 
