@@ -7,6 +7,7 @@
 #include "protocol/ClanDonations.h"
 #include "protocol/ClanEvents.h"
 #include "protocol/WireKeys.h"
+#include "protocol/WireNames.h"
 
 namespace brannoc {
 
@@ -147,11 +148,14 @@ inline constexpr char CMD_CLAN_CHAT_MESSAGE[] = "cmd_clan_chat_message";
 inline constexpr char CMD_CLAN_CHAT_REPORT[] = "cmd_clan_chat_report";
 inline constexpr char CMD_CLAN_CHAT_READ[] = "cmd_clan_chat_read";
 
-// Refusals, each also the text key that tells it
-inline constexpr char CLAN_REFUSED_CHAT_DISABLED[] = "clan_chat_disabled_regulation";
-inline constexpr char CLAN_REFUSED_CHAT_RESTRICTED[] = "clan_chat_restricted";
-inline constexpr char CLAN_REFUSED_CHAT_TOO_FAST[] = "clan_chat_too_fast";
-inline constexpr char CLAN_GIFT_FAILED[] = "clan_pass_gift_failed";
+/// Why the chat refuses a message, or a gift in it is not the player's to take; each is also the text key that tells
+/// it.
+enum class ClanChatRefusal { Disabled, Restricted, TooFast, GiftFailed };
+template <>
+struct WireNames<ClanChatRefusal> {
+    static constexpr auto NAMES = wireTable<ClanChatRefusal::GiftFailed>(
+        "clan_chat_disabled_regulation", "clan_chat_restricted", "clan_chat_too_fast", "clan_pass_gift_failed");
+};
 
 // The keys, beside `KEY_BODY`, `KEY_EMOTE_ID`, `KEY_MESSAGE` and `KEY_REPORT_ID`
 inline constexpr char KEY_CHAT_CREATED_AT[] = "key_created_at";

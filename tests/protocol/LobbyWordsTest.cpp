@@ -54,6 +54,10 @@ TEST(LobbyWordsTest, EachValueReadsBackFromItsName) {
                                   {ClanRefusal::RequestGone, "clan_request_gone"},
                                   {ClanRefusal::InviteSent, "clan_invite_already_sent"},
                                   {ClanRefusal::BenefitsWait, "clan_benefits_wait"}});
+    expectWireNames<ClanChatRefusal>({{ClanChatRefusal::Disabled, "clan_chat_disabled_regulation"},
+                                      {ClanChatRefusal::Restricted, "clan_chat_restricted"},
+                                      {ClanChatRefusal::TooFast, "clan_chat_too_fast"},
+                                      {ClanChatRefusal::GiftFailed, "clan_pass_gift_failed"}});
     expectWireNames<DonationRefusal>({{DonationRefusal::Cooldown, "clan_donation_request_cooldown"},
                                       {DonationRefusal::MemberLimit, "clan_donation_per_member_limit"},
                                       {DonationRefusal::DailyCap, "clan_donation_daily_cap"},

@@ -39,8 +39,8 @@ ClanChat::ClanChat(Server& server) : Feature(server) {
 }
 
 void ClanChat::requireOpen() {
-    require(!faults().isOn(DISABLED_FAULT), CLAN_REFUSED_CHAT_DISABLED);
-    require(!faults().isOn(RESTRICTED_FAULT), CLAN_REFUSED_CHAT_RESTRICTED);
+    require(!faults().isOn(DISABLED_FAULT), ClanChatRefusal::Disabled);
+    require(!faults().isOn(RESTRICTED_FAULT), ClanChatRefusal::Restricted);
 }
 
 std::int64_t ClanChat::store(ClanId clan, const Message& message) {
@@ -93,7 +93,7 @@ TypedObject ClanChat::say(const Request& request) {
     const Millis last = db().number(
         "SELECT created_at FROM clan_messages WHERE clan = ? AND sender = ? AND subject = 0 ORDER BY id DESC LIMIT 1",
         clan, request.user);
-    require(now() - last >= SEND_INTERVAL, CLAN_REFUSED_CHAT_TOO_FAST);
+    require(now() - last >= SEND_INTERVAL, ClanChatRefusal::TooFast);
     const std::int64_t id = store(clan, message);
     push(clan, id, request.user);
     return clanChatPostObject(describe(id, request.user));

@@ -33,7 +33,7 @@ bool ClanGifts::isFor(const Gift& gift, UserId user) {
 
 Value ClanGifts::claim(UserId user, const PassRequest& asked) {
     const std::int64_t id = asked.purchaseId;
-    require(isFor(_gifts.get(id), user), CLAN_GIFT_FAILED);
+    require(isFor(_gifts.get(id), user), ClanChatRefusal::GiftFailed);
     Gift& gift = _gifts.edit(id);
     const bool replayed = !gift.claimed.insert(user).second;
     const int granted = replayed ? 0 : gift.coins;

@@ -259,7 +259,9 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
 void ClanChatView::onGiftChange(const std::optional<ClanGiftOutcome>& outcome) {
     refresh();
     if (outcome && !outcome->success)
-        setStatus(getString(outcome->reason == PASS_BALANCE_LIMIT ? outcome->reason : CLAN_GIFT_FAILED));
+        setStatus(getString(outcome->reason == PASS_BALANCE_LIMIT
+                                ? outcome->reason
+                                : std::string(wireName(ClanChatRefusal::GiftFailed))));
     else if (outcome && outcome->granted > 0)
         bubble(REQUEST_STATS_EFFECT, {.currency = "coin", .amount = outcome->granted, .globalPosition = _giftOrigin});
 }
