@@ -18,11 +18,11 @@ std::int64_t privateBytes() {
 
 // A large block freed before the window opens, as the start's reads and decodes do, teaches the allocator to keep twice
 // its size free at the top of its heap. Many small blocks, a scene's documents and nodes, freed when the scene ends
-// must still leave the process as large as before them. Declared first, to run before the setting is made.
+// must still leave the process as large as before them. Declared first, to run before the setting is made. Only the
+// system's own allocator keeps such a heap: the address checker's holds freed blocks back on purpose, and other
+// systems' allocators take no such setting.
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
 TEST(ProcessMemory, SmallBlocksFreedAtTheHeapsTopAreHandedBackAfterALargeOne) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "the system's own allocator alone keeps a heap whose top it hands back";
-#endif
     ASSERT_TRUE(processMemory()) << "the system says how much memory a process holds";
     {
         auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(8 * MB));
@@ -43,6 +43,7 @@ TEST(ProcessMemory, SmallBlocksFreedAtTheHeapsTopAreHandedBackAfterALargeOne) {
         block.reset();
     EXPECT_LT(privateBytes() - before, MB);
 }
+#endif
 
 // Pictures of several sizes come and go as scenes change: each one freed leaves the process as large as before it.
 // The first, once freed, would otherwise teach the allocator to keep the later ones in its heap.
