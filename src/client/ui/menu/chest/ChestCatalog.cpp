@@ -232,8 +232,10 @@ void ChestCatalog::showReady(const InventoryChest& chest) {
     _ready = true;
     _countdown.cancel();
     _instantButton->setVisible(false);
+    // With no time or price under it, the word stands in the middle of the button rather than over an empty line.
     _startButton->setText(TextManager::getString("chest_action_open"), "");
     _startButton->addIcon("");
+    _startButton->setTitleAlone(true);
     _startButton->setVisible(true);
     if (_countdownText)
         _countdownText->setText(InventoryTexts::t("ready"));

@@ -1,5 +1,6 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/model/ChestData.h"
+#include "client/ui/general/TwoLineButton.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/chest/ChestArt.h"
 #include "client/ui/menu/chest/ChestCatalog.h"
@@ -49,9 +50,17 @@ TEST_F(ChestViewsTest, GemsMakeAChestReadyToOpenButAPaneForSaleOnlyReportsTheTap
     play("tap chest_catalogue_instant_btn\nwait @gem_shortage\nback\nback\nexpect no ChestCatalog");
     showPane(7);
     play("tap chest_catalogue_instant_btn\nwait 1s\nexpect gems = 7\nback");
-    showPane();
+    const auto pane = showPane();
     play("tap chest_catalogue_instant_btn\nwait gems = 2\nwait chest_catalogue_unlock_btn/@chest_action_open\nwait 1s");
     EXPECT_EQ(openings, 0);
+    // Nothing is left to stand under the word, which stands in the middle of the button.
+    const auto* open = pane->findChild<TwoLineButton>("chest_catalogue_unlock_btn");
+    ASSERT_NE(open, nullptr);
+    const auto* word = open->findChild<TextBox>();
+    ASSERT_NE(word, nullptr);
+    const Rect face = open->bounds();
+    const Rect label = word->boundsIn(*open->parent());
+    EXPECT_NEAR(label.y + label.height / 2, face.y + face.height / 2, 2);
     play("tap chest_catalogue_unlock_btn");
     EXPECT_EQ(openings, 1);
 }
