@@ -50,14 +50,15 @@ TypedObject fuelStateDocument(const FuelState& state) {
     message.put(KEY_CURRENT_FUELS, byIdDocument(state.fuels));
     if (state.baselines)
         message.put(KEY_FUEL_BASELINES, byIdDocument(*state.baselines, fuelBaselineDocument));
-    return message;
+    return message.merge(fuelBaselineDocument(state.own));
 }
 
 FuelState readFuelState(const Value& message) {
     FuelState state{.epoch = message[KEY_MOVEMENT_EPOCH].asInt(),
                     .revision = message[KEY_FUEL_REVISION].optionalInt(),
                     .maxFuel = message[KEY_MAX_FUEL].optionalInt(),
-                    .fuels = readById(message[KEY_CURRENT_FUELS], [](const Value& fuel) { return fuel.asInt(); })};
+                    .fuels = readById(message[KEY_CURRENT_FUELS], [](const Value& fuel) { return fuel.asInt(); }),
+                    .own = readFuelBaseline(message)};
     if (message[KEY_FUEL_BASELINES].isObject())
         state.baselines = readById(message[KEY_FUEL_BASELINES], readFuelBaseline);
     return state;

@@ -43,6 +43,8 @@ struct FuelState {
     RecordsById<int> fuels;
     /// Nothing unless the message holds a baselines object.
     std::optional<RecordsById<FuelBaseline>> baselines;
+    /// The receiver's own movement and fuel figures, which the message may tell beside the baselines.
+    FuelBaseline own;
 };
 
 /// The state of a turn that a bots' aim record is meant for, and how long it holds, in milliseconds from reception.

@@ -163,10 +163,6 @@ WorldState readWorldState(const Value& message) {
             .fuel = message[KEY_CURRENT_FUELS].isObject() ? std::optional(readFuelState(message)) : std::nullopt};
 }
 
-RecordsById<double> readTankLocations(const Value& message) {
-    return readNumbers(message[KEY_PLAYER_LOCATIONS]);
-}
-
 TypedObject stateChangeDocument(const StateChange& change) {
     TypedObject message = stateHeadingDocument(change.heading);
     message.put(KEY_BATTLE_SNAPSHOT, worldStateDocument(change.world)).put(KEY_BATTLE_ACTIONS, change.actions);

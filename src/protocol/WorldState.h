@@ -167,8 +167,6 @@ MinePlacement readMinePlacement(const Value& record);
 TypedObject worldStateDocument(const WorldState& world);
 /// From any message that tells of the world, beside what else it holds.
 WorldState readWorldState(const Value& message);
-/// Where each tank stands, of all that the world tells; empty unless the message holds a map of them.
-RecordsById<double> readTankLocations(const Value& message);
 
 TypedObject stateChangeDocument(const StateChange& change);
 /// The same change with every part at the top, as older servers send it. It cannot carry a shot plan.

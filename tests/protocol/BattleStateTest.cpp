@@ -53,6 +53,14 @@ TEST(BattleStateTest, FuelsAreWrittenAsTheWireHoldsThemAndReadBackInTheirOrder) 
     EXPECT_EQ(fuelStateDocument(state), wire);
     EXPECT_EQ(readFuelState(wire.toValue()), state);
 
+    // The receiver's own figures stand at the top, after the baselines, and only where there are some.
+    FuelState told = state;
+    told.own = {.generation = 4, .acceptedSequence = 6, .correctionReason = "speed"};
+    const TypedObject toldWire = TypedObject(wire).merge(
+        {{KEY_MOVEMENT_GENERATION, 4}, {KEY_MOVEMENT_ACCEPTED_SEQUENCE, 6}, {KEY_MOVEMENT_CORRECTION_REASON, "speed"}});
+    EXPECT_EQ(fuelStateDocument(told), toldWire);
+    EXPECT_EQ(readFuelState(toldWire.toValue()), told);
+
     // A message without baselines has none, which differs from baselines that say nothing; an id that is no number
     // and an empty entry are left out.
     const FuelState loose =

@@ -71,10 +71,11 @@ BattleData BattleData::read(Value message) {
         data.entryRoomName = std::move(entry->roomName);
     }
 
-    FuelUpdate fuel = FuelUpdate::read(message);
-    fuel.maxFuel = fuel.maxFuel.value_or(0);
+    // The data's fuels count even where it holds no map of them.
+    FuelState fuel = readFuelState(message);
     BattleSnapshot world = BattleSnapshot::read(std::move(message));
-    world.fuel = std::move(fuel);
+    world.fuel = FuelUpdate::of(std::move(fuel), world.locations.value_or(battle::ByID<double>{}));
+    world.fuel->maxFuel = world.fuel->maxFuel.value_or(0);
     data._world = std::make_shared<const BattleSnapshot>(std::move(world));
     return data;
 }

@@ -94,7 +94,7 @@ BattleSnapshot BattleSnapshot::read(Value source) {
     snapshot.energies = byIDIf(std::move(world.energies));
     if (world.fuel) {
         snapshot.movementEpoch = world.fuel->epoch;
-        snapshot.fuel = FuelUpdate::read(std::move(*world.fuel), source);
+        snapshot.fuel = FuelUpdate::of(std::move(*world.fuel), snapshot.locations.value_or(battle::ByID<double>{}));
     }
     snapshot.userDecks = byIDIf(std::move(world.decks));
     snapshot.vanishedTankIds = std::move(world.vanishedTankIds);

@@ -1,6 +1,7 @@
 #include "client/server/battle/BattleStateTraffic.h"
 
 #include "battle/model/BattleState.h"
+#include "battle/util/ReadByID.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
 #include "client/server/battle/BattleLogSequence.h"
@@ -129,16 +130,16 @@ BattleStatePieces BattleStateTraffic::readPieces(std::string_view response, cons
 }
 
 void BattleStateTraffic::onFuelSync(const TypedObject& params) {
-    const Value message = params.toValue();
     // A sync holds the fuels alone: they count where they are a map.
-    std::optional<FuelState> fuel = readWorldState(message).fuel;
-    if (!fuel) {
+    WorldState world = readWorldState(params.toValue());
+    if (!world.fuel) {
         HubDiagnostics::instance().logMissingExtensionParams(
             CMD_BATTLE_FUEL_SYNC, {std::string(keyOf(StateField::Fuels))}, &params, Severity::Error);
         return;
     }
     BattleStatePieces pieces;
-    pieces.world.fuel = FuelUpdate::read(std::move(*fuel), message);
+    pieces.world.fuel =
+        FuelUpdate::of(std::move(*world.fuel), battle::byID(world.locations.value_or(RecordsById<double>{})));
     settleMaxFuel(pieces.world.fuel);
     publish(UPDATE_BATTLE_STATE, std::move(pieces));
 }

@@ -9,16 +9,10 @@
 
 namespace brannoc {
 
-class Value;
-
-/// Nothing unless the message holds a baselines object.
-std::optional<battle::ByID<FuelBaseline>> readFuelBaselines(const Value& message);
-
 struct FuelUpdate {
-    /// From any message that carries fuels: battle data, a snapshot, a refresh or a fuel sync.
-    static FuelUpdate read(const Value& message);
-    /// The same, with the fuels already read from the message.
-    static FuelUpdate read(FuelState state, const Value& message);
+    /// From the fuels of any message that carries them (battle data, a snapshot, a refresh or a fuel sync), and where
+    /// the same message puts each tank.
+    static FuelUpdate of(FuelState state, battle::ByID<double> locations);
 
     battle::ByID<int> fuels;
     /// When absent, fuels that come loose say 0; a snapshot's leave it open.
