@@ -2,10 +2,6 @@
 
 namespace brannoc {
 
-BotAimRotation BotAimRotation::read(const Value& record) {
-    return of(readBotAimTurn(record));
-}
-
 BotAimRotation BotAimRotation::of(const BotAimTurn& turn) {
     return {turn,
             {.fromAngle = turn.fromAngle,

@@ -7,11 +7,8 @@
 
 namespace brannoc {
 
-class Value;
-
 /// The turn of one bot's barrel, as the client carries it out.
 struct BotAimRotation : BotAimDeadline {
-    static BotAimRotation read(const Value& record);
     static BotAimRotation of(const BotAimTurn& turn);
 
     /// Complete but for its `cutoffMs`, which is the receiver's to work out.
