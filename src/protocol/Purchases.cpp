@@ -6,6 +6,7 @@
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
+#include "protocol/Outcome.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
 #include "protocol/PiggyBank.h"
@@ -250,6 +251,14 @@ PurchaseAnswer readPurchaseAnswer(const Value& document) {
     return answer;
 }
 
+TypedObject purchaseAnswerParams(const PurchaseAnswer& answer) {
+    return TypedObject::fromValue(purchaseAnswerDocument(answer));
+}
+
+TypedObject purchaseUpdateParams(const PurchaseAnswer& answer) {
+    return TypedObject::fromValue(purchaseUpdateDocument(answer));
+}
+
 Value purchaseDocument(const PurchaseState& purchase) {
     Value document = summaryDocument(purchase);
     document.set(KEY_QUOTE, packOrAbsent(purchase.quote)).set(KEY_QUOTE_REVISION, purchase.quoteRevision);
@@ -385,6 +394,15 @@ PurchaseFailure readPurchaseFailure(const Value& refusal) {
                 firstCode(refusal, {KEY_PAYMENT_PROVIDER, REFUSAL_PROVIDER, REFUSAL_PAYMENT_PROVIDER, REFUSAL_GATEWAY}),
             .quoteCurrency = refusal[KEY_QUOTE][PACK_CURRENCY].asText(),
             .supportCode = refusal[KEY_SUPPORT_CODE].asText()};
+}
+
+PurchaseReply readPurchaseReply(const TypedObject& params) {
+    const Value document = params.toValue();
+    const bool success = Outcome::read(params).success;
+    return {.step = readPurchaseStep(document),
+            .success = success,
+            .answer = readPurchaseAnswer(document),
+            .refusal = success ? PurchaseFailure{} : readPurchaseFailure(document)};
 }
 
 PurchaseFailure purchaseFailure(const PurchaseState& purchase) {

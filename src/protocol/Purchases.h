@@ -297,6 +297,9 @@ Value purchaseAnswerDocument(const PurchaseAnswer& answer);
 Value purchaseUpdateDocument(const PurchaseAnswer& answer);
 /// Absent fields read as empty, and parts that the document lacks as nothing.
 PurchaseAnswer readPurchaseAnswer(const Value& document);
+/// The answer as the server sends it, to which its router adds the success, the refusal and the request's echo.
+TypedObject purchaseAnswerParams(const PurchaseAnswer& answer);
+TypedObject purchaseUpdateParams(const PurchaseAnswer& answer);
 /// A purchase and a completion alone, as the client's journal keeps them.
 Value purchaseDocument(const PurchaseState& purchase);
 PurchaseState readPurchase(const Value& document);
@@ -352,6 +355,20 @@ struct PurchaseFailure {
 PurchaseFailure readPurchaseFailure(const Value& refusal);
 /// A purchase that ended without its rewards, by its status.
 PurchaseFailure purchaseFailure(const PurchaseState& purchase);
+
+/// A purchase's answer as it arrives: the step that it answers, whether it went through, what it says, and of a
+/// refusal, why.
+struct PurchaseReply {
+    /// Nothing for a name outside the set.
+    std::optional<PurchaseStep> step;
+    bool success = false;
+    PurchaseAnswer answer;
+    /// Of a reply that is not a success.
+    PurchaseFailure refusal;
+};
+
+/// An answer that does not say whether it went through did not.
+PurchaseReply readPurchaseReply(const TypedObject& params);
 
 // Requests
 inline constexpr char REQ_PURCHASE[] = "req_purchase";

@@ -1,5 +1,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Common.h"
 #include "protocol/PackKinds.h"
@@ -195,6 +196,28 @@ TEST(PurchaseAnswersTest, EveryRefusalOfThisServerHasItsTrouble) {
         EXPECT_TRUE(purchaseTroubleOf(wireName(refusal))) << wireName(refusal);
     for (const PiggyBankRefusal refusal : allWireValues<PiggyBankRefusal>())
         EXPECT_TRUE(purchaseTroubleOf(wireName(refusal))) << wireName(refusal);
+}
+
+// A reply that does not say that it went through is a refusal, whose reason is read from the same answer; one that
+// went through carries none, whatever else it says.
+TEST(PurchaseAnswersTest, AReplyIsARefusalUnlessItSaysOtherwise) {
+    TypedObject params{{KEY_PURCHASE_STEP, "start"},
+                       {KEY_CLIENT_REQUEST_ID, "a"},
+                       {KEY_REASON_CODE, "quote_expired"},
+                       {KEY_OWNER_USER_ID, std::int64_t{9}}};
+    const PurchaseReply refused = readPurchaseReply(params);
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.step, PurchaseStep::Start);
+    EXPECT_EQ(refused.refusal.code, PurchaseRefusal::QuoteExpired);
+    EXPECT_EQ(refused.refusal.trouble, PurchaseTrouble::QuoteExpired);
+    ASSERT_TRUE(refused.answer.purchase);
+    EXPECT_EQ(refused.answer.purchase->requestId, "a");
+    EXPECT_EQ(refused.answer.owner, 9);
+
+    const PurchaseReply paid = readPurchaseReply(params.put(KEY_SUCCESS, true));
+    EXPECT_TRUE(paid.success);
+    EXPECT_EQ(paid.refusal.code.word(), "");
+    EXPECT_EQ(paid.refusal.trouble, std::nullopt);
 }
 
 // A failure told by the purchase's state says how it was paid and what to quote, as a refusal of the same does.

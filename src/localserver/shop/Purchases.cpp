@@ -56,7 +56,7 @@ TypedObject Purchases::respond(const Request& request) {
         answer.acknowledged = acknowledge(request.user, readPurchaseAcknowledgement(params));
     }
     answer.owner = request.user;
-    return TypedObject::fromValue(purchaseAnswerDocument(answer));
+    return purchaseAnswerParams(answer);
 }
 
 PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
@@ -142,8 +142,7 @@ int Purchases::deliver(UserId user, Stage stage) {
         if (Purchase purchase = *read(row); purchase.stage == stage) {
             complete(purchase);
             save(purchase);
-            send(user, CMD_PURCHASE,
-                 TypedObject::fromValue(purchaseUpdateDocument({.owner = user, .purchase = describe(purchase)})));
+            send(user, CMD_PURCHASE, purchaseUpdateParams({.owner = user, .purchase = describe(purchase)}));
             ++delivered;
         }
     }

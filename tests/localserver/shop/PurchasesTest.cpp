@@ -143,9 +143,10 @@ TEST_F(PurchasesTest, RewardsThatWaitedAreToldToTheBuyerOnceGranted) {
     EXPECT_EQ(command("deliver Ann"), "1 delivered");
     const std::optional<TypedObject> told = ann.take(CMD_PURCHASE);
     ASSERT_TRUE(told);
-    EXPECT_TRUE(told->getBool(KEY_SUCCESS));
-    EXPECT_EQ(readPurchaseStep(told->toValue()), PurchaseStep::Update);
-    const PurchaseAnswer answer = readPurchaseAnswer(told->toValue());
+    const PurchaseReply reply = readPurchaseReply(*told);
+    EXPECT_TRUE(reply.success);
+    EXPECT_EQ(reply.step, PurchaseStep::Update);
+    const PurchaseAnswer& answer = reply.answer;
     ASSERT_TRUE(answer.purchase && answer.purchase->completion);
     EXPECT_EQ(answer.purchase->requestId, "a");
     EXPECT_EQ(answer.purchase->fulfillment, FulfillmentState::Granted);
@@ -168,8 +169,8 @@ TEST_F(PurchasesTest, AStoredPurchaseKeepsItsLayoutAndItsQuote) {
     restart();
     ScriptedClient& again = connect();
     ASSERT_EQ(refusalOf(again.signIn("Ann")), "");
-    const PurchaseAnswer first = readPurchaseAnswer(quoted.toValue());
-    const PurchaseAnswer repeated = readPurchaseAnswer(prepare(again, "a", "coins_1").toValue());
+    const PurchaseAnswer first = readPurchaseReply(quoted).answer;
+    const PurchaseAnswer repeated = readPurchaseReply(prepare(again, "a", "coins_1")).answer;
     ASSERT_TRUE(first.purchase && first.purchase->quote && repeated.purchase);
     EXPECT_EQ(repeated.purchase->quote, first.purchase->quote);
 }

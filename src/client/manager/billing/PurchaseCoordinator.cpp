@@ -6,7 +6,6 @@
 #include "client/manager/loyalty/MonthlyLoyaltyManager.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/traffic/CartridgeTraffic.h"
-#include "client/server/traffic/PurchaseUpdate.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -228,20 +227,20 @@ bool PurchaseCoordinator::send(const std::string& subject, const PurchaseRequest
     return false;
 }
 
-void PurchaseCoordinator::onServer(const PurchaseUpdate& update) {
-    const PurchaseAnswer& answer = update.answer;
+void PurchaseCoordinator::onServer(const PurchaseReply& reply) {
+    const PurchaseAnswer& answer = reply.answer;
     if (!isSessionReady() || isForAnotherPlayer(answer.owner))
         return;
-    const std::optional<PurchaseStep> step = update.step;
+    const std::optional<PurchaseStep> step = reply.step;
     if (step == PurchaseStep::Recover)
-        return onRecoveryPage(update);
+        return onRecoveryPage(reply);
 
     const PurchaseState purchase = answer.purchase.value_or(PurchaseState{});
     const std::string id = requestFor(purchase);
     if (step)
         _sent.erase(sentKey(*step, id));
-    if (!update.success)
-        return onRefusal(id, step, update.refusal);
+    if (!reply.success)
+        return onRefusal(id, step, reply.refusal);
     if (step == PurchaseStep::Ack) {
         const std::string key = eventKey(answer.acknowledged.value_or(PurchaseAcknowledgement{}).eventId);
         _sent.erase(sentKey(PurchaseStep::Ack, key));
@@ -290,14 +289,14 @@ void PurchaseCoordinator::onRefusal(const std::string& id, std::optional<Purchas
     }
 }
 
-void PurchaseCoordinator::onRecoveryPage(const PurchaseUpdate& update) {
-    const std::optional<PurchaseRecoveryPage>& page = update.answer.page;
+void PurchaseCoordinator::onRecoveryPage(const PurchaseReply& reply) {
+    const std::optional<PurchaseRecoveryPage>& page = reply.answer.page;
     if (!_recovery || _recovery->scope != PurchaseJournal::scopeKey() || !page ||
         page->requestCursor != _recovery->cursor)
         return;
     _sent.erase(sentKey(PurchaseStep::Recover, concat(_recovery->cursor)));
     _recovery.reset();
-    if (!update.success)
+    if (!reply.success)
         return;
     for (const PurchaseState& purchase : page->purchases)
         merge(purchase);

@@ -9,8 +9,6 @@
 
 namespace brannoc {
 
-struct PurchaseUpdate;
-
 /// One request at a time is in the foreground, where the player watches it. Listeners may call back into it.
 class PurchaseCoordinator final : public EventDispatcher {
 public:
@@ -63,9 +61,9 @@ private:
     void abandonStaleRequests(const std::string& except = {});
     std::optional<std::string> walletRetry(const PackListing& pack, std::string_view purpose, std::int64_t context);
 
-    void onServer(const PurchaseUpdate& update);
+    void onServer(const PurchaseReply& reply);
     void onRefusal(const std::string& id, std::optional<PurchaseStep> step, const PurchaseFailure& refusal);
-    void onRecoveryPage(const PurchaseUpdate& update);
+    void onRecoveryPage(const PurchaseReply& reply);
     void onQuote(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase);
     void onStarted(const std::string& id, PurchaseRecord& record, const PurchaseState& purchase, bool rewardsPending);
     void takeIn(const PurchaseState& purchase);

@@ -3,7 +3,6 @@
 #include "client/server/model/MvpPiggyBankState.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ChestTraffic.h"
-#include "client/server/traffic/PurchaseUpdate.h"
 #include "client/server/traffic/SessionTraffic.h"
 #include "client/server/traffic/ShopAnswers.h"
 #include "client/server/traffic/StatsTraffic.h"
@@ -44,15 +43,7 @@ ShopTraffic::ShopTraffic() {
         publish(MONTHLY_LOYALTY_RESULT, answer);
     });
     route(CMD_MVP_PIGGY_BANK_STATE, &ShopTraffic::receivePiggyBank);
-    route(CMD_PURCHASE, [this](const TypedObject& params) {
-        const Value document = params.toValue();
-        const bool success = Outcome::read(params).success;
-        publish(PURCHASE_UPDATE,
-                PurchaseUpdate{.step = readPurchaseStep(document),
-                               .success = success,
-                               .answer = readPurchaseAnswer(document),
-                               .refusal = success ? PurchaseFailure{} : readPurchaseFailure(document)});
-    });
+    route(CMD_PURCHASE, [this](const TypedObject& params) { publish(PURCHASE_UPDATE, readPurchaseReply(params)); });
     route(CMD_SHOP_REFERRAL, &ShopTraffic::receiveReferral);
 }
 

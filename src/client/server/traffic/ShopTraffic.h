@@ -23,9 +23,10 @@ inline constexpr EventType<PurchasedPackage> PURCHASE_PACKAGE_SUCCESS{"purchaseP
 /// The state that `UserData` holds by then; nothing when the player has no bank.
 inline constexpr EventType<std::optional<MvpPiggyBankState>> MVP_PIGGY_BANK_STATE{"MVP_PIGGY_BANK_STATE"};
 
-/// Raised with a `PurchaseUpdate` (PurchaseUpdate.h).
-struct PurchaseUpdate;
-inline constexpr EventType<PurchaseUpdate> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
+/// Raised with a `PurchaseReply` (protocol/Purchases.h): an answer to a purchase's step, or the server's own word on
+/// a purchase.
+struct PurchaseReply;
+inline constexpr EventType<PurchaseReply> PURCHASE_UPDATE{"PURCHASE_UPDATE"};
 
 /// Raised with a `ReferralResult` (ShopAnswers.h).
 struct ReferralResult;
