@@ -49,9 +49,10 @@ BattleData BattleData::read(Value message) {
     data.tankParts = completeTanksOf(opening.tankParts);
     data.handSize = opening.handSize;
 
-    BattleActions effects = BattleActions::read(message);
-    data.frozenTankIds = std::move(effects.frozenTankIds);
-    data.aimScrambledTankIds = std::move(effects.aimScrambledTankIds);
+    HeroEffects effects = readHeroEffects(message);
+    data.frozenTankIds = std::move(effects.frozenTankIDs);
+    if (effects.aimScrambles)
+        data.aimScrambledTankIds = battle::aimScrambledTankIds(*effects.aimScrambles);
     data.countdown = readStartCountdown(message);
 
     if (const std::optional<BattleResumption> resumption = readBattleResumption(message)) {
