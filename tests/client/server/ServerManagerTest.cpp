@@ -16,6 +16,7 @@
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/LocalStore.h"
 #include "client/util/SaveAuth.h"
+#include "platform/core/Json.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
 #include "protocol/Account.h"
@@ -302,7 +303,8 @@ TEST_F(HubTest, HooksMayRefuseAResponseOrARejection) {
     respond(CMD_REQUEST_REJECTED, conflict);
     ASSERT_EQ(rejections.size(), 1u);
     EXPECT_EQ(rejections[0].battleAccess.surrenderBlockMinutes, 30);
-    EXPECT_EQ(telemetryEvents("request_failure").at(0)["reason_code"].asText(), "server_rejected");
+    EXPECT_EQ(toJson(telemetryEvents("request_failure").at(0)),
+              R"({"operation":"server_rejection","result":"rejected","reason_code":"server_rejected"})");
 }
 
 struct EarlyListenerTest : HubFixture {

@@ -226,4 +226,27 @@ TEST_F(TelemetryTest, SummariesFollowEachMinute) {
     EXPECT_EQ(column("runtime_health_summary", "long_frame_count"), "1 0");
 }
 
+// The game server keeps a request's failure as telemetry has always told it: the members in this order, the reason
+// left out where there is none.
+TEST_F(TelemetryTest, ARequestsFailureKeepsItsMembersInTheirOrder) {
+    attach();
+    telemetry().requestStart("refused", "purchase_start", 30'000);
+    telemetry().requestStart("silent", "stats", 1000);
+    advance(50);
+    telemetry().requestEnd("refused", "failure");
+    advance(5000);
+    std::vector<std::string> failures;
+    for (const Value& batch : batches) {
+        for (const Value& event : batch["events"].items()) {
+            if (event["property"] == "request_failure")
+                failures.push_back(toJson(event["data"]));
+        }
+    }
+    EXPECT_EQ(failures, (std::vector<std::string>{
+                            R"({"request_id":"refused","operation":"purchase_start","result":"failure",)"
+                            R"("duration_ms":50,"deadline_ms":30000})",
+                            R"({"request_id":"silent","operation":"stats","result":"timeout",)"
+                            R"("reason_code":"deadline_exceeded","duration_ms":5000,"deadline_ms":1000})"}));
+}
+
 }  // namespace brannoc
