@@ -1,5 +1,6 @@
 #include "client/telemetry/TelemetryRequests.h"
 
+#include "client/telemetry/RequestFailureEvent.h"
 #include "client/telemetry/TelemetryQueue.h"
 #include "platform/core/Runtime.h"
 
@@ -24,12 +25,13 @@ void TelemetryRequests::end(const std::string& id, std::string_view result, std:
         return;
     }
     ++(result == "timeout" ? statistics.timeouts : statistics.failures);
-    _queue.emit("request_failure", Value::object({{"request_id", id},
-                                                  {"operation", timing.operation},
-                                                  {"result", result},
-                                                  {"reason_code", unlessEmpty(reason)},
-                                                  {"duration_ms", duration},
-                                                  {"deadline_ms", timing.timeoutMs}}));
+    _queue.emit(REQUEST_FAILURE_EVENT, RequestFailureEvent{.requestId = id,
+                                                           .operation = timing.operation,
+                                                           .result = std::string(result),
+                                                           .reasonCode = std::string(reason),
+                                                           .durationMs = duration,
+                                                           .deadlineMs = timing.timeoutMs}
+                                           .document());
 }
 
 void TelemetryRequests::endOverdue() {

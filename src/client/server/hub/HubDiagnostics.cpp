@@ -3,6 +3,7 @@
 #include "client/server/hub/RecordTraffic.h"
 #include "client/server/model/InvalidAnswer.h"
 #include "client/telemetry/ClientErrorEvent.h"
+#include "client/telemetry/RequestFailureEvent.h"
 #include "client/telemetry/TelemetryManager.h"
 #include "client/util/ClientErrorDiagnostics.h"
 #include "platform/core/Runtime.h"
@@ -35,10 +36,11 @@ void recordRequestRejection(std::string_view request, std::string_view reason) {
         telemetry.clientIssue(ClientIssue::ControlRejected, IssueStatus::Observed,
                               reason.empty() ? "request_rejected" : reason);
     } else {
-        telemetry.emit("request_failure",
-                       Value::object({{"operation", "server_rejection"},
-                                      {"result", "rejected"},
-                                      {"reason_code", reason.empty() ? "server_rejected" : reason}}));
+        telemetry.emit(REQUEST_FAILURE_EVENT,
+                       RequestFailureEvent{.operation = "server_rejection",
+                                           .result = "rejected",
+                                           .reasonCode = std::string(reason.empty() ? "server_rejected" : reason)}
+                           .document());
     }
 }
 
