@@ -37,7 +37,7 @@ struct BattleData : SceneData {
     /// weapons come only with a resumed battle. `fuel` and its `maxFuel` are always set. Empty for data that was not
     /// read. It is held apart, so that what only passes the data on is built without the world's records.
     const BattleSnapshot& world() const;
-    /// The message as it came.
+    /// The message as it came: a recording stores it as the battle's first frame, and the setup is read from it.
     const Value& source() const;
 
     int battleId = 0;

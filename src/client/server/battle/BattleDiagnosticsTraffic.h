@@ -54,7 +54,8 @@ struct NetworkDiagnostics {
     bool communicationHighPing = false;
 };
 
-/// Under the names that the log has always given them, in the order above; a missing room is named "null".
+/// Under the names that the log has always given them, in the order above; a missing room is named "null". It stays a
+/// document, for the log prints it whole and nothing reads it back.
 Value networkDiagnosticsDocument(const NetworkDiagnostics& diagnostics);
 
 struct DiagnosticReportResult {

@@ -3,11 +3,12 @@
 // How a battle ended, and what each player takes from it.
 
 #include "battle/model/Battlefield.h"
-#include "platform/core/Value.h"
 #include "protocol/BattleRewards.h"
 #include "protocol/LadderBattle.h"
 
 namespace brannoc {
+
+class Value;
 
 struct BattleResult {
     static constexpr int DRAW = -1;

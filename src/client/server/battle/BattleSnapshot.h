@@ -8,6 +8,7 @@
 #include "client/server/battle/BattleResult.h"
 #include "client/server/battle/BotAim.h"
 #include "client/server/battle/FuelUpdate.h"
+#include "platform/core/Value.h"
 
 #include <cstdint>
 #include <initializer_list>

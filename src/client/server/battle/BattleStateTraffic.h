@@ -1,7 +1,8 @@
 #pragma once
 
 // Turns the server's changes of turn state, and its corrections within one, into the events of BattleEvents.h: each
-// message into one event.
+// message into one event. A message is read as a document, as a stored state is, so that both go through the
+// protocol's same readers.
 
 #include "client/server/hub/Traffic.h"
 
