@@ -15,28 +15,39 @@ struct WireNames<ReferralAction> {
         "set_referrer", "claim_referrer", "claim_referred_players", "claim_social_follow");
 };
 
-// Why a referral is refused
-inline constexpr char REFERRAL_REFUSED_LEVEL_REQUIRED[] = "referral_level_required";
-inline constexpr char REFERRAL_REFUSED_ALREADY_SET[] = "referral_referrer_already_set";
-inline constexpr char REFERRAL_REFUSED_NOT_FOUND[] = "referral_referrer_not_found";
-inline constexpr char REFERRAL_REFUSED_SELF[] = "referral_self_not_allowed";
-inline constexpr char REFERRAL_REFUSED_FULL[] = "referral_referrer_full";
-inline constexpr char REFERRAL_REFUSED_DEVICE_REQUIRED[] = "referral_device_required";
-inline constexpr char REFERRAL_REFUSED_SAME_DEVICE[] = "referral_same_device";
-inline constexpr char REFERRAL_REFUSED_DEVICE_USED[] = "referral_device_already_used";
-inline constexpr char REFERRAL_REFUSED_REFERRER_MISSING[] = "referral_referrer_missing";
-inline constexpr char REFERRAL_REFUSED_ALREADY_CLAIMED[] = "referral_reward_already_claimed";
-inline constexpr char REFERRAL_REFUSED_MAX_CLAIMED[] = "referral_max_claimed";
-inline constexpr char REFERRAL_REFUSED_NONE_PENDING[] = "referral_no_pending_referred_players";
-inline constexpr char REFERRAL_REFUSED_UNKNOWN_ACTION[] = "unknown_action";
-// Refusals that another server gives
-inline constexpr char REFERRAL_REFUSED_MISSING_USER[] = "missing_user_id";
-inline constexpr char REFERRAL_REFUSED_INTERNAL[] = "referral_error";
-inline constexpr char REFERRAL_REFUSED_INVALID_REFERRER[] = "referral_invalid_referrer";
-inline constexpr char REFERRAL_REFUSED_USER_NOT_FOUND[] = "referral_user_not_found";
-inline constexpr char REFERRAL_REFUSED_LOCK_TIMEOUT[] = "referral_lock_timeout";
-inline constexpr char REFERRAL_REFUSED_DATABASE[] = "referral_db_error";
-inline constexpr char REFERRAL_REFUSED_NO_REWARD[] = "referral_no_reward";
+/// Why a referral request is refused, each told by a text of its own. The last seven only another server gives.
+enum class ReferralRefusal {
+    LevelRequired,
+    AlreadySet,
+    NotFound,
+    Self,
+    Full,
+    DeviceRequired,
+    SameDevice,
+    DeviceUsed,
+    ReferrerMissing,
+    AlreadyClaimed,
+    MaxClaimed,
+    NonePending,
+    UnknownAction,
+    MissingUser,
+    Internal,
+    InvalidReferrer,
+    UserNotFound,
+    LockTimeout,
+    Database,
+    NoReward
+};
+template <>
+struct WireNames<ReferralRefusal> {
+    static constexpr auto NAMES = wireTable<ReferralRefusal::NoReward>(
+        "referral_level_required", "referral_referrer_already_set", "referral_referrer_not_found",
+        "referral_self_not_allowed", "referral_referrer_full", "referral_device_required", "referral_same_device",
+        "referral_device_already_used", "referral_referrer_missing", "referral_reward_already_claimed",
+        "referral_max_claimed", "referral_no_pending_referred_players", "unknown_action", "missing_user_id",
+        "referral_error", "referral_invalid_referrer", "referral_user_not_found", "referral_lock_timeout",
+        "referral_db_error", "referral_no_reward");
+};
 
 /// Why the server refused the social follow's reward: it was claimed already, or it is not on offer, or (another
 /// server's) it could not be kept. A refusal for any other reason is none of these.

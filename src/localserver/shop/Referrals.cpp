@@ -89,7 +89,7 @@ TypedObject Referrals::respond(const Request& request) {
     const ReferralRequest asked = readReferralRequest(request.params);
     int gems = 0;
     if (asked.action == ReferralAction::SetReferrer) {
-        require(_players.level(user) >= rule("minLevel"), REFERRAL_REFUSED_LEVEL_REQUIRED);
+        require(_players.level(user) >= rule("minLevel"), ReferralRefusal::LevelRequired);
         const UserId referrer = _accounts.byTag(asked.referrerPlayerTag);
         link(user, referrer);
         checkDevice(user, referrer, cutToLength(asked.deviceId.value_or(""), MAX_DEVICE_ID));
@@ -101,10 +101,10 @@ TypedObject Referrals::respond(const Request& request) {
 }
 
 void Referrals::link(UserId user, UserId referrer) {
-    require(_standings.get(user).referrer == 0, REFERRAL_REFUSED_ALREADY_SET);
-    require(referrer != 0, REFERRAL_REFUSED_NOT_FOUND);
-    require(referrer != user, REFERRAL_REFUSED_SELF);
-    require(_standings.get(referrer).referred < rule("maxReferred"), REFERRAL_REFUSED_FULL);
+    require(_standings.get(user).referrer == 0, ReferralRefusal::AlreadySet);
+    require(referrer != 0, ReferralRefusal::NotFound);
+    require(referrer != user, ReferralRefusal::Self);
+    require(_standings.get(referrer).referred < rule("maxReferred"), ReferralRefusal::Full);
     _standings.edit(user).referrer = referrer;
     ++_standings.edit(referrer).referred;
 }
@@ -112,27 +112,27 @@ void Referrals::link(UserId user, UserId referrer) {
 void Referrals::checkDevice(UserId user, UserId referrer, const std::string& device) {
     if (faults().isOn(FAULT_SHARED_DEVICE))
         return;
-    require(!device.empty(), REFERRAL_REFUSED_DEVICE_REQUIRED);
-    require(device != _accounts.get(referrer).deviceId, REFERRAL_REFUSED_SAME_DEVICE);
-    require(!_devices.has(device), REFERRAL_REFUSED_DEVICE_USED);
+    require(!device.empty(), ReferralRefusal::DeviceRequired);
+    require(device != _accounts.get(referrer).deviceId, ReferralRefusal::SameDevice);
+    require(!_devices.has(device), ReferralRefusal::DeviceUsed);
     _devices.edit(device) = user;
 }
 
 int Referrals::claim(UserId user, std::optional<ReferralAction> action) {
     Standing& standing = _standings.edit(user);
     if (action == ReferralAction::ClaimReferrer) {
-        require(standing.referrer != 0, REFERRAL_REFUSED_REFERRER_MISSING);
-        require(!std::exchange(standing.referrerClaimed, true), REFERRAL_REFUSED_ALREADY_CLAIMED);
+        require(standing.referrer != 0, ReferralRefusal::ReferrerMissing);
+        require(!std::exchange(standing.referrerClaimed, true), ReferralRefusal::AlreadyClaimed);
         return rule("referrerGems");
     }
     if (action == ReferralAction::ClaimReferredPlayers) {
-        require(standing.referredClaimed < rule("maxReferred"), REFERRAL_REFUSED_MAX_CLAIMED);
+        require(standing.referredClaimed < rule("maxReferred"), ReferralRefusal::MaxClaimed);
         const int waiting = standing.referred - std::exchange(standing.referredClaimed, standing.referred);
-        require(waiting > 0, REFERRAL_REFUSED_NONE_PENDING);
+        require(waiting > 0, ReferralRefusal::NonePending);
         return waiting * rule("referredGems");
     }
-    require(action == ReferralAction::ClaimSocialFollow, REFERRAL_REFUSED_UNKNOWN_ACTION);
-    require(!std::exchange(standing.followed, true), wireName(FollowRefusal::AlreadyClaimed));
+    require(action == ReferralAction::ClaimSocialFollow, ReferralRefusal::UnknownAction);
+    require(!std::exchange(standing.followed, true), FollowRefusal::AlreadyClaimed);
     return rule("followGems");
 }
 

@@ -21,6 +21,8 @@ struct ReferralResult {
     /// Nothing for an action that the table lacks.
     std::optional<ReferralAction> action;
     std::string reasonCode;
+    /// The reason as a word of the referrals' set, nothing for one outside it.
+    std::optional<ReferralRefusal> refusal;
     /// Of a refused claim of the social follow's reward.
     std::optional<FollowRefusal> followRefusal;
     int grantedGems = 0;

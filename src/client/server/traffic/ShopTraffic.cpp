@@ -62,9 +62,13 @@ void ShopTraffic::requestShopReferral(ReferralAction action, std::string_view re
 void ShopTraffic::receiveReferral(const TypedObject& params) {
     const Outcome outcome = Outcome::read(params);
     ReferralAnswer answer = readReferralAnswer(params);
-    const ReferralResult result{outcome.success,    answer.action,
-                                outcome.reasonCode, fromWireName<FollowRefusal>(outcome.reasonCode),
-                                answer.grantedGems, std::move(answer.standing)};
+    const ReferralResult result{.success = outcome.success,
+                                .action = answer.action,
+                                .reasonCode = outcome.reasonCode,
+                                .refusal = fromWireName<ReferralRefusal>(outcome.reasonCode),
+                                .followRefusal = fromWireName<FollowRefusal>(outcome.reasonCode),
+                                .grantedGems = answer.grantedGems,
+                                .referralState = std::move(answer.standing)};
     const bool isSettled = result.success || result.followRefusal == FollowRefusal::AlreadyClaimed ||
                            result.followRefusal == FollowRefusal::Unavailable;
     if (result.action == ReferralAction::ClaimSocialFollow && isSettled)

@@ -26,35 +26,43 @@ constexpr int MAX_TAG_LENGTH = 24;
 constexpr double FIELD_WIDTH = 260;
 constexpr double ERROR_SECONDS = 0.9;
 
-constexpr std::pair<std::string_view, std::string_view> ERROR_KEYS[] = {
-    {REFERRAL_REFUSED_MISSING_USER, "referral_error_missing_user_id"},
-    {REFERRAL_REFUSED_UNKNOWN_ACTION, "referral_error_unknown_action"},
-    {REFERRAL_REFUSED_INTERNAL, "referral_error_internal"},
-    {REFERRAL_REFUSED_INVALID_REFERRER, "referral_error_invalid_tag"},
-    {REFERRAL_REFUSED_USER_NOT_FOUND, "referral_error_user_not_found"},
-    {REFERRAL_REFUSED_LEVEL_REQUIRED, "referral_error_level_required"},
-    {REFERRAL_REFUSED_NOT_FOUND, "referral_error_referrer_not_found"},
-    {REFERRAL_REFUSED_SELF, "referral_error_self"},
-    {REFERRAL_REFUSED_SAME_DEVICE, "referral_error_same_device"},
-    {REFERRAL_REFUSED_LOCK_TIMEOUT, "referral_error_lock_timeout"},
-    {REFERRAL_REFUSED_ALREADY_SET, "referral_error_already_has_referrer"},
-    {REFERRAL_REFUSED_DEVICE_REQUIRED, "referral_error_device_required"},
-    {REFERRAL_REFUSED_DEVICE_USED, "referral_error_device_already_used"},
-    {REFERRAL_REFUSED_FULL, "referral_error_referrer_full"},
-    {REFERRAL_REFUSED_DATABASE, "referral_error_db"},
-    {REFERRAL_REFUSED_NO_REWARD, "referral_error_no_reward"},
-    {REFERRAL_REFUSED_REFERRER_MISSING, "referral_error_referrer_missing"},
-    {REFERRAL_REFUSED_ALREADY_CLAIMED, "referral_error_referrer_reward_already_claimed"},
-    {REFERRAL_REFUSED_NONE_PENDING, "referral_error_no_referred_players_to_claim"},
-    {REFERRAL_REFUSED_MAX_CLAIMED, "referral_error_referred_players_sold_out"},
-    {wireName(FollowRefusal::AlreadyClaimed), "social_follow_already_claimed"},
-    {wireName(FollowRefusal::Unavailable), "social_follow_unavailable"},
-    {wireName(FollowRefusal::DatabaseError), "social_follow_error"},
+constexpr std::pair<ReferralRefusal, std::string_view> REFUSAL_TEXTS[] = {
+    {ReferralRefusal::MissingUser, "referral_error_missing_user_id"},
+    {ReferralRefusal::UnknownAction, "referral_error_unknown_action"},
+    {ReferralRefusal::Internal, "referral_error_internal"},
+    {ReferralRefusal::InvalidReferrer, "referral_error_invalid_tag"},
+    {ReferralRefusal::UserNotFound, "referral_error_user_not_found"},
+    {ReferralRefusal::LevelRequired, "referral_error_level_required"},
+    {ReferralRefusal::NotFound, "referral_error_referrer_not_found"},
+    {ReferralRefusal::Self, "referral_error_self"},
+    {ReferralRefusal::SameDevice, "referral_error_same_device"},
+    {ReferralRefusal::LockTimeout, "referral_error_lock_timeout"},
+    {ReferralRefusal::AlreadySet, "referral_error_already_has_referrer"},
+    {ReferralRefusal::DeviceRequired, "referral_error_device_required"},
+    {ReferralRefusal::DeviceUsed, "referral_error_device_already_used"},
+    {ReferralRefusal::Full, "referral_error_referrer_full"},
+    {ReferralRefusal::Database, "referral_error_db"},
+    {ReferralRefusal::NoReward, "referral_error_no_reward"},
+    {ReferralRefusal::ReferrerMissing, "referral_error_referrer_missing"},
+    {ReferralRefusal::AlreadyClaimed, "referral_error_referrer_reward_already_claimed"},
+    {ReferralRefusal::NonePending, "referral_error_no_referred_players_to_claim"},
+    {ReferralRefusal::MaxClaimed, "referral_error_referred_players_sold_out"},
 };
 
-std::string errorText(std::string_view reasonCode) {
-    for (const auto& [code, key] : ERROR_KEYS) {
-        if (code == reasonCode)
+constexpr std::pair<FollowRefusal, std::string_view> FOLLOW_REFUSAL_TEXTS[] = {
+    {FollowRefusal::AlreadyClaimed, "social_follow_already_claimed"},
+    {FollowRefusal::Unavailable, "social_follow_unavailable"},
+    {FollowRefusal::DatabaseError, "social_follow_error"},
+};
+
+/// A reason that the game does not know has the generic text.
+std::string errorText(const ReferralResult& result) {
+    for (const auto& [refusal, key] : REFUSAL_TEXTS) {
+        if (refusal == result.refusal)
+            return getString(key);
+    }
+    for (const auto& [refusal, key] : FOLLOW_REFUSAL_TEXTS) {
+        if (refusal == result.followRefusal)
             return getString(key);
     }
     return getString("referral_error_generic");
@@ -169,9 +177,9 @@ void ShopReferrals::onResult(const ReferralResult& result) {
 void ShopReferrals::onRefusal(const ReferralResult& result) {
     if (_input) {
         _input->setConfirmEnabled(true);
-        _input->showError(errorText(result.reasonCode));
+        _input->showError(errorText(result));
     } else {
-        Toast::show(errorText(result.reasonCode), ERROR_SECONDS);
+        Toast::show(errorText(result), ERROR_SECONDS);
     }
     if (result.followRefusal == FollowRefusal::AlreadyClaimed)
         dispatch(CLAIMED, Kind::SocialFollow);
