@@ -1,11 +1,13 @@
 #pragma once
 
 // The player's stats, and the player's requests of their cards, tank, decks and emotes with their answers, as records
-// for both ends: each is written by one function and read by another, under the keys of Player.h.
+// for both ends: each is written by one function and read by another, under the keys of Player.h. Why the server
+// refuses an upgrade, and a change to the player's collection, are closed sets with their wire names.
 
 #include "platform/net/TypedObject.h"
 #include "protocol/CardRarity.h"
 #include "protocol/WireKeys.h"
+#include "protocol/WireNames.h"
 
 #include <optional>
 #include <string>
@@ -108,6 +110,24 @@ struct OwnedEmotes {
     StringArray emotes;
 };
 
+/// Why the server refuses an upgrade: the card lacks copies or the player coins, or the card is at its top level. A
+/// refusal for any other reason is none of these.
+enum class UpgradeRefusal { NotEnoughCards, NotEnoughCoins, MaxLevel };
+template <>
+struct WireNames<UpgradeRefusal> {
+    static constexpr auto NAMES =
+        wireTable<UpgradeRefusal::MaxLevel>("not_enough_cards", "not_enough_coins", "max_level");
+};
+
+/// Why the server refuses a change to what the player fights with: a deck's index or cards, a tank's parts, or a skin
+/// or an emote that the player does not own. Only the skin's has a text: the others the game never sends.
+enum class CollectionRefusal { DeckIndexInvalid, DeckInvalid, TankInvalid, SkinNotOwned, EmoteNotOwned };
+template <>
+struct WireNames<CollectionRefusal> {
+    static constexpr auto NAMES = wireTable<CollectionRefusal::EmoteNotOwned>(
+        "invalid_deck_index", "invalid_deck", "invalid_tank", "skin_not_owned", "emote_not_owned");
+};
+
 TypedObject balancesParams(const PlayerBalances& balances);
 /// Matchmaking's share of the stats: whether a search finds bots alone.
 TypedObject botsOnlyStatsFields(bool botsOnly);
@@ -136,22 +156,6 @@ CardUpgradeAnswer readCardUpgradeAnswer(const TypedObject& params);
 SkinChoice readSkinChoice(const TypedObject& params);
 /// The key of an upgrade's and a skin's request that every answer to it repeats, refusals included.
 WireKeys cardRequestEcho();
-/// Why the server refuses an upgrade: the card lacks copies or the player coins, or the card is at its top level. A
-/// refusal for any other reason is none of these.
-enum class UpgradeRefusal { NotEnoughCards, NotEnoughCoins, MaxLevel };
-template <>
-struct WireNames<UpgradeRefusal> {
-    static constexpr auto NAMES =
-        wireTable<UpgradeRefusal::MaxLevel>("not_enough_cards", "not_enough_coins", "max_level");
-};
-/// Why the server refuses a change to what the player fights with: a deck's index or cards, a tank's parts, or a skin
-/// or an emote that the player does not own. Only the skin's has a text: the others the game never sends.
-enum class CollectionRefusal { DeckIndexInvalid, DeckInvalid, TankInvalid, SkinNotOwned, EmoteNotOwned };
-template <>
-struct WireNames<CollectionRefusal> {
-    static constexpr auto NAMES = wireTable<CollectionRefusal::EmoteNotOwned>(
-        "invalid_deck_index", "invalid_deck", "invalid_tank", "skin_not_owned", "emote_not_owned");
-};
 TankChoice readTankChoice(const TypedObject& params);
 DeckSave readDeckSave(const TypedObject& params);
 DeckSelection readDeckSelection(const TypedObject& params);
