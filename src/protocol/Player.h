@@ -31,8 +31,4 @@ inline constexpr char CMD_UPDATE_USER_DECKS[] = "cmd_update_user_decks";
 inline constexpr char CMD_UPDATE_USER_EMOTES[] = "cmd_update_user_emotes";
 inline constexpr char CMD_CARTRIDGE_CHANGE_SKIN[] = "cmd_cartridge_change_skin";
 
-/// Why a request about a card is refused, of an upgrade, a skin and a wild-card conversion alike: the player holds
-/// none.
-inline constexpr char CARD_REFUSED_NOT_OWNED[] = "card_not_owned";
-
 }  // namespace brannoc

@@ -119,13 +119,14 @@ struct WireNames<UpgradeRefusal> {
         wireTable<UpgradeRefusal::MaxLevel>("not_enough_cards", "not_enough_coins", "max_level");
 };
 
-/// Why the server refuses a change to what the player fights with: a deck's index or cards, a tank's parts, or a skin
-/// or an emote that the player does not own. Only the skin's has a text: the others the game never sends.
-enum class CollectionRefusal { DeckIndexInvalid, DeckInvalid, TankInvalid, SkinNotOwned, EmoteNotOwned };
+/// Why the server refuses a change to what the player fights with: a deck's index or cards, a tank's parts, a skin or
+/// an emote that the player does not own, or a card that they hold none of, for which an upgrade, a skin and a
+/// wild-card conversion are refused alike. Only the skin's has a text: the others the game never sends.
+enum class CollectionRefusal { DeckIndexInvalid, DeckInvalid, TankInvalid, SkinNotOwned, EmoteNotOwned, CardNotOwned };
 template <>
 struct WireNames<CollectionRefusal> {
-    static constexpr auto NAMES = wireTable<CollectionRefusal::EmoteNotOwned>(
-        "invalid_deck_index", "invalid_deck", "invalid_tank", "skin_not_owned", "emote_not_owned");
+    static constexpr auto NAMES = wireTable<CollectionRefusal::CardNotOwned>(
+        "invalid_deck_index", "invalid_deck", "invalid_tank", "skin_not_owned", "emote_not_owned", "card_not_owned");
 };
 
 TypedObject balancesParams(const PlayerBalances& balances);

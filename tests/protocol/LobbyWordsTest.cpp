@@ -254,7 +254,8 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
                                         {CollectionRefusal::DeckInvalid, "invalid_deck"},
                                         {CollectionRefusal::TankInvalid, "invalid_tank"},
                                         {CollectionRefusal::SkinNotOwned, "skin_not_owned"},
-                                        {CollectionRefusal::EmoteNotOwned, "emote_not_owned"}});
+                                        {CollectionRefusal::EmoteNotOwned, "emote_not_owned"},
+                                        {CollectionRefusal::CardNotOwned, "card_not_owned"}});
     expectWireNames<RewardRefusal>({{RewardRefusal::Unknown, "unknown_reward"},
                                     {RewardRefusal::UnknownChest, "unknown_chest"},
                                     {RewardRefusal::ChestSlotTaken, "chest_slot_taken"},

@@ -10,6 +10,7 @@
 #include "protocol/InventorySnapshot.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
+#include "protocol/PlayerRequests.h"
 #include "protocol/Rewards.h"
 #include "protocol/WildCards.h"
 
@@ -144,7 +145,7 @@ TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest
     const std::string& id = request.cartridgeId;
     const Player& player = _players.get(user);
     require(isUnlocked(user), wireName(InventoryRefusal::LevelRequired));
-    require(player.cards.contains(id), CARD_REFUSED_NOT_OWNED);
+    require(player.cards.contains(id), CollectionRefusal::CardNotOwned);
 
     const OwnedCard card = player.card(id);
     const battle::Rarity rarity = config().getCartridgeRarity(id);

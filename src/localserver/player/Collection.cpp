@@ -111,7 +111,7 @@ TypedObject Collection::decks(UserId user) {
 OwnedCard& Collection::ownedCard(UserId user, const std::string& id) {
     auto& cards = _players.edit(user).cards;
     const auto found = cards.find(id);
-    require(found != cards.end(), CARD_REFUSED_NOT_OWNED);
+    require(found != cards.end(), CollectionRefusal::CardNotOwned);
     return found->second;
 }
 
