@@ -1,3 +1,4 @@
+#include "client/scene/tutorial/TutorialSection.h"
 #include "client/server/HubFixture.h"
 #include "client/server/battle/BattleEntryTraffic.h"
 #include "client/server/battle/BattleEvents.h"
@@ -61,6 +62,7 @@
 #include "protocol/Rooms.h"
 #include "protocol/Shop.h"
 #include "protocol/Telemetry.h"
+#include "protocol/TutorialRecords.h"
 
 namespace brannoc {
 
@@ -765,6 +767,15 @@ TEST_F(LobbyTrafficTest, TutorialStepsAndExitsAlsoReachTelemetry) {
     EXPECT_EQ(takeRequests(REQ_RECORD_EVENT).at(3).getString(KEY_EVENT_VALUE), "null");
     EXPECT_EQ(toJson(telemetryEvents("tutorial_step_start")), R"([{"section":"tutorialBattle1","step_id":"step3"}])");
     EXPECT_EQ(toJson(telemetryEvents("tutorial_exit")), R"([{"outcome":"unknown","section":"unknown"}])");
+}
+
+// Why a section could not go on is recorded under the section's failure checkpoint.
+TEST_F(LobbyTrafficTest, ASectionsFailureIsRecordedUnderItsCheckpoint) {
+    TutorialSection("tutorialBattle2").recordFailure({.reason = "stepRejected", .step = 3});
+    const std::vector<TypedObject> records = takeRequests(REQ_RECORD_EVENT);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].getString(KEY_EVENT_PROPERTY), "tut:tutorialBattle2:failure");
+    EXPECT_EQ(records[0].getString(KEY_EVENT_VALUE), R"({"reason":"stepRejected","step":3})");
 }
 
 }  // namespace brannoc
