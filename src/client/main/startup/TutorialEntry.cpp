@@ -41,9 +41,14 @@ Value failedJoin(const std::string& error) {
     return Value::object({{"success", false}, {"error", error}});
 }
 
-void record(std::string_view name, std::string_view checkpoint, const Value& value = nullptr) {
-    if (!name.empty() && Hub::isConnected())
-        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(name, checkpoint), value);
+/// The start records nothing of a tutorial that it did not name, nor while it is not connected.
+bool canRecord(std::string_view name) {
+    return !name.empty() && Hub::isConnected();
+}
+
+void record(std::string_view name, std::string_view checkpoint) {
+    if (canRecord(name))
+        RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(name, checkpoint));
 }
 
 }  // namespace
@@ -127,7 +132,8 @@ void TutorialEntry::recordTimeout(std::string_view phase, int timeoutMs) const {
 }
 
 void TutorialEntry::recordFailure(const TutorialFailure& failure) const {
-    record(_name, TUTORIAL_FAILURE_CHECKPOINT, tutorialFailureDocument(failure));
+    if (canRecord(_name))
+        RecordTraffic::instance().requestTutorialFailure(_name, failure);
 }
 
 void TutorialEntry::log(std::string_view event, Value fields) const {

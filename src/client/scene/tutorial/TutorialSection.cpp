@@ -79,8 +79,7 @@ void TutorialSection::record(std::string_view checkpoint) const {
 }
 
 void TutorialSection::recordFailure(const TutorialFailure& failure) const {
-    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_name, TUTORIAL_FAILURE_CHECKPOINT),
-                                                 tutorialFailureDocument(failure));
+    RecordTraffic::instance().requestTutorialFailure(_name, failure);
 }
 
 void TutorialSection::recordEnd(std::string_view outcome, int stepIndex) const {

@@ -37,6 +37,10 @@ void RecordTraffic::requestRecordEvent(std::string_view property, const Value& v
                                                       .valueJson = toJson(value)}));
 }
 
+void RecordTraffic::requestTutorialFailure(std::string_view section, const TutorialFailure& failure) {
+    requestRecordEvent(tutorialCheckpointEvent(section, TUTORIAL_FAILURE_CHECKPOINT), tutorialFailureDocument(failure));
+}
+
 void RecordTraffic::requestTutorialSetFinished() {
     sendRequest(REQ_SET_TUTORIAL_FINISHED);
 }

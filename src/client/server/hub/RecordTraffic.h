@@ -7,6 +7,8 @@
 
 namespace brannoc {
 
+struct TutorialFailure;
+
 class RecordTraffic final : public Traffic {
 public:
     static RecordTraffic& instance();
@@ -14,6 +16,8 @@ public:
     /// the event's own document, whose fields each event chooses: the server keeps it as it comes, and nothing reads
     /// it back.
     void requestRecordEvent(std::string_view property, const Value& value = nullptr);
+    /// Why a section of the tutorial could not go on, under the section's failure checkpoint.
+    void requestTutorialFailure(std::string_view section, const TutorialFailure& failure);
     void requestTutorialSetFinished();
 };
 

@@ -76,8 +76,7 @@ void BattleLauncher::record(std::string_view checkpoint) const {
 }
 
 void BattleLauncher::recordFailure(const TutorialFailure& failure) const {
-    RecordTraffic::instance().requestRecordEvent(tutorialCheckpointEvent(_tutorialBattle, TUTORIAL_FAILURE_CHECKPOINT),
-                                                 tutorialFailureDocument(failure));
+    RecordTraffic::instance().requestTutorialFailure(_tutorialBattle, failure);
 }
 
 }  // namespace brannoc
