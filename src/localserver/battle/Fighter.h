@@ -39,6 +39,8 @@ struct Fighter {
     int controlRevision = 0;
     /// Of the last aim that a bot took for it; nothing after one of its own.
     std::optional<AimTurn> aimTurn;
+    /// Where a bot is driving to, so that the others keep clear of where it will stand.
+    std::optional<double> destination;
 
     bool hasEntered = false;
     /// The state in the data from which the client is building its scene; nothing once the scene is up.

@@ -43,6 +43,7 @@ bool BotPilot::isDone() const {
 
 void BotPilot::beginState() {
     _state = _match.phase.serial;
+    _fighter.destination.reset();
     const bool isMoving = _match.phase.state == battle::BattleState::Moving;
     if (isMoving) {
         _tactics.lookAround();
@@ -85,6 +86,7 @@ void BotPilot::chooseDestination() {
     const battle::TankController& tank = _match.tank(_fighter);
     const std::optional<double> ordered = _match.script().botDestination(_match, _fighter);
     _destination = ordered ? *ordered : _fighter.seat.bot.value().drives ? _tactics.chooseDestination() : tank.x();
+    _fighter.destination = _destination;
     _driveEndsAt = _match.now() + LONGEST_DRIVE;
     schedule(_destination == tank.x() || tank.model().isFrozen ? Step::Rest : Step::Drive, 0);
 }
@@ -94,8 +96,11 @@ void BotPilot::drive() {
     _match.field().drive(_fighter.id(), _destination, seconds);
     _match.announcePosition(_fighter);
     const bool hasArrived = std::abs(_match.tank(_fighter).x() - _destination) < 1;
-    if (hasArrived || seconds == 0 || _match.now() >= _driveEndsAt)
+    if (hasArrived || seconds == 0 || _match.now() >= _driveEndsAt) {
+        // Where it stopped, short of its destination or not, is where it stands.
+        _fighter.destination.reset();
         return schedule(Step::Rest, ARRIVAL_TIME);
+    }
     // From when this step was due, so that late ticks do not make the tank stutter.
     _dueAt += DRIVE_STEP;
 }

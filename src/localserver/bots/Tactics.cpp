@@ -40,6 +40,8 @@ constexpr int DESTINATIONS_CONSIDERED = 5;
 constexpr double SHORTEST_DRIVE = 50;
 constexpr double LONGEST_DRIVE = 150;
 constexpr double ELBOW_ROOM = 110;
+/// Nearer than this, two tanks' tags, their names over their health, are drawn over each other.
+constexpr double TAG_WIDTH = 80;
 constexpr double MINE_CLEARANCE = 25;
 constexpr double EDGE_CLEARANCE = 50;
 constexpr double MINE_DREAD = 10;
@@ -112,9 +114,14 @@ double Tactics::appealOf(double x) {
     double appeal = -std::abs(world.terrain().model().surfaceAt(x).angle);
     if (x < battle::LEFT_LIMIT_X + EDGE_CLEARANCE || x > battle::RIGHT_LIMIT_X - EDGE_CLEARANCE)
         appeal -= 1;
+    // Another bot that is on its way is as good as where it is going: two that set off at once would otherwise meet.
     for (const Fighter& other : _match.fighters()) {
-        if (&other != &_fighter && _match.isAlive(other))
-            appeal -= std::max(0.0, 1 - std::abs(_match.tank(other).x() - x) / ELBOW_ROOM);
+        if (&other == &_fighter || !_match.isAlive(other))
+            continue;
+        const double apart = std::abs(other.destination.value_or(_match.tank(other).x()) - x);
+        appeal -= std::max(0.0, 1 - apart / ELBOW_ROOM);
+        if (apart < TAG_WIDTH)
+            appeal -= MINE_DREAD;
     }
     for (const auto& [id, mine] : world.mines().getSnapshotMines()) {
         if (std::abs(mine.position.x - x) < _tank.bodyRadius() + mine.radius + MINE_CLEARANCE)

@@ -181,7 +181,7 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
     Record record;
     for (int id = 0; id < battles; ++id) {
         Millis now = 0;
-        const Venue venue{_config, _settings, _arenas, [&] { return now; }, [](UserId) { return false; }, {}};
+        const Venue venue = this->venue([&] { return now; });
         BattlePlan plan = arrange();
         const bool hasHand = std::ranges::any_of(plan.teams, [](const std::vector<Seat>& team) {
             return std::ranges::any_of(team, [](const Seat& seat) { return seat.bot && seat.bot->hand; });
@@ -221,6 +221,10 @@ Duels::Record Duels::play(int battles, const std::function<BattlePlan()>& arrang
         }
     }
     return record;
+}
+
+Venue Duels::venue(std::function<Millis()> now) const {
+    return {_config, _settings, _arenas, std::move(now), [](UserId) { return false; }, {}};
 }
 
 BattlePlan Duels::against(Seat seat, std::string_view modeId) {

@@ -13,6 +13,7 @@
 #include "battle/config/GameConfig.h"
 #include "localserver/battle/BattlePlan.h"
 #include "localserver/battle/BattleSettings.h"
+#include "localserver/battle/Match.h"
 #include "localserver/bots/BotRoster.h"
 #include "platform/core/Random.h"
 #include "platform/core/Value.h"
@@ -105,6 +106,8 @@ public:
 
     const battle::GameConfig& config() const { return *_config; }
     const BattleSettings& settings() const { return _settings; }
+    /// Where a battle between bots is fought, on that clock.
+    Venue venue(std::function<Millis()> now) const;
     Random& random() { return _random; }
 
 private:
