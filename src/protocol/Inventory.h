@@ -5,6 +5,7 @@
 
 #include "protocol/InventoryAction.h"
 #include "protocol/WireKeys.h"
+#include "protocol/WireNames.h"
 
 #include <optional>
 #include <string>
@@ -127,25 +128,6 @@ inline constexpr char CONVERSION_QUANTITY[] = "quantity";
 inline constexpr char CONVERSION_LEVEL[] = "level";
 inline constexpr char CONVERSION_CARDS_BEFORE[] = "cardsBefore";
 
-// Why an operation is refused
-inline constexpr char INVENTORY_REFUSED_TARGET_CHANGED[] = "chest_target_changed";
-inline constexpr char INVENTORY_REFUSED_ALREADY_READY[] = "chest_already_ready";
-inline constexpr char INVENTORY_REFUSED_ALREADY_UNLOCKING[] = "chest_already_unlocking";
-inline constexpr char INVENTORY_REFUSED_STATE_INVALID[] = "chest_state_invalid";
-inline constexpr char INVENTORY_REFUSED_PRICE_CHANGED[] = "chest_price_changed";
-inline constexpr char INVENTORY_REFUSED_LEVEL_REQUIRED[] = "inventory_level_required";
-inline constexpr char INVENTORY_REFUSED_ITEM_UNKNOWN[] = "inventory_item_unknown";
-inline constexpr char INVENTORY_REFUSED_WILD_STATE_CHANGED[] = "wild_state_changed";
-inline constexpr char INVENTORY_REFUSED_INSUFFICIENT_ITEMS[] = "inventory_insufficient_items";
-inline constexpr char INVENTORY_REFUSED_NOT_BOOSTABLE[] = "chest_boost_target_ineligible";
-/// A chest is unlocking in the normal lane already.
-inline constexpr char INVENTORY_REFUSED_LANE_BUSY[] = "normal_lane_busy";
-/// The extra crew is for a second chest: the first starts for nothing.
-inline constexpr char INVENTORY_REFUSED_START_IS_FREE[] = "normal_start_is_free";
-inline constexpr char INVENTORY_REFUSED_CREW_ACTIVE[] = "extra_crew_already_active";
-inline constexpr char INVENTORY_REFUSED_SHIFT_ACTIVE[] = "night_shift_already_active";
-inline constexpr char INVENTORY_REFUSED_NOTHING_TO_QUEUE[] = "night_shift_nothing_to_queue";
-
 /// Why the server refuses an operation or a conversion, which the client's rules foresee before it asks. A refusal for
 /// any other reason is none of these.
 enum class InventoryRefusal {
@@ -159,7 +141,9 @@ enum class InventoryRefusal {
     WildStateChanged,
     InsufficientItems,
     NotBoostable,
+    /// A chest is unlocking in the normal lane already.
     LaneBusy,
+    /// The extra crew is for a second chest: the first starts for nothing.
     StartIsFree,
     CrewActive,
     ShiftActive,
@@ -168,11 +152,10 @@ enum class InventoryRefusal {
 template <>
 struct WireNames<InventoryRefusal> {
     static constexpr auto NAMES = wireTable<InventoryRefusal::NothingToQueue>(
-        INVENTORY_REFUSED_TARGET_CHANGED, INVENTORY_REFUSED_ALREADY_READY, INVENTORY_REFUSED_ALREADY_UNLOCKING,
-        INVENTORY_REFUSED_STATE_INVALID, INVENTORY_REFUSED_PRICE_CHANGED, INVENTORY_REFUSED_LEVEL_REQUIRED,
-        INVENTORY_REFUSED_ITEM_UNKNOWN, INVENTORY_REFUSED_WILD_STATE_CHANGED, INVENTORY_REFUSED_INSUFFICIENT_ITEMS,
-        INVENTORY_REFUSED_NOT_BOOSTABLE, INVENTORY_REFUSED_LANE_BUSY, INVENTORY_REFUSED_START_IS_FREE,
-        INVENTORY_REFUSED_CREW_ACTIVE, INVENTORY_REFUSED_SHIFT_ACTIVE, INVENTORY_REFUSED_NOTHING_TO_QUEUE);
+        "chest_target_changed", "chest_already_ready", "chest_already_unlocking", "chest_state_invalid",
+        "chest_price_changed", "inventory_level_required", "inventory_item_unknown", "wild_state_changed",
+        "inventory_insufficient_items", "chest_boost_target_ineligible", "normal_lane_busy", "normal_start_is_free",
+        "extra_crew_already_active", "night_shift_already_active", "night_shift_nothing_to_queue");
 };
 
 }  // namespace brannoc

@@ -86,7 +86,7 @@ TypedObject Chests::skipUnlock(const Request& request) {
 
 TypedObject Chests::claim(const Request& request) {
     const Chest chest = chestOf(request);
-    require(chest.state == Chest::State::Ready, wireName(InventoryRefusal::StateInvalid));
+    require(chest.state == Chest::State::Ready, InventoryRefusal::StateInvalid);
     std::erase_if(_inventory.edit(request.user).chests, [&](const Chest& each) { return each.id == chest.id; });
     const Loot loot = _loot.open(request.user, chest.kind);
 
@@ -105,7 +105,7 @@ TypedObject Chests::claim(const Request& request) {
 Chest& Chests::chestOf(const Request& request) {
     const ChestSlotRequest asked = readChestSlotRequest(request.params);
     Chest* chest = _inventory.edit(request.user).findInSlot(asked.slot, asked.userChestId.value_or(0));
-    require(chest, wireName(InventoryRefusal::TargetChanged));
+    require(chest, InventoryRefusal::TargetChanged);
     return *chest;
 }
 

@@ -29,8 +29,8 @@ bool hasRunOut(const Chest& chest, Millis now) {
 }
 
 void requireLocked(const Chest& chest) {
-    require(chest.state != State::Ready, wireName(InventoryRefusal::AlreadyReady));
-    require(chest.state != State::Unlocking, wireName(InventoryRefusal::AlreadyUnlocking));
+    require(chest.state != State::Ready, InventoryRefusal::AlreadyReady);
+    require(chest.state != State::Unlocking, InventoryRefusal::AlreadyUnlocking);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void Holdings::settle(Millis now) {
 
 void Holdings::start(Chest& chest, Millis now) {
     requireLocked(chest);
-    require(!unlocking(false), wireName(InventoryRefusal::LaneBusy));
+    require(!unlocking(false), InventoryRefusal::LaneBusy);
     beginUnlocking(chest, false, now);
 }
 
@@ -105,16 +105,16 @@ void Holdings::finish(Chest& chest, Millis now) {
 
 void Holdings::useExtraCrew(Chest& chest, Millis now) {
     requireBoost(BOOST_EXTRA_CREW);
-    require(takesBoosts(chest), wireName(InventoryRefusal::NotBoostable));
+    require(takesBoosts(chest), InventoryRefusal::NotBoostable);
     requireLocked(chest);
-    require(unlocking(false), wireName(InventoryRefusal::StartIsFree));
-    require(!unlocking(true), wireName(InventoryRefusal::CrewActive));
+    require(unlocking(false), InventoryRefusal::StartIsFree);
+    require(!unlocking(true), InventoryRefusal::CrewActive);
     --boosts[BOOST_EXTRA_CREW];
     beginUnlocking(chest, true, now);
 }
 
 bool Holdings::useMasterKey(Chest& chest, Millis now) {
-    require(takesBoosts(chest), wireName(InventoryRefusal::NotBoostable));
+    require(takesBoosts(chest), InventoryRefusal::NotBoostable);
     if (chest.state == State::Ready)
         return false;
     requireBoost(BOOST_MASTER_KEY);
@@ -124,7 +124,7 @@ bool Holdings::useMasterKey(Chest& chest, Millis now) {
 }
 
 void Holdings::beginNightShift(Millis now) {
-    require(nightShift.empty(), wireName(InventoryRefusal::ShiftActive));
+    require(nightShift.empty(), InventoryRefusal::ShiftActive);
     requireBoost(BOOST_NIGHT_SHIFT);
     for (int slot = 0; slot < LOBBY_CHEST_SLOTS; ++slot) {
         if (const Chest* chest = findInSlot(slot); chest && takesBoosts(*chest) && chest->state == State::Received)
@@ -132,7 +132,7 @@ void Holdings::beginNightShift(Millis now) {
     }
     if (!nightShift.empty() && !unlocking(false))
         beginUnlocking(*find(nightShift.front()), false, now);
-    require(!nightShift.empty(), wireName(InventoryRefusal::NothingToQueue));
+    require(!nightShift.empty(), InventoryRefusal::NothingToQueue);
     nightShiftPaid = false;
 }
 
@@ -157,7 +157,7 @@ void Holdings::advanceQueue(Millis at) {
 }
 
 void Holdings::requireBoost(const std::string& boost) const {
-    require(boostsOwned(boost) > boostsReserved(boost), wireName(InventoryRefusal::InsufficientItems));
+    require(boostsOwned(boost) > boostsReserved(boost), InventoryRefusal::InsufficientItems);
 }
 
 }  // namespace brannoc::localserver

@@ -111,17 +111,17 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
     Holdings& holdings = edit(user);
     const auto target = [&]() -> Chest& {
         Chest* chest = holdings.find(request.userChestId);
-        require(chest && chest->slot == request.slot, wireName(InventoryRefusal::TargetChanged));
+        require(chest && chest->slot == request.slot, InventoryRefusal::TargetChanged);
         return *chest;
     };
-    require(!action || !usesBoost(*action) || isUnlocked(user), wireName(InventoryRefusal::LevelRequired));
+    require(!action || !usesBoost(*action) || isUnlocked(user), InventoryRefusal::LevelRequired);
 
     InventoryOperationDone operation{.action = action, .userChestId = request.userChestId};
     if (action == InventoryAction::Start) {
         holdings.start(target(), now());
     } else if (action == InventoryAction::GemSkip) {
         const int cost = target().gemCost(now());
-        require(cost <= request.maxGems, wireName(InventoryRefusal::PriceChanged));
+        require(cost <= request.maxGems, InventoryRefusal::PriceChanged);
         _players.spendGems(user, cost);
         holdings.finish(target(), now());
     } else if (action == InventoryAction::ExtraCrew) {
@@ -135,7 +135,7 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
     } else if (action == InventoryAction::NightShift) {
         holdings.beginNightShift(now());
     } else {
-        require(action == InventoryAction::EndNightShift, wireName(InventoryRefusal::ItemUnknown));
+        require(action == InventoryAction::EndNightShift, InventoryRefusal::ItemUnknown);
         holdings.endNightShift();
     }
     return operation;
@@ -144,14 +144,14 @@ InventoryOperationDone Inventory::operate(UserId user, const InventoryRequest& r
 TypedObject Inventory::convertWildCards(UserId user, const WildConversionRequest& request) {
     const std::string& id = request.cartridgeId;
     const Player& player = _players.get(user);
-    require(isUnlocked(user), wireName(InventoryRefusal::LevelRequired));
+    require(isUnlocked(user), InventoryRefusal::LevelRequired);
     require(player.cards.contains(id), CollectionRefusal::CardNotOwned);
 
     const OwnedCard card = player.card(id);
     const battle::Rarity rarity = config().getCartridgeRarity(id);
     const int missing = config().upgrades().requiredCartridges(rarity, card.level) - card.copies;
     const int quantity = std::min(missing, player.wildCardsOf(rarity));
-    require(quantity > 0 && quantity == request.quantity, wireName(InventoryRefusal::WildStateChanged));
+    require(quantity > 0 && quantity == request.quantity, InventoryRefusal::WildStateChanged);
 
     _players.grant(user, {{concat(WILD_REWARD_PREFIX, nameOf(rarity)), -quantity}, {id, quantity}});
     return wildConversionAnswerDocument({.quantity = quantity, .level = card.level, .cardsBefore = card.copies});

@@ -27,6 +27,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Inventory.h"
 #include "protocol/PlayerRequests.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ EventDispatcher& hub() {
 void reportInventoryResult(const InventoryResult& result) {
     if (!result.success) {
         Toast::show(InventoryTexts::explain(result.reason), FAILURE_TOAST_SECONDS);
-    } else if (result.operation.reason == "chest_already_ready") {
+    } else if (fromWireName<InventoryRefusal>(result.operation.reason) == InventoryRefusal::AlreadyReady) {
         Toast::show(InventoryTexts::explain(result.operation.reason), NOTICE_TOAST_SECONDS);
     }
 }

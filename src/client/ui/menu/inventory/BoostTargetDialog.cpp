@@ -16,6 +16,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Touch.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Inventory.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ void BoostTargetDialog::showAction(ChestSlot& slot, const InventoryChest& chest)
 void BoostTargetDialog::onSlotTapped(ChestSlot& slot) {
     const InventoryChest* chest = inventory().chest(slot.chestData()->userChestId.value_or(0));
     if (!chest) {
-        TextCallout::show(InventoryTexts::explain("chest_target_changed"), slot);
+        TextCallout::show(InventoryTexts::explain(wireName(InventoryRefusal::TargetChanged)), slot);
     } else if (_boost == ChestBoost::MasterKey && chest->state == ChestState::Ready) {
         claim(*chest);
     } else {

@@ -24,6 +24,7 @@
 #include "platform/display/ImageButton.h"
 #include "platform/display/Touch.h"
 #include "protocol/Chests.h"
+#include "protocol/Inventory.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>
@@ -50,14 +51,17 @@ constexpr double CONFIRM_BUTTON_WIDTH = 150;
 constexpr double CONFIRM_GAP = 12;
 constexpr double HELP_WIDTH = 420;
 
-constexpr std::string_view SHIFT_IS_ACTIVE = "night_shift_already_active";
-
 struct OpenBoostList {
     Weak<Callout> callout;
 };
 
 PlayerInventoryManager& inventory() {
     return PlayerInventoryManager::instance();
+}
+
+/// A boost that the night shift refuses while it is active offers to end it.
+bool isShiftActive(std::string_view reason) {
+    return fromWireName<InventoryRefusal>(reason) == InventoryRefusal::ShiftActive;
 }
 
 std::string refusal(std::string_view boost, int userChestId) {
@@ -108,7 +112,7 @@ Ref<Callout> ChestBoostCallout::useItem(DisplayObject& anchor, const std::string
     if (inventory().pending())
         return nullptr;
     const std::string reason = refusal(boost, userChestId);
-    if (reason == SHIFT_IS_ACTIVE) {
+    if (isShiftActive(reason)) {
         return confirm(
             anchor, t("end_shift_confirm"), [] { inventory().execute({InventoryAction::EndNightShift}); },
             t("end_shift"));
@@ -149,7 +153,7 @@ Ref<Callout> ChestBoostCallout::confirm(DisplayObject& anchor, std::string messa
 
 void ChestBoostCallout::styleUseButton(Button& button, std::string_view boost, int userChestId) {
     const std::string reason = refusal(boost, userChestId);
-    const bool manages = reason == SHIFT_IS_ACTIVE;
+    const bool manages = isShiftActive(reason);
     button.setLabel(t(manages ? "manage" : "use"));
     button.setStyleName(manages || reason.empty() ? styles::SIMPLE_POSITIVE_BUTTON : styles::SIMPLE_GRAY_BUTTON);
     button.setEnabled(!inventory().pending());

@@ -13,6 +13,7 @@
 #include "platform/controls/Callout.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "protocol/Inventory.h"
 
 #include <algorithm>
 
@@ -61,7 +62,7 @@ std::string WildTargetDialog::showTargets() {
 std::string_view WildTargetDialog::refusal(const std::string& cartridgeId) const {
     const WildCartridgeManager& wildCards = WildCartridgeManager::instance();
     if (!wildCards.unlocked())
-        return "inventory_level_required";
+        return wireName(InventoryRefusal::LevelRequired);
     if (!wildCards.enabled())
         return "wild_conversion_disabled";
     if (wildCards.pending())
@@ -69,7 +70,7 @@ std::string_view WildTargetDialog::refusal(const std::string& cartridgeId) const
     const OwnedCard* card = PlayerCollection::findCartridge(cartridgeId);
     if (!card || WildCartridgeRules::requiredCards(_rarity, card->level) <= card->cards)
         return "wild_upgrade_already_funded";
-    return wildCards.balance(_rarity) == 0 ? "inventory_insufficient_items" : "";
+    return wildCards.balance(_rarity) == 0 ? wireName(InventoryRefusal::InsufficientItems) : "";
 }
 
 void WildTargetDialog::onChosen(Cartridge* card) {
