@@ -11,8 +11,8 @@ namespace brannoc {
 /// Plays every effect and piece of music by name, loading each the first time it is asked for.
 ///
 /// An id containing "music_" is music and one containing "sfx_" an effect. A muted sound still plays, at volume 0.
-/// Every sound is decoded as it plays. An effect keeps its file, a few kilobytes; a piece of music lets go of its file
-/// once nothing plays it.
+/// Every sound is read from its file and decoded as it plays, holding none of the file. An effect stays loaded; a piece
+/// of music is let go of once nothing plays it.
 class AudioManager final : public Owner {
 public:
     AudioManager();

@@ -3,9 +3,12 @@
 #include "platform/core/Files.h"
 #include "platform/core/SharedLibrary.h"
 
+#include <fcntl.h>
 #include <mpg123.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -73,34 +76,36 @@ const Decoders& decoders() {
 
 }  // namespace
 
-/// The file's bytes, read and sought in as if they were a file.
+/// The open file, which the decoder reads and seeks in as it goes; a read that fails ends the stream there, as damage
+/// does.
 struct Mp3Stream::Source {
-    std::string_view bytes;
-    std::int64_t at = 0;
+    explicit Source(const std::string& path) : file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (file < 0) {
+            fail("open", path + ": " + std::strerror(errno));
+        }
+    }
+    ~Source() { ::close(file); }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
 
     static mpg123_ssize_t read(void* source, void* out, size_t count) {
-        auto& self = *static_cast<Source*>(source);
-        const size_t taken = std::min(count, self.bytes.size() - static_cast<size_t>(self.at));
-        std::memcpy(out, self.bytes.data() + self.at, taken);
-        self.at += static_cast<std::int64_t>(taken);
-        return static_cast<mpg123_ssize_t>(taken);
+        const int file = static_cast<Source*>(source)->file;
+        ssize_t got = 0;
+        do {
+            got = ::read(file, out, count);
+        } while (got < 0 && errno == EINTR);
+        return got;
     }
 
     static off_t seek(void* source, off_t offset, int whence) {
-        auto& self = *static_cast<Source*>(source);
-        const auto size = static_cast<std::int64_t>(self.bytes.size());
-        const std::int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? self.at : size;
-        const std::int64_t to = from + offset;
-        if (to < 0 || to > size) {
-            return -1;
-        }
-        self.at = to;
-        return static_cast<off_t>(to);
+        return ::lseek(static_cast<Source*>(source)->file, offset, whence);
     }
+
+    int file;
 };
 
-Mp3Stream::Mp3Stream(std::string_view bytes, int rate, int repetitions, std::int64_t startFrame)
-    : _source(new Source{bytes}),
+Mp3Stream::Mp3Stream(const std::string& path, int rate, int repetitions, std::int64_t startFrame)
+    : _source(std::make_unique<Source>(path)),
       _decoder(nullptr, decoders().destroy),
       _repetitionsLeft(std::max(1, repetitions)),
       _endless(repetitions == INT_MAX) {

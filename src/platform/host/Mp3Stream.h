@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <string_view>
+#include <string>
 #include <vector>
 
 struct mpg123_handle_struct;
@@ -11,7 +11,8 @@ struct mpg123_handle_struct;
 namespace brannoc {
 
 /// An MP3 file decoded as it is heard, to 16-bit stereo at the output's rate, without the encoder's delay or padding:
-/// one repetition runs into the next without a seam. It borrows the file's bytes.
+/// one repetition runs into the next without a seam. It reads the file a frame at a time as it decodes, and holds none
+/// of it: a piece of music is a megabyte and more.
 ///
 /// The loop makes it, which parses the file, seeks and decodes the first samples; from then on only the mixer's thread
 /// fills from it, and the loop only asks `hasEnded()`.
@@ -19,8 +20,8 @@ class Mp3Stream {
 public:
     /// A repetition count of INT32_MAX is endless. Every repetition begins at `startFrame` (clamped to the piece), as
     /// the mixer repeats a sound decoded whole. Throws FileError when the bytes are no MP3 that decodes to stereo at
-    /// `rate`.
-    Mp3Stream(std::string_view bytes, int rate, int repetitions, std::int64_t startFrame = 0);
+    /// `rate`, or when the file cannot be opened.
+    Mp3Stream(const std::string& path, int rate, int repetitions, std::int64_t startFrame = 0);
     ~Mp3Stream();
     Mp3Stream(const Mp3Stream&) = delete;
     Mp3Stream& operator=(const Mp3Stream&) = delete;

@@ -36,9 +36,9 @@ Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
 }
 
 /// Whether a file can be decoded as it plays.
-bool streams(std::string_view file) {
+bool streams(const std::string& path) {
     try {
-        return Mp3Stream(file, SAMPLE_RATE, 1).length() > 0;
+        return Mp3Stream(path, SAMPLE_RATE, 1).length() > 0;
     } catch (const FileError&) {
         return false;
     }
@@ -53,8 +53,8 @@ Uint8 sideLevel(double towardsOtherSide) {
 class Sound {
 public:
     std::vector<Uint8> samples;
-    /// The MP3 file of a streamed sound.
-    std::string file;
+    /// Where the MP3 file of a streamed sound lies.
+    std::string streamedFrom;
 };
 
 struct SoundChannel::Remainder {
@@ -194,12 +194,12 @@ void SoundOutput::load(const Owner& owner, const std::string& path,
                        std::function<void(std::shared_ptr<const Sound>)> done) {
     const auto sound = std::make_shared<Sound>();
     const auto decode = [sound, path, audible = _open] {
-        std::string bytes = readFile(path);
-        if (!audible) {
+        if (audible && streams(path)) {
+            sound->streamedFrom = path;
             return;
         }
-        if (streams(bytes)) {
-            sound->file = std::move(bytes);
+        const std::string bytes = readFile(path);
+        if (!audible) {
             return;
         }
         SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -226,10 +226,10 @@ Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const So
         return nullptr;
     }
     std::unique_ptr<Mp3Stream> stream;
-    if (!sound->file.empty()) {
-        // The file was tried when it loaded, so this fails only short of memory.
+    if (!sound->streamedFrom.empty()) {
+        // The file was tried when it loaded, so this fails only short of memory or where it has gone since.
         try {
-            stream = std::make_unique<Mp3Stream>(sound->file, SAMPLE_RATE, playback.repetitions,
+            stream = std::make_unique<Mp3Stream>(sound->streamedFrom, SAMPLE_RATE, playback.repetitions,
                                                  toInt64(std::max(0.0, playback.positionMs) / 1000 * SAMPLE_RATE));
         } catch (const std::exception&) {
             return nullptr;

@@ -7,7 +7,7 @@
 
 namespace brannoc {
 
-/// A sound ready to play any number of times at once: decoded whole, or kept as its file and decoded as it plays.
+/// A sound ready to play any number of times at once: decoded whole, or read from its file and decoded as it plays.
 class Sound;
 class Mp3Stream;
 
@@ -63,9 +63,10 @@ public:
     /// Opens the sound device, if there is one. Call it before loading any sound.
     void open();
 
-    /// Loads a sound file off the loop. `done` gets null when the file is missing or damaged. An MP3 file is kept as it
-    /// is, a few kilobytes where its samples would take a hundred or more, and each playback decodes it as it is heard;
-    /// any other, or every file where there is no MP3 decoder, is decoded whole.
+    /// Loads a sound file off the loop. `done` gets null when the file is missing or damaged. An MP3 file is left where
+    /// it lies, and each playback reads and decodes it as it is heard, where its samples would take ten times its size
+    /// and the file itself a megabyte for a piece of music; any other, or every file where there is no MP3 decoder, is
+    /// decoded whole.
     void load(const Owner& owner, const std::string& path, std::function<void(std::shared_ptr<const Sound>)> done);
     /// Null when every voice is busy.
     Ref<SoundChannel> play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback);

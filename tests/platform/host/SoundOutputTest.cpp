@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "content/audio/Mp3.h"
 #include "platform/core/Files.h"
@@ -23,11 +24,11 @@ constexpr double AMPLITUDE = 16000;
 constexpr int GLIDE_FRAMES = RATE / 2 + 123;
 
 /// A tone gliding between two pitches, quieter on the right: no stretch of it repeats, so a sample out of place shows.
-content::Stereo glide(double fromHz, double toHz) {
+content::Stereo glide(double fromHz, double toHz, int frames = GLIDE_FRAMES) {
     content::Stereo samples;
     double phase = 0;
-    for (int i = 0; i < GLIDE_FRAMES; ++i) {
-        phase += 2 * std::numbers::pi * std::lerp(fromHz, toHz, static_cast<double>(i) / GLIDE_FRAMES) / RATE;
+    for (int i = 0; i < frames; ++i) {
+        phase += 2 * std::numbers::pi * std::lerp(fromHz, toHz, static_cast<double>(i) / frames) / RATE;
         const double value = AMPLITUDE / 32768 * std::sin(phase);
         samples[0].push_back(static_cast<float>(value));
         samples[1].push_back(static_cast<float>(0.6 * value));
@@ -246,6 +247,35 @@ TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
     const auto differ = std::mismatch(heard.begin(), heard.end(), twice.begin());
     EXPECT_EQ(differ.first, heard.end()) << "first differs at frame " << (differ.first - heard.begin()) / 2;
 }
+
+#ifdef __GLIBC__
+// A piece of music is a megabyte and more of MP3: a sound that streams is read from its file as it plays, and loading
+// it holds none of the file.
+TEST_F(Heard, AStreamedSoundHoldsNoneOfItsFile) {
+    const auto heldBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    };
+    const std::string file = content::encodeMp3(glide(300, TOP_HZ, 20 * RATE));
+    ASSERT_GT(file.size(), 100'000u);
+    ASSERT_TRUE(load(content::encodeMp3(glide(300, TOP_HZ))));
+    const std::int64_t before = heldBytes();
+    const auto sound = load(file);
+    ASSERT_TRUE(sound);
+    EXPECT_LT(heldBytes() - before, static_cast<std::int64_t>(file.size() / 4));
+
+    speaker.clear();
+    const Ref<SoundChannel> channel = output.play(sound, {});
+    ASSERT_TRUE(channel);
+    speaker.waitFor(RATE / 5);
+    channel->stop();
+    std::vector<int16_t> heard = speaker.fromFirstSound();
+    ASSERT_GE(heard.size(), size_t{RATE / 10});
+    heard.resize(RATE / 10);
+    const std::vector<int16_t> whole = decodedWhole(file);
+    EXPECT_EQ(heard, std::vector(whole.begin(), whole.begin() + RATE / 10));
+}
+#endif
 
 // Whatever the file holds past its damage, the stream plays what decodes, then ends and gives its voice back.
 TEST_F(Heard, ADamagedStreamEndsWhereItBreaks) {
