@@ -188,4 +188,65 @@ TEST_F(SaveAuthTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
     EXPECT_EQ(kept.str(), garbled);
 }
 
+// The file's layout, which older builds read too: the selected account mirrored at the top level, each record's fields
+// in one order, and what the game does not know (a later build's member, another target's record) kept as it came.
+TEST_F(SaveAuthTest, TheFileKeepsTheLayoutThatEveryBuildReads) {
+    const auto expectFile = [&](std::string_view compact) { EXPECT_EQ(readFile(path), toJson(parseJson(compact), 4)); };
+    startWith(
+        R"({"schemaVersion":2,"laterBuild":{"x":1},"accounts":{"server9":{"username":"Zed","extra":1,"userID":"7"}},)"
+        R"("selectedServerTarget":"server1"})");
+    saveAuthObject(ann);
+    saveAuthFields({.pendingPasswordMd5 = hashPassword("new"),
+                    .unansweredRecovery = UnansweredRecovery{"bob@example.org", "1234", hashPassword("made")}});
+    saveSelectedServerTarget(ServerTarget::Global);
+    saveUnansweredSignup(UnansweredSignup{"Guest-1", guest.passwordMd5, "fa"});
+    const std::string annRecord =
+        R"({"username":"Ann","passwordMd5":"5ebe2294ecd0e0f08eab7690d2a6ee69","playerTag":"#ANN","userID":12,)"
+        R"("isAdmin":false,"isTestUser":false,"pendingPasswordMd5":"22af645d1859cb5ca6da0c484f1f37ea",)"
+        R"("unansweredRecovery":{"email":"bob@example.org","code":"1234","passwordMd5":"4ab8710d781ba5b13aaf561cafd896b7"}})";
+    const std::string signups =
+        R"("unansweredSignups":{"server2":{"username":"Guest-1","passwordMd5":"795f3202b17cb6bc3d4b771d8c6c9eaf","language":"fa"}})";
+    expectFile(
+        concat(R"({"schemaVersion":2,"laterBuild":{"x":1},"accounts":{"server9":{"username":"Zed","userID":"7"},)",
+               R"("server1":)", annRecord, R"(},"selectedServerTarget":"server2",)", signups, "}"));
+
+    saveSelectedServerTarget(ServerTarget::Regional);
+    ASSERT_TRUE(prepareSelectedAccountRecovery());
+    saveAuthObject(guest);
+    const std::string guestFields =
+        R"("username":"Guest-1","passwordMd5":"795f3202b17cb6bc3d4b771d8c6c9eaf","playerTag":"#G1","userID":13,)"
+        R"("isAdmin":false,"isTestUser":false)";
+    expectFile(
+        concat(R"({"schemaVersion":2,"laterBuild":{"x":1},"accounts":{"server9":{"username":"Zed","userID":"7"},)",
+               R"("server1":{)", guestFields, R"(}},"selectedServerTarget":"server1",)", signups,
+               R"(,"recoveryAccounts":{"server1":)", annRecord, "},", guestFields, "}"));
+}
+
+// A file of an older build, or one edited by hand, keeps each field that the game knows as it came, until the game
+// writes that field anew; a clear password becomes its digest.
+TEST_F(SaveAuthTest, AnOlderFilesFieldsAreKeptAsTheyCame) {
+    startWith(R"({"username":"Ann","password":"secret","playerTag":"#ANN","userID":"12","isAdmin":1,"isTestUser":null,)"
+              R"("pendingPasswordMd5":"","other":3})");
+    EXPECT_EQ(readAuthObject(), ann);
+    const std::string flat = R"("username":"Ann","passwordMd5":"5ebe2294ecd0e0f08eab7690d2a6ee69","playerTag":"#ANN",)"
+                             R"("userID":"12","isAdmin":1,"isTestUser":null)";
+    EXPECT_EQ(readFile(path),
+              toJson(parseJson(concat(R"({"accounts":{"server1":{)", flat,
+                                      R"(}},"schemaVersion":2,"selectedServerTarget":"server1",)", flat, "}")),
+                     4));
+
+    startWith(R"({"accounts":{"server1":{"username":"Ann","password":"secret","playerTag":"#ANN","userID":12.0,)"
+              R"("isAdmin":"yes","unansweredRecovery":{"email":"e","code":5,"passwordMd5":"d","x":1}}}})");
+    EXPECT_EQ(readAuthObject()->unansweredRecovery, (UnansweredRecovery{"e", "5", "d"}));
+    const std::string record = R"("username":"Ann","playerTag":"#ANN","userID":12,"isAdmin":"yes",)"
+                               R"("unansweredRecovery":{"email":"e","code":"5","passwordMd5":"d"})";
+    const std::string digest = R"("passwordMd5":"5ebe2294ecd0e0f08eab7690d2a6ee69")";
+    EXPECT_EQ(readFile(path), toJson(parseJson(concat(R"({"accounts":{"server1":{)", record, ",", digest,
+                                                      R"(}},"schemaVersion":2,"selectedServerTarget":"server1",)",
+                                                      R"("username":"Ann",)", digest, R"(,"playerTag":"#ANN",)",
+                                                      R"("userID":12,"isAdmin":"yes","unansweredRecovery":)",
+                                                      R"({"email":"e","code":"5","passwordMd5":"d"}})")),
+                                     4));
+}
+
 }  // namespace brannoc::Save
