@@ -18,6 +18,9 @@ std::string hashPassword(std::string_view password) {
 namespace Save {
 namespace {
 
+// The file stays a document. Beside the records that the game reads, it keeps what this build does not know as it
+// came: a later build's members, the records of targets that it has no name for, and each field as an older build or
+// a hand left it until the game writes that field anew, for the digests in it are a guest's only way back in.
 constexpr char AUTH_FILE[] = "authData.json";
 constexpr int SCHEMA_VERSION = 2;
 constexpr int INDENT = 4;
@@ -51,14 +54,26 @@ std::optional<UnansweredRecovery> readRecovery(const Value& source) {
     return recovery;
 }
 
-Value recoveryValue(const std::optional<UnansweredRecovery>& recovery) {
+Value recoveryDocument(const std::optional<UnansweredRecovery>& recovery) {
     if (!recovery)
         return {};
     return Value::object(
         {{RECOVERY_EMAIL, recovery->email}, {RECOVERY_CODE, recovery->code}, {DIGEST, recovery->passwordMd5}});
 }
 
-/// The known fields alone, with a clear password turned into its digest.
+std::optional<UnansweredSignup> readSignup(const Value& source) {
+    UnansweredSignup signup{source[USERNAME].asText(), source[DIGEST].asText(), source[SIGNUP_LANGUAGE].asText()};
+    if (!source.isObject() || signup.username.empty() || signup.passwordMd5.empty())
+        return std::nullopt;
+    return signup;
+}
+
+Value signupDocument(const UnansweredSignup& signup) {
+    return Value::object(
+        {{USERNAME, signup.username}, {DIGEST, signup.passwordMd5}, {SIGNUP_LANGUAGE, signup.language}});
+}
+
+/// The known fields alone, each as it came, with a clear password turned into its digest.
 Value normalized(const Value& source) {
     Value record = Value::object();
     for (const std::string_view field : FIELDS)
@@ -69,7 +84,7 @@ Value normalized(const Value& source) {
     if (record[PENDING_DIGEST].asText().empty())
         record.erase(PENDING_DIGEST);
     if (const auto recovery = readRecovery(record[UNANSWERED_RECOVERY])) {
-        record.set(UNANSWERED_RECOVERY, recoveryValue(recovery));
+        record.set(UNANSWERED_RECOVERY, recoveryDocument(recovery));
     } else {
         record.erase(UNANSWERED_RECOVERY);
     }
@@ -97,6 +112,11 @@ bool isEnvelope(const Value& file) {
 
 std::string_view selectedName(const Value& envelope) {
     return targetName(parseServerTarget(envelope[SELECTED].asText()).value_or(ServerTarget::Regional));
+}
+
+/// The selected target's entry in one of the envelope's groups.
+const Value& selectedIn(const Value& envelope, std::string_view group) {
+    return envelope[group][selectedName(envelope)];
 }
 
 template <class Predicate>
@@ -179,7 +199,8 @@ void saveRecord(Value envelope, Value record) {
     writeEnvelope(std::move(envelope));
 }
 
-Value toRecord(const AccountFields& fields) {
+/// The fields that are set, in the record's order.
+Value changesDocument(const AccountFields& fields) {
     return Value::object({{USERNAME, fields.username},
                           {DIGEST, fields.passwordMd5},
                           {PLAYER_TAG, fields.playerTag},
@@ -187,28 +208,36 @@ Value toRecord(const AccountFields& fields) {
                           {IS_ADMIN, fields.isAdmin},
                           {IS_TEST_USER, fields.isTestUser},
                           {PENDING_DIGEST, fields.pendingPasswordMd5},
-                          {UNANSWERED_RECOVERY, recoveryValue(fields.unansweredRecovery)}});
+                          {UNANSWERED_RECOVERY, recoveryDocument(fields.unansweredRecovery)}});
+}
+
+Value accountDocument(const AccountRecord& account) {
+    return changesDocument({.username = account.username,
+                            .passwordMd5 = account.passwordMd5,
+                            .playerTag = account.playerTag,
+                            .userID = account.userID,
+                            .isAdmin = account.isAdmin,
+                            .isTestUser = account.isTestUser,
+                            .pendingPasswordMd5 = account.pendingPasswordMd5,
+                            .unansweredRecovery = account.unansweredRecovery});
 }
 
 }  // namespace
 
 std::optional<AccountRecord> readAuthObject() {
-    const Value envelope = readEnvelope();
-    return validAccount(envelope[ACCOUNTS][selectedName(envelope)]);
+    return validAccount(selectedIn(readEnvelope(), ACCOUNTS));
 }
 
 void saveAuthObject(const AccountRecord& account) {
-    saveRecord(readEnvelope(),
-               toRecord({account.username, account.passwordMd5, account.playerTag, account.userID, account.isAdmin,
-                         account.isTestUser, account.pendingPasswordMd5, account.unansweredRecovery}));
+    saveRecord(readEnvelope(), accountDocument(account));
 }
 
 void saveAuthFields(const AccountFields& fields) {
-    const Value changes = toRecord(fields);
+    const Value changes = changesDocument(fields);
     if (changes.size() == 0)
         return;
     const Value envelope = readEnvelope();
-    Value record = normalized(envelope[ACCOUNTS][selectedName(envelope)]);
+    Value record = normalized(selectedIn(envelope, ACCOUNTS));
     for (const auto& [field, value] : changes.members())
         record.set(field, value);
     saveRecord(envelope, std::move(record));
@@ -222,12 +251,12 @@ void renameAuthObject(std::string_view username) {
 bool prepareSelectedAccountRecovery() {
     Value envelope = readEnvelope();
     const std::string_view selected = selectedName(envelope);
-    const Value record = envelope[ACCOUNTS][selected];
+    const Value record = selectedIn(envelope, ACCOUNTS);
     if (!validAccount(record))
         return false;
 
     // An earlier account that still waits is the one worth recovering; the later one was only its stand-in.
-    if (!validAccount(envelope[RECOVERIES][selected]))
+    if (!validAccount(selectedIn(envelope, RECOVERIES)))
         envelope.edit(RECOVERIES).set(selected, record);
     envelope.edit(ACCOUNTS).erase(selected);
     writeEnvelope(std::move(envelope));
@@ -242,12 +271,7 @@ void completeSelectedAccountRecovery() {
 }
 
 std::optional<UnansweredSignup> readUnansweredSignup() {
-    const Value envelope = readEnvelope();
-    const Value& source = envelope[SIGNUPS][selectedName(envelope)];
-    UnansweredSignup signup{source[USERNAME].asText(), source[DIGEST].asText(), source[SIGNUP_LANGUAGE].asText()};
-    if (!source.isObject() || signup.username.empty() || signup.passwordMd5.empty())
-        return std::nullopt;
-    return signup;
+    return readSignup(selectedIn(readEnvelope(), SIGNUPS));
 }
 
 void saveUnansweredSignup(const std::optional<UnansweredSignup>& signup) {
@@ -259,9 +283,7 @@ void saveUnansweredSignup(const std::optional<UnansweredSignup>& signup) {
         envelope.set(SIGNUPS, Value::object());
     }
     if (signup) {
-        envelope.edit(SIGNUPS).set(selected, Value::object({{USERNAME, signup->username},
-                                                            {DIGEST, signup->passwordMd5},
-                                                            {SIGNUP_LANGUAGE, signup->language}}));
+        envelope.edit(SIGNUPS).set(selected, signupDocument(*signup));
     } else if (!envelope.edit(SIGNUPS).erase(selected)) {
         return;
     }
@@ -278,8 +300,7 @@ void saveSelectedServerTarget(ServerTarget target) {
 }
 
 bool hasPendingAccountRecoveryForSelectedTarget() {
-    const Value envelope = readEnvelope();
-    return holdsRecord(envelope[RECOVERIES][selectedName(envelope)]);
+    return holdsRecord(selectedIn(readEnvelope(), RECOVERIES));
 }
 
 bool hasAuthDataForSelectedServerTarget() {
