@@ -40,8 +40,9 @@ constexpr int DESTINATIONS_CONSIDERED = 5;
 constexpr double SHORTEST_DRIVE = 50;
 constexpr double LONGEST_DRIVE = 150;
 constexpr double ELBOW_ROOM = 110;
-/// Nearer than this, two tanks' tags, their names over their health, are drawn over each other.
-constexpr double TAG_WIDTH = 80;
+/// Nearer than this, two tanks look parked on one spot: their bodies touch, and most of their tags, a name over a
+/// health bar, lie over each other.
+constexpr double ONE_SPOT = 80;
 constexpr double MINE_CLEARANCE = 25;
 constexpr double EDGE_CLEARANCE = 50;
 constexpr double MINE_DREAD = 10;
@@ -120,7 +121,7 @@ double Tactics::appealOf(double x) {
             continue;
         const double apart = std::abs(other.destination.value_or(_match.tank(other).x()) - x);
         appeal -= std::max(0.0, 1 - apart / ELBOW_ROOM);
-        if (apart < TAG_WIDTH)
+        if (apart < ONE_SPOT)
             appeal -= MINE_DREAD;
     }
     for (const auto& [id, mine] : world.mines().getSnapshotMines()) {
