@@ -49,7 +49,8 @@ inline constexpr double FLUSH_DELAY_MS = 2000;
 /// Opens the buckets. Every other operation does so too when it must.
 void initialize();
 
-/// The stored value, or the key's default while it holds nothing or null.
+/// The stored value, or the key's default while it holds nothing or null. A value is its owner's to shape: where it is
+/// a record, the owner reads and writes it by a pair of its own, and the store keeps it as written.
 Value readValue(StoreKey key);
 /// The stored value without the default: null when there is none.
 Value readStoredValue(StoreKey key);

@@ -33,7 +33,7 @@ inline constexpr const char* AUX_TEMP_PASSWORD = "tempPassword";
 inline constexpr const char* AUX_RETENTION_FINISHED = "retentionIsFinished";
 inline constexpr const char* AUX_LAST_SEEN_LEADERBOARD_RANK = "lastSeenLeaderboardRank";
 
-/// A member of "auxData.json", or null.
+/// A member of "auxData.json", or null. Each member is that of the feature that names it, which gives it its shape.
 Value readAuxValue(std::string_view property);
 /// Writes at once, unless the value is there already. Throws FileError.
 void saveAuxValue(std::string_view property, Value value);

@@ -29,7 +29,8 @@ struct ReportedSections {
     std::vector<Section> sections;
 };
 
-/// The records of the sections by name, or null.
+/// The records of the sections by name, or null. It is the account's copy of the tutorial document, which stays a
+/// document for the reasons that protocol/TutorialSteps.h gives, and is read through the records there.
 Value readTutorialSteps();
 void saveTutorialSteps(Value tutorialSteps, bool flushImmediately = false);
 /// A new player's file, which holds these steps alone, written at once. Where it cannot be written, the steps are kept

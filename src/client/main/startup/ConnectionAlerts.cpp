@@ -60,6 +60,7 @@ void ConnectionAlerts::resolveConnectionStatusAsync(const ConnectionFailure& fai
     const ConnectionStatus base = resolveConnectionStatus(failure, _hasConnectedAtLeastOnce);
     const LocalNetworkState network(device().networkInterfaces, device().networkError);
     const bool shouldProbe = shouldProbeConnectionStatus(failure, base);
+    // Each stage adds what it found to the log's record, which only people read.
     const auto log = [=, this](std::string_view stage, const ConnectionStatus& resolved, Value extra = {}) {
         Value record = Value::object({{"stage", stage},
                                       {"scene", _root.scenes().currentSceneName()},
