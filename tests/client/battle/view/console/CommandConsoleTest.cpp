@@ -337,8 +337,19 @@ TEST_F(CommandConsoleTest, EmotesAreSortedByUseAndEndMuting) {
     EXPECT_EQ(take(), Texts{"emote_grin"}) << "the button rests";
     EXPECT_EQ(stage().findChild<Emote>()->id(), "emote_grin") << "a tie keeps the owned order";
     EXPECT_FALSE(LocalStore::readValue(StoreKey::MuteEmotes).asBool());
-    EXPECT_EQ(LocalStore::readValue(StoreKey::BattleEmoteUsage),
-              parseJson(R"({"7": {"emote_angry": 1, "emote_grin": 1}})"));
+    EXPECT_EQ(toJson(LocalStore::readValue(StoreKey::BattleEmoteUsage)), R"({"7":{"emote_angry":1,"emote_grin":1}})");
+}
+
+// The counts are stored for each player by user id, each in the order first sent, and another player's stay as they
+// came.
+TEST_F(CommandConsoleTest, EachPlayersEmoteCountsAreStoredApart) {
+    LocalStore::saveValue(StoreKey::BattleEmoteUsage,
+                          parseJson(R"({"9":{"emote_cry":3,"x":"y"},"7":{"emote_grin":2}})"));
+    open();
+    tap("chat_btn");
+    tap("emote_angry");
+    EXPECT_EQ(toJson(LocalStore::readValue(StoreKey::BattleEmoteUsage)),
+              R"({"9":{"emote_cry":3,"x":"y"},"7":{"emote_grin":2,"emote_angry":1}})");
 }
 
 TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
