@@ -24,11 +24,15 @@ constexpr double GRID_BOTTOM = 200;
 constexpr double MUTE_BOTTOM = 145;
 constexpr TiledRowsLayout GRID_LAYOUT{.columns = 2, .gap = 10, .padding = {20}, .vAlign = VAlign::Center};
 
-/// How often each emote was sent, by user id. It used to be kept for one player only.
+// How often each emote was sent, by user id, stays the store's document: a player adds to its own counts alone, and
+// every other's stay as they came. An older build kept one player's, under its id beside its counts.
+constexpr char OLDER_USER_ID[] = "userID";
+constexpr char OLDER_COUNTS[] = "counts";
+
 Value readUsage() {
     Value usage = LocalStore::readValue(StoreKey::BattleEmoteUsage);
-    if (usage.has("userID") && usage["counts"].hasValue())
-        return Value::object({{concat(usage["userID"].asInt()), usage["counts"]}});
+    if (usage.has(OLDER_USER_ID) && usage[OLDER_COUNTS].hasValue())
+        return Value::object({{concat(usage[OLDER_USER_ID].asInt()), usage[OLDER_COUNTS]}});
     return usage;
 }
 
