@@ -122,7 +122,7 @@ Value readLadderPayload(const Value& answer) {
     Value document = tryParseJson(answer[KEY_KESH_MAP_LADDER_PAYLOAD].asText());
     if (document[KEY_LADDER_FORMAT].asText() != LADDER_FORMAT ||
         document[KEY_LADDER_PROTOCOL_VERSION].asInt() != LADDER_PROTOCOL_VERSION)
-        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, LADDER_UPDATE_REQUIRED}});
+        return Value::object({{LADDER_SUCCESS, false}, {LADDER_REASON_CODE, wireName(LadderRefusal::UpdateRequired)}});
 
     document.set(LADDER_SUCCESS, answer[KEY_SUCCESS].boolOr(document[LADDER_SUCCESS].boolOr(true)));
     if (answer.has(KEY_REASON_CODE))

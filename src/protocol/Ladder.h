@@ -404,29 +404,43 @@ inline constexpr char IMPACT_PENDING[] = "pending";
 inline constexpr char IMPACT_DUPLICATE[] = "duplicate";
 inline constexpr char IMPACT_CAPTURED[] = "captured";
 
-// The refusals, each also the text key that tells it
-inline constexpr char LADDER_UPDATE_REQUIRED[] = "kesh_map_update_required";
-inline constexpr char LADDER_NO_BATTALION[] = "kesh_map_no_battalion";
-inline constexpr char LADDER_WAITING[] = "kesh_map_ladder_waiting";
-inline constexpr char LADDER_COMEBACK[] = "kesh_map_ladder_comeback";
-inline constexpr char LADDER_TARGET_INVALID[] = "kesh_map_target_invalid";
-inline constexpr char LADDER_MANUAL_TARGET_REQUIRED[] = "kesh_map_manual_target_required";
-inline constexpr char LADDER_ADMIN_REQUIRED[] = "kesh_map_admin_required";
-inline constexpr char LADDER_REWARD_NOT_FOUND[] = "kesh_map_reward_not_found";
-inline constexpr char LADDER_CHEST_SLOT_OCCUPIED[] = "kesh_map_chest_slot_occupied";
-inline constexpr char LADDER_SAVE_DECK_FAILED[] = "kesh_map_save_deck_failed";
-inline constexpr char LADDER_DECK_IN_USE[] = "kesh_map_deck_in_use";
-inline constexpr char LADDER_DECK_USED_TODAY[] = "kesh_map_deck_used_today";
-inline constexpr char LADDER_DECK_SHARES_CARD[] = "kesh_map_deck_duplicate_cartridge_across_decks";
-inline constexpr char LADDER_DECK_INCOMPLETE[] = "kesh_map_deck_incomplete_client";
-inline constexpr char LADDER_BATTLE_IN_PROGRESS[] = "kesh_map_battle_in_progress";
-inline constexpr char LADDER_BATTLE_ENTRY_FAILED[] = "kesh_map_battle_entry_failed";
-inline constexpr char LADDER_WAR_CLOSED[] = "kesh_map_war_closed";
-// Refusals that a server may send beside these
-inline constexpr char LADDER_NOT_CONNECTED[] = "kesh_map_not_connected";
-inline constexpr char LADDER_SECTOR_NOT_FOUND[] = "kesh_map_sector_not_found";
-inline constexpr char LADDER_NO_ACTIVE_SEASON[] = "kesh_map_no_active_season";
-inline constexpr char LADDER_GROUP_NOT_ACTIVE[] = "kesh_map_group_not_active";
+/// Why a request of the territory map is refused, each also the text key that tells it. The client tells apart a
+/// battle that is still in progress, a chest slot that is taken, a manual target that the mode needs, and those after
+/// which its snapshot is out of date. The last four only another server sends.
+enum class LadderRefusal {
+    UpdateRequired,
+    NoBattalion,
+    Waiting,
+    Comeback,
+    TargetInvalid,
+    ManualTargetRequired,
+    AdminRequired,
+    RewardNotFound,
+    ChestSlotOccupied,
+    SaveDeckFailed,
+    DeckInUse,
+    DeckUsedToday,
+    DeckSharesCard,
+    DeckIncomplete,
+    BattleInProgress,
+    BattleEntryFailed,
+    WarClosed,
+    NotConnected,
+    SectorNotFound,
+    NoActiveSeason,
+    GroupNotActive
+};
+template <>
+struct WireNames<LadderRefusal> {
+    static constexpr auto NAMES = wireTable<LadderRefusal::GroupNotActive>(
+        "kesh_map_update_required", "kesh_map_no_battalion", "kesh_map_ladder_waiting", "kesh_map_ladder_comeback",
+        "kesh_map_target_invalid", "kesh_map_manual_target_required", "kesh_map_admin_required",
+        "kesh_map_reward_not_found", "kesh_map_chest_slot_occupied", "kesh_map_save_deck_failed",
+        "kesh_map_deck_in_use", "kesh_map_deck_used_today", "kesh_map_deck_duplicate_cartridge_across_decks",
+        "kesh_map_deck_incomplete_client", "kesh_map_battle_in_progress", "kesh_map_battle_entry_failed",
+        "kesh_map_war_closed", "kesh_map_not_connected", "kesh_map_sector_not_found", "kesh_map_no_active_season",
+        "kesh_map_group_not_active");
+};
 /// Not a refusal: why the search waits on.
 inline constexpr char LADDER_WAITING_NEW_OPPONENT[] = "kesh_map_waiting_new_opponent";
 

@@ -103,7 +103,7 @@ TEST(LadderWordsTest, TheDecksAreWrittenInBothFormsAndReadBackWhole) {
     answer.put(KEY_KESH_MAP_LADDER_PAYLOAD, "not json");
     const WarDeckAnswer unread = readWarDeckAnswer(answer);
     EXPECT_EQ(std::tuple(unread.success, unread.reasonCode, unread.decks),
-              std::tuple(false, std::string(LADDER_UPDATE_REQUIRED), std::nullopt));
+              std::tuple(false, std::string("kesh_map_update_required"), std::nullopt));
 }
 
 // A claim, the clan's contributions and a push read back as written; a push writes only what it tells.
@@ -150,15 +150,15 @@ TEST(LadderWordsTest, AnAnswersDocumentTravelsWithItsFormatAndVersion) {
     EXPECT_EQ(readLadderAnswer(readLadderPayload(answer)).success, true);
     EXPECT_TRUE(isLadderDocument(readLadderPayload(answer)));
     EXPECT_FALSE(isLadderDocument(readLadderPayload(Value::object({{KEY_KESH_MAP_LADDER_PAYLOAD, "not json"}}))));
-    answer.set(KEY_SUCCESS, false).set(KEY_REASON_CODE, LADDER_COMEBACK);
+    answer.set(KEY_SUCCESS, false).set(KEY_REASON_CODE, "kesh_map_ladder_comeback");
     const LadderAnswer refused = readLadderAnswer(readLadderPayload(answer));
     EXPECT_EQ(std::tuple(refused.success, refused.reasonCode, refused.requestId),
-              std::tuple(false, std::string(LADDER_COMEBACK), 3));
+              std::tuple(false, std::string("kesh_map_ladder_comeback"), 3));
 
     for (const char* payload : {"", R"({"format":"clan_ladder_v1","protocolVersion":1})", "not json"}) {
         const LadderAnswer old =
             readLadderAnswer(readLadderPayload(Value::object({{KEY_KESH_MAP_LADDER_PAYLOAD, payload}})));
-        EXPECT_EQ(std::tuple(old.success, old.reasonCode), std::tuple(false, std::string(LADDER_UPDATE_REQUIRED)))
+        EXPECT_EQ(std::tuple(old.success, old.reasonCode), std::tuple(false, std::string("kesh_map_update_required")))
             << payload;
     }
 }
@@ -200,7 +200,7 @@ TEST(LadderWordsTest, EachImpactIsWordedAsTheServerAlwaysHasAndReadsBackWhole) {
     using enum SeasonPhase;
     const std::vector<std::pair<KeshMapImpact, std::string>> rows{
         {{.phase = Training, .success = true}, R"("earnedScore":0,"phase":"training")"},
-        {{.reasonCode = LADDER_WAR_CLOSED}, R"("success":false,"reasonCode":"kesh_map_war_closed")"},
+        {{.reasonCode = "kesh_map_war_closed"}, R"("success":false,"reasonCode":"kesh_map_war_closed")"},
         {{.admittedTargetCode = "S012", .phase = Settling, .success = true, .pending = true},
          R"("pending":true,"earnedScore":0,"admittedTargetCode":"S012","phase":"settling")"},
         {{.phase = War, .resolution = ImpactResolution::ClanDisbanded, .success = true},

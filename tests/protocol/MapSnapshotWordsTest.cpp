@@ -107,7 +107,7 @@ TEST(MapSnapshotWordsTest, AWaitingPlayerAndARefusalCarryOnlyWhatHolds) {
         parseJson(R"({"success":false,"reasonCode":"kesh_map_ladder_waiting","serverNowMs":9,)"
                   R"("entryMembershipWaitHours":3,"player":{"clanId":7},"sectors":[{"code":"A1"}]})"));
     EXPECT_EQ(std::tuple(refused.reasonCode, refused.serverNowMs, refused.entryMembershipWaitHours),
-              std::tuple(std::string(LADDER_WAITING), 9.0, 3));
+              std::tuple(std::string("kesh_map_ladder_waiting"), 9.0, 3));
     EXPECT_FALSE(refused.player.has_value());
     EXPECT_TRUE(refused.sectors.empty());
 }

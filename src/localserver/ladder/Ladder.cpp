@@ -108,10 +108,10 @@ int Ladder::shownGroup(ClanId clan) {
 
 const WarBoard& Ladder::boardOf(UserId user) {
     const Clan* clan = _clans.clanOf(user);
-    require(clan != nullptr, LADDER_NO_BATTALION);
+    require(clan != nullptr, LadderRefusal::NoBattalion);
     const LadderSeason& current = season();
     const int group = current.groupOf(clan->id);
-    require(group >= 0, LADDER_WAITING);
+    require(group >= 0, LadderRefusal::Waiting);
     return current.groups[group];
 }
 

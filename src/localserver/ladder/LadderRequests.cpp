@@ -66,7 +66,7 @@ void LadderRequests::answerDocument(std::string_view name, std::string_view resp
         const Value echo = ladderEchoDocument(asked);
         try {
             require(asked.format == LADDER_FORMAT && asked.protocolVersion == LADDER_PROTOCOL_VERSION,
-                    LADDER_UPDATE_REQUIRED);
+                    LadderRefusal::UpdateRequired);
             TypedObject result = ladderPayloadFields((this->*action)(request.user, asked).merge(echo));
             if (withDecks)
                 result.merge(warDeckFields(warDecks(request.user), WAR_DECK_COUNT));
@@ -185,8 +185,8 @@ int LadderRequests::legalTarget(UserId user, const LadderRequest& asked) {
     const WarBoard& board = _ladder.boardOf(user);
     const ClanId clan = _clans.membership(user).clan;
     const int target = sector::byCode(asked.sectorCode);
-    require(!board.isLocked(clan), LADDER_COMEBACK);
-    require(std::ranges::count(board.legalTargets(clan), target) > 0, LADDER_TARGET_INVALID);
+    require(!board.isLocked(clan), LadderRefusal::Comeback);
+    require(std::ranges::count(board.legalTargets(clan), target) > 0, LadderRefusal::TargetInvalid);
     return target;
 }
 
@@ -195,7 +195,7 @@ Value LadderRequests::setTargetMode(UserId user, const LadderRequest& asked) {
     Warrior& warrior = _ladder.warrior(user);
     warrior.aimsByHand = asked.targetMode == TargetMode::Manual;
     require(!warrior.aimsByHand || std::ranges::count(board.legalTargets(warrior.clan), warrior.manualTarget) > 0,
-            LADDER_MANUAL_TARGET_REQUIRED);
+            LadderRefusal::ManualTargetRequired);
     return state(user, asked);
 }
 
@@ -208,7 +208,7 @@ Value LadderRequests::setManualTarget(UserId user, const LadderRequest& asked) {
 
 Value LadderRequests::setPriorityTarget(UserId user, const LadderRequest& asked) {
     const int target = legalTarget(user, asked);
-    require(_clans.leads(user), LADDER_ADMIN_REQUIRED);
+    require(_clans.leads(user), LadderRefusal::AdminRequired);
     WarBoard& board = _ladder.editBoardOf(user);
     board.find(_clans.membership(user).clan)->priority = target;
     ++board.revision;
@@ -227,9 +227,9 @@ Value LadderRequests::saveDeck(UserId user, const LadderRequest& asked) {
 Value LadderRequests::claimReward(UserId user, const LadderRequest& asked) {
     std::vector<SeasonPrize>& prizes = _ladder.warrior(user).prizes;
     const auto prize = std::ranges::find(prizes, Value(asked.rewardId).asInt(), &SeasonPrize::season);
-    require(prize != prizes.end(), LADDER_REWARD_NOT_FOUND);
+    require(prize != prizes.end(), LadderRefusal::RewardNotFound);
     Chests& chests = feature<Chests>();
-    require(!chests.holds(user, CHEST_SLOT_MAP), LADDER_CHEST_SLOT_OCCUPIED);
+    require(!chests.holds(user, CHEST_SLOT_MAP), LadderRefusal::ChestSlotOccupied);
     const int chestId = prize->chestId;
     prizes.erase(prize);
     chests.give(user, CHEST_SLOT_MAP, chestId);
@@ -238,7 +238,7 @@ Value LadderRequests::claimReward(UserId user, const LadderRequest& asked) {
 
 Value LadderRequests::contributions(UserId user, const LadderRequest&) {
     const Clan* clan = _clans.clanOf(user);
-    require(clan != nullptr, LADDER_NO_BATTALION);
+    require(clan != nullptr, LadderRefusal::NoBattalion);
     std::vector<UserId> members = clan->members;
     std::ranges::stable_sort(members, std::greater(), [this](UserId member) { return _ladder.warrior(member).score; });
     std::vector<MapContribution> rows;

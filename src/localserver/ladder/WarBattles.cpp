@@ -55,17 +55,17 @@ std::vector<WarBattles::DeckStatus> WarBattles::decks(UserId user) {
 void WarBattles::save(UserId user, int index, std::string name, Deck slots) {
     require(
         index >= 1 && index <= WAR_DECK_COUNT && slots.size() <= WAR_DECK_SIZE && name.size() <= MAX_DECK_NAME_BYTES,
-        LADDER_SAVE_DECK_FAILED);
+        LadderRefusal::SaveDeckFailed);
     const std::vector<DeckStatus> held = decks(user);
-    require(!held[index - 1].inUse, LADDER_DECK_IN_USE);
-    require(!held[index - 1].usedToday, LADDER_DECK_USED_TODAY);
+    require(!held[index - 1].inUse, LadderRefusal::DeckInUse);
+    require(!held[index - 1].usedToday, LadderRefusal::DeckUsedToday);
     for (const std::string& card : slots) {
         if (card.empty())
             continue;
         require(_players.get(user).cards.contains(card) && std::ranges::count(slots, card) == 1,
-                LADDER_SAVE_DECK_FAILED);
+                LadderRefusal::SaveDeckFailed);
         for (const DeckStatus& other : held)
-            require(other.index == index || std::ranges::count(other.slots, card) == 0, LADDER_DECK_SHARES_CARD);
+            require(other.index == index || std::ranges::count(other.slots, card) == 0, LadderRefusal::DeckSharesCard);
     }
     slots.resize(WAR_DECK_SIZE);
     _armouries.edit(user).decks[index - 1] = {std::move(name), std::move(slots)};
@@ -75,18 +75,19 @@ void WarBattles::enter(const Request& request) {
     const UserId user = request.user;
     Battles& battles = feature<Battles>();
     if (const Match* match = battles.matchOf(user); match && match->plan().mode == brannoc::GameMode::MapWar)
-        throw Rejection(LADDER_BATTLE_IN_PROGRESS, refusalNaming(match->room()));
+        throw Rejection(wireName(LadderRefusal::BattleInProgress), refusalNaming(match->room()));
 
-    require(_clans.clanOf(user) != nullptr, LADDER_NO_BATTALION);
+    require(_clans.clanOf(user) != nullptr, LadderRefusal::NoBattalion);
     const SeasonPhase phase = _ladder.phase();
-    require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, LADDER_WAR_CLOSED);
+    require(phase != SeasonPhase::Settling && _ladder.clock().window(now()).open, LadderRefusal::WarClosed);
     const bool training = phase == SeasonPhase::Training;
     const int target = training ? sector::NONE : targetOf(user);
     const int index = readBattleSearch(request.params).keshMapDeckIndex;
-    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT, LADDER_BATTLE_ENTRY_FAILED);
+    require(_clans.benefitsWaitSeconds(user) == 0 && index >= 1 && index <= WAR_DECK_COUNT,
+            LadderRefusal::BattleEntryFailed);
     const DeckStatus deck = decks(user)[index - 1];
-    require(deck.ready, LADDER_DECK_INCOMPLETE);
-    require(!deck.usedToday, LADDER_DECK_USED_TODAY);
+    require(deck.ready, LadderRefusal::DeckIncomplete);
+    require(!deck.usedToday, LadderRefusal::DeckUsedToday);
 
     const auto waiting = _volunteers.find(user);
     const Millis since = waiting != _volunteers.end() ? waiting->second.since : server().scheduler().now();
@@ -176,7 +177,7 @@ void WarBattles::settle(BattleReport& report) {
                 .decks.at(context.getInt(contextKey(DECK_CONTEXT, fighter.user)) - 1)
                 .usedOnDay = now() / DAY_MS;
             if (strike.season != _ladder.season().number) {
-                impact = {.reasonCode = LADDER_WAR_CLOSED};
+                impact = {.reasonCode = std::string(wireName(LadderRefusal::WarClosed))};
             } else if (_ladder.phase() == SeasonPhase::Settling || !_ladder.clock().window(now()).open) {
                 _held.edit(HELD).strikes.push_back(strike);
                 impact = {.admittedTargetCode = sector::code(strike.sector),
@@ -209,7 +210,7 @@ KeshMapImpact WarBattles::resolve(const Strike& strike) {
     if (_clans.find(strike.clan) == nullptr)
         return {.phase = SeasonPhase::War, .resolution = ImpactResolution::ClanDisbanded, .success = true};
     if (_clans.membership(strike.user).clan != strike.clan)
-        return {.reasonCode = LADDER_NO_BATTALION};
+        return {.reasonCode = std::string(wireName(LadderRefusal::NoBattalion))};
 
     // The front may have moved during the battle.
     WarBoard& board = _ladder.editBoardOf(strike.user);

@@ -43,7 +43,8 @@ std::string partyIntent(std::vector<std::string> teamMates) {
 
 bool namesRunningBattle(const RequestRejection& rejection) {
     return (rejection.request == REQ_NEW_BATTLE || rejection.request == REQ_START_BATTLE) &&
-           rejection.reason == LADDER_BATTLE_IN_PROGRESS && !rejection.roomName.empty();
+           fromWireName<LadderRefusal>(rejection.reason) == LadderRefusal::BattleInProgress &&
+           !rejection.roomName.empty();
 }
 
 BattleEntryTraffic& BattleEntryTraffic::instance() {

@@ -136,7 +136,9 @@ bool KeshMap::isPriority(std::string_view code) const {
 }
 
 std::string KeshMap::targetRefusal(std::string_view code) const {
-    return legal(code) ? "" : player().comebackLocked ? LADDER_COMEBACK : LADDER_TARGET_INVALID;
+    if (legal(code))
+        return "";
+    return std::string(wireName(player().comebackLocked ? LadderRefusal::Comeback : LadderRefusal::TargetInvalid));
 }
 
 int KeshMap::colorIndex(std::string_view clanId) const {

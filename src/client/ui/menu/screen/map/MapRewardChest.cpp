@@ -116,7 +116,7 @@ void MapRewardChest::onClaimAnswered(const MapRewardClaim& claim) {
         _waitingChestId = claim.chestId;
         PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_MAP);
     } else {
-        if (claim.reasonCode == LADDER_CHEST_SLOT_OCCUPIED)
+        if (fromWireName<LadderRefusal>(claim.reasonCode) == LadderRefusal::ChestSlotOccupied)
             chests.requestUserChests();
         MapTexts::refuse(MapTexts::filled("kesh_map_reward_claim_failed", "###", MapTexts::reason(claim.reasonCode)));
     }

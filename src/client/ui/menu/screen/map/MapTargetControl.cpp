@@ -26,10 +26,10 @@ constexpr double BATTLE_ICON_SIZE = 40;
 constexpr double BATTLE_ICON_GAP = 12;
 
 /// Refusals that mean the snapshot is out of date.
-constexpr std::string_view REFRESH_REASONS[] = {
-    LADDER_NOT_CONNECTED,    LADDER_SECTOR_NOT_FOUND, LADDER_TARGET_INVALID,
-    LADDER_COMEBACK,         LADDER_NO_BATTALION,     LADDER_ADMIN_REQUIRED,
-    LADDER_NO_ACTIVE_SEASON, LADDER_GROUP_NOT_ACTIVE, LADDER_MANUAL_TARGET_REQUIRED};
+constexpr LadderRefusal REFRESH_REASONS[] = {
+    LadderRefusal::NotConnected,   LadderRefusal::SectorNotFound, LadderRefusal::TargetInvalid,
+    LadderRefusal::Comeback,       LadderRefusal::NoBattalion,    LadderRefusal::AdminRequired,
+    LadderRefusal::NoActiveSeason, LadderRefusal::GroupNotActive, LadderRefusal::ManualTargetRequired};
 
 const KeshMap& mapData() {
     return keshMap();
@@ -219,9 +219,10 @@ void MapTargetControl::onAnswer(Kind kind, const LadderAnswer& answer) {
     } else {
         MapTexts::refuse(
             MapTexts::filled(concat(subject, "_request_failed"), "###", MapTexts::reason(answer.reasonCode)));
-        if (kind == Kind::Mode && answer.reasonCode == LADDER_MANUAL_TARGET_REQUIRED)
+        const std::optional<LadderRefusal> refusal = fromWireName<LadderRefusal>(answer.reasonCode);
+        if (kind == Kind::Mode && refusal == LadderRefusal::ManualTargetRequired)
             beginChoice(Kind::Manual);
-        if (std::ranges::count(REFRESH_REASONS, answer.reasonCode) > 0)
+        if (refusal && std::ranges::count(REFRESH_REASONS, *refusal) > 0)
             dispatch(STATE_STALE);
     }
     dispatch(CHANGE);
