@@ -1058,11 +1058,12 @@ TEST_F(RendererTest, TheWindowShowsWhatACaptureShowsWhilePagesTurn) {
     EXPECT_EQ(loaded.loads, 2);
 }
 
-/// A new scene lets go on the GPU of the loaded pages that its first frame does not read, and only of those, once: a
-/// page that it reads then stays, as does a bitmap, whose pixels are at hand. A page let go of is loaded again when it
-/// is drawn again, and shows its own pixels.
+/// A new scene lets go on the GPU of the loaded pages that its first frame does not read, and only of those: a page
+/// that it reads then stays for as long as frames read it and ten seconds' worth of frames after, as a bitmap, whose
+/// pixels are at hand, does for good. A page let go of is loaded again when it is drawn again, and shows its own
+/// pixels.
 TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstFrameDoesNotRead) {
-    constexpr int MOST_FRAMES = 1000;
+    constexpr int IDLE_FRAMES = 600;
     constexpr int SIDE = 100;
     const Bitmap noise = opaqueNoise(2 * SIDE);
     LoadedPage unread(noise);
@@ -1083,19 +1084,24 @@ TEST_F(RendererTest, ANewSceneLetsGoOfTheLoadedPagesThatItsFirstFrameDoesNotRead
     camera->capture();
     glimpsedImage->setVisible(false);
     EXPECT_EQ(camera->stats().pagesReleased, 1);
-    int releasedLater = 0;
-    for (int frame = 0; frame < MOST_FRAMES; ++frame) {
-        camera->capture();
-        releasedLater += camera->stats().pagesReleased;
-    }
-    EXPECT_EQ(releasedLater, 0);
+    const auto releasedOver = [&](int frames) {
+        int released = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            camera->capture();
+            released += camera->stats().pagesReleased;
+        }
+        return released;
+    };
+    EXPECT_EQ(releasedOver(IDLE_FRAMES - 1), 0);
+    EXPECT_EQ(releasedOver(IDLE_FRAMES), 1) << "the glimpsed page, gone unread";
+    EXPECT_EQ(releasedOver(2 * IDLE_FRAMES), 0) << "the page read all along";
 
     for (const auto& image : {unreadImage, glimpsedImage, bitmapImage})
         image->setVisible(true);
     const Bitmap picture = camera->capture();
     EXPECT_EQ(worstMiss(picture, noise, SIDE, itself), 0);
-    EXPECT_EQ(camera->stats().pagesUploaded, 1);
-    EXPECT_EQ(std::tuple(unread.loads, read.loads, glimpsed.loads), std::tuple(2, 1, 1));
+    EXPECT_EQ(camera->stats().pagesUploaded, 2);
+    EXPECT_EQ(std::tuple(unread.loads, read.loads, glimpsed.loads), std::tuple(2, 1, 2));
     expectPicture({{5, 65, GREEN}});
 }
 
@@ -1132,7 +1138,8 @@ TEST_F(RendererTest, ALayerTurnedAfterItsPageWasLetGoOfLoadsItAgain) {
 /// The pages that a layer drawn in the new scene holds are kept with it, though only a change of the layer reads them:
 /// drawing it anew then loads no file.
 TEST_F(RendererTest, ANewSceneKeepsThePagesOfTheLayersItDraws) {
-    constexpr int SETTLED = 400;
+    // Longer than a page that no frame reads is kept.
+    constexpr int SETTLED = 1300;
     constexpr int SIDE = 200;
     LoadedPage inner(opaqueNoise(SIDE));
     const auto card = show(make<Sprite>());

@@ -89,6 +89,11 @@ constexpr int LETTING_GO_DRAWINGS = 64;
 /// this many frames have built no program: a renderer made afresh, or one that met a call that no frame with time to
 /// spare had built for, would otherwise hold it until the next run of such frames had built all that was left.
 constexpr std::uint64_t FRAMES_BEFORE_COMPILER_GOES = 60;
+/// A loaded page that no frame has read for this many frames, as the battle's critical-hit banner after its first hit,
+/// is let go of as a new scene's unread pages are, and read from its file again if it is drawn again: the software
+/// renderer holds every texture in the game's own memory. The pages are looked over once in so many frames.
+constexpr std::uint64_t IDLE_FRAMES = 600;
+constexpr std::uint64_t FRAMES_BETWEEN_IDLE_LOOKS = 60;
 
 constexpr unsigned variantFor(bool recolored, bool textured, bool tinted, bool blueFirst, bool even) {
     unsigned variant = recolored ? RECOLORED : 0U;
@@ -687,7 +692,9 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
     // Once the new scene's first frame is known, and before its own pages are read, so that the two scenes' pages are
     // never all held at once.
     if (sceneBegins)
-        releaseUnread();
+        releaseUnreadSince(_gpu->sceneBegan);
+    else if (_gpu->frame > IDLE_FRAMES && _gpu->frame % FRAMES_BETWEEN_IDLE_LOOKS == 0)
+        releaseUnreadSince(_gpu->frame - IDLE_FRAMES);
     for (GpuPage* gpuPage : _gpu->read) {
         GpuPage& page = *gpuPage;
         const bool fast = page.onlyFastReads && page.copiedInFrame && !page.texture.isCoverage();
@@ -844,14 +851,14 @@ void Renderer::letGo() {
     }
 }
 
-void Renderer::releaseUnread() {
-    // A layer that the scene draws reads its content's pages only when it changes: they are the scene's too.
+void Renderer::releaseUnreadSince(std::uint64_t since) {
+    // A layer that has been drawn since reads its content's pages only when it changes: they are still in use.
     std::unordered_set<const TexturePage*> held;
     std::vector<const Layer*> layers;
     for (const auto& [page, gpuPage] : _gpu->pages) {
         const auto source = gpuPage.source.lock();
         const auto* layer = source ? std::get_if<Layer>(&source->source()) : nullptr;
-        if (layer && gpuPage.readInFrame >= _gpu->sceneBegan)
+        if (layer && gpuPage.readInFrame >= since)
             layers.push_back(layer);
     }
     while (!layers.empty()) {
@@ -868,14 +875,14 @@ void Renderer::releaseUnread() {
     _stats.pagesReleased = static_cast<int>(std::erase_if(_gpu->pages, [&](const auto& entry) {
         const GpuPage& page = entry.second;
         const auto source = page.source.lock();
-        return page.readInFrame < _gpu->sceneBegan && source &&
-               std::holds_alternative<TexturePage::Loader>(source->source()) && !held.contains(entry.first);
+        return page.readInFrame < since && source && std::holds_alternative<TexturePage::Loader>(source->source()) &&
+               !held.contains(entry.first);
     }));
     if (_stats.pagesReleased > 0)
         letGo();
 #ifdef __GLIBC__
     // The allocator keeps what was freed for later unless asked; a scene's first frame, which reads its pages, is the
-    // moment to ask.
+    // moment to ask, and so is the frame that finds pages gone unread.
     if (_stats.pagesReleased > 0)
         malloc_trim(0);
 #endif

@@ -52,7 +52,8 @@ struct RenderStats {
     int copiedCalls = 0;
     /// Pages turned to blue-first or back from the pixels that they already held.
     int pagesTurned = 0;
-    /// Loaded pages let go of on the GPU because the scene no longer reads them, or only a layer already drawn does.
+    /// Loaded pages let go of on the GPU because the scene no longer reads them, no frame has for long, or only a layer
+    /// already drawn does.
     int pagesReleased = 0;
     /// The pages of which the GPU holds a copy once the frame is drawn.
     int pagesHeld = 0;
@@ -87,8 +88,9 @@ private:
     void prepare(const Frame& frame, const std::function<void()>& beginTarget);
     /// Does a piece of what was put off, if the frame has time for it.
     void useSpareTime(const Frame& frame);
-    /// Lets go of the loaded pages that the scene has not read since it began.
-    void releaseUnread();
+    /// Lets go of the loaded pages that no frame has read since the given one: those of the scene before, as a scene
+    /// begins, or those gone unread for long.
+    void releaseUnreadSince(std::uint64_t since);
     /// Notes the pages that the list reads this frame, and whether each of them may be held blue-first.
     /// `direct` for the frame's own list, not a layer's content.
     void judge(const DrawList& list, bool direct);
