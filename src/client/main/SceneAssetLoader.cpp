@@ -143,7 +143,7 @@ SceneAssetLoader::Runtime SceneAssetLoader::runtime() {
         };
         runtime.hasCoreTexture = hasPictures("core");
         runtime.hasCoreAtlas = store.hasAtlas("core");
-        runtime.hasDamageTextData = store.object("damage_text").hasValue();
+        runtime.hasDamageTextData = store.hasObject("damage_text");
         if (named)
             runtime.terrainAssetName = terrain;
         runtime.hasTerrainTexture = named && hasPictures(terrain);

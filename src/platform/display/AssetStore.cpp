@@ -38,7 +38,6 @@ struct AssetStore::File {
     std::string path;
     Kind kind = Kind::Data;
     std::vector<Texture> textures;
-    Value object;
     std::string bytes;
 };
 
@@ -51,7 +50,8 @@ void AssetStore::File::read() {
         textures = readAtlas(parseJson(bytes), file.parent_path());
     } else if (extension == ".json") {
         kind = Kind::Object;
-        object = parseJson(bytes);
+        // A damaged file is reported as it is loaded, as any other, rather than when it is first read.
+        parseJson(bytes);
     } else if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
         kind = Kind::Picture;
         auto bitmap = Bitmap::decode(bytes);
@@ -70,7 +70,7 @@ void AssetStore::add(File& file) {
     if (file.kind == File::Kind::Atlas && !hasAtlas(name))
         _atlases.push_back(name);
     if (file.kind == File::Kind::Object)
-        addObject(name, std::move(file.object));
+        _objects.insert_or_assign(name, std::move(file.bytes));
     if (file.kind == File::Kind::Data)
         _data[name] = std::move(file.bytes);
 }
@@ -180,10 +180,9 @@ bool AssetStore::hasAtlas(std::string_view name) const {
     return std::find(_atlases.begin(), _atlases.end(), name) != _atlases.end();
 }
 
-const Value& AssetStore::object(std::string_view name) const {
-    static const Value ABSENT;
+Value AssetStore::object(std::string_view name) const {
     const auto found = _objects.find(name);
-    return found == _objects.end() ? ABSENT : found->second;
+    return found == _objects.end() ? Value() : parseJson(found->second);
 }
 
 const std::string* AssetStore::data(std::string_view name) const {
@@ -195,8 +194,8 @@ void AssetStore::addTexture(std::string name, Texture texture) {
     _textures.insert_or_assign(std::move(name), std::move(texture));
 }
 
-void AssetStore::addObject(std::string name, Value object) {
-    _objects.insert_or_assign(std::move(name), std::move(object));
+void AssetStore::addObject(std::string name, const Value& object) {
+    _objects.insert_or_assign(std::move(name), toJson(object));
 }
 
 }  // namespace brannoc

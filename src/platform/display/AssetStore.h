@@ -50,13 +50,15 @@ public:
     /// Those whose names begin with the prefix, sorted by name.
     std::vector<Texture> textures(std::string_view prefix) const;
     bool hasAtlas(std::string_view name) const;
-    /// A JSON file; absent when there is none.
-    const Value& object(std::string_view name) const;
+    /// A JSON file, read afresh from its text: the store holds a file's text alone, a fraction of what its values
+    /// take, and those who read one keep what they need of it. Absent when there is none.
+    Value object(std::string_view name) const;
+    bool hasObject(std::string_view name) const { return _objects.contains(name); }
     /// The bytes of any other file; null when there is none.
     const std::string* data(std::string_view name) const;
 
     void addTexture(std::string name, Texture texture);
-    void addObject(std::string name, Value object);
+    void addObject(std::string name, const Value& object);
 
 private:
     struct File;
@@ -78,7 +80,8 @@ private:
     /// Waited for as the store ends.
     std::vector<std::future<void>> _readers;
     ByName<Texture> _textures;
-    ByName<Value> _objects;
+    /// The JSON files' texts, checked as they were read.
+    ByName<std::string> _objects;
     ByName<std::string> _data;
     std::vector<std::string> _atlases;
 };

@@ -69,9 +69,10 @@ TEST_P(AssetStoreLoadTest, BrokenFilesAreReportedAndTheRestLoads) {
     EXPECT_TRUE(store.texture("frog").region().denseBands.empty());
     EXPECT_EQ(store.texture("banner").height(), 4);
     EXPECT_EQ(store.object("steps")["count"].asInt(), 3);
+    EXPECT_TRUE(store.hasObject("steps") && !store.hasObject("frog") && store.object("frog").isAbsent());
 
     store.purge();
-    EXPECT_FALSE(store.findTexture("frog") || store.hasAtlas("sheet"));
+    EXPECT_FALSE(store.findTexture("frog") || store.hasAtlas("sheet") || store.hasObject("steps"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadAhead, AssetStoreLoadTest, testing::Bool());

@@ -35,7 +35,7 @@ std::vector<std::string_view> presentTextures(const AssetStore& store, const std
 }
 
 Weak<ParticleSystem> showSparkles(Sprite& parent, const Rect& area, const SparkleBurst& burst) {
-    if (!assetsKesh().object(burst.config).hasValue() || !assetsKesh().hasTexture(burst.texture))
+    if (!assetsKesh().hasObject(burst.config) || !assetsKesh().hasTexture(burst.texture))
         return {};
     return &emit(parent, area, burst, keshTexture(burst.texture));
 }

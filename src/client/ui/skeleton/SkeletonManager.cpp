@@ -28,8 +28,7 @@ SkeletonManager& SkeletonManager::instance() {
 std::shared_ptr<const SkeletonData> SkeletonManager::getSkeletonData(const std::string& atlasName,
                                                                      const std::string& skeletonName,
                                                                      AssetStore& assets) {
-    const Value& json = assets.object(skeletonName);
-    if (json.isAbsent()) {
+    if (!assets.hasObject(skeletonName)) {
         reportMissingContent("skeleton", skeletonName);
         return read(skeletonName, Value::object(), assets);
     }
@@ -42,7 +41,7 @@ std::shared_ptr<const SkeletonData> SkeletonManager::getSkeletonData(const std::
     }
     std::shared_ptr<const SkeletonData>& data = cache.atlases[atlasName][skeletonName];
     if (!data) {
-        data = read(skeletonName, json, assets);
+        data = read(skeletonName, assets.object(skeletonName), assets);
     }
     return data;
 }

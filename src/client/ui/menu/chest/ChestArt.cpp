@@ -13,7 +13,7 @@ constexpr int FALLBACK_CHEST_ID = 1;
 }  // namespace
 
 Ref<AnimatedSkeleton> makeChestArt(int chestId) {
-    const bool hasArt = assetsKesh().object(concat("chest", chestId)).hasValue();
+    const bool hasArt = assetsKesh().hasObject(concat("chest", chestId));
     const auto chest =
         make<AnimatedSkeleton>("kesh", concat("chest", hasArt ? chestId : FALLBACK_CHEST_ID), assetsKesh());
     chest->setTouchable(false);

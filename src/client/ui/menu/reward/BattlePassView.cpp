@@ -190,7 +190,7 @@ Ref<Button> button(std::string text, std::optional<double> width, std::function<
 Ref<DisplayObject> art(const RewardItem& reward, const CurrencyMaximums& maximums) {
     if (reward.type == Type::Choice)
         return art(reward.options.front().items.front(), maximums);
-    if (reward.type == Type::Chest && assetsKesh().object(concat("chest", reward.chestId)).hasValue()) {
+    if (reward.type == Type::Chest && assetsKesh().hasObject(concat("chest", reward.chestId))) {
         const auto chest = makeChestArt(reward.chestId);
         applyChestGrade(*chest, reward.rewardTier);
         return chest;
@@ -204,7 +204,7 @@ Ref<DisplayObject> art(const RewardItem& reward, const CurrencyMaximums& maximum
     if (reward.type == Type::Boost)
         return centered(InventoryArt::art(reward.itemId, BOOST_ART_WIDTH, BOOST_ART_HEIGHT));
     const std::string card = concat("card_art_", reward.key(), "_default");
-    if (reward.type == Type::Wild && assetsKesh().object("card_turn1").hasValue() && assetsKesh().hasTexture(card))
+    if (reward.type == Type::Wild && assetsKesh().hasObject("card_turn1") && assetsKesh().hasTexture(card))
         return RewardCardReveal::createStaticArt(card, nameOf(reward.rarity));
     return centered(icon(reward));
 }
