@@ -259,6 +259,12 @@ TEST_F(Heard, AStreamedSoundHoldsNoneOfItsFile) {
     const std::string file = content::encodeMp3(glide(300, TOP_HZ, 20 * RATE));
     ASSERT_GT(file.size(), 100'000u);
     ASSERT_TRUE(load(content::encodeMp3(glide(300, TOP_HZ))));
+    {
+        // What the speaker hears meanwhile, silence included, must not grow the heap while it is measured.
+        const std::scoped_lock locked(speaker.lock);
+        speaker.heard.clear();
+        speaker.heard.reserve(size_t{2} * 60 * RATE);
+    }
     const std::int64_t before = heldBytes();
     const auto sound = load(file);
     ASSERT_TRUE(sound);
