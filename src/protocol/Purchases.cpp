@@ -310,6 +310,19 @@ TypedObject purchaseRequestParams(const PurchaseRequest& request, const std::str
     return params.put(KEY_DEVICE_ID, deviceId);
 }
 
+std::optional<PurchaseRequest> readPurchaseRequest(const TypedObject& params) {
+    const Value request = params.toValue();
+    switch (readPurchaseStep(request).value_or(PurchaseStep::Update)) {
+        case PurchaseStep::Prepare: return PurchaseRequest{readPurchaseOrder(request)};
+        case PurchaseStep::Start: return PurchaseRequest{readPurchasePayment(request)};
+        case PurchaseStep::Abandon: return PurchaseRequest{readPurchaseWithdrawal(request)};
+        case PurchaseStep::Recover: return PurchaseRequest{readPurchaseRecovery(request)};
+        case PurchaseStep::Ack: return PurchaseRequest{readPurchaseAcknowledgement(request)};
+        case PurchaseStep::Update: break;
+    }
+    return std::nullopt;
+}
+
 std::optional<PurchaseStep> readPurchaseStep(const Value& document) {
     return readWireName<PurchaseStep>(document[KEY_PURCHASE_STEP]);
 }

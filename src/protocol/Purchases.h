@@ -131,6 +131,9 @@ PurchaseStep purchaseStepOf(const PurchaseRequest& request);
 /// A step's request: its step, each field of its record's document that holds a value, then the device's id. A
 /// number goes as a long, and a field that is neither a number nor a flag as its text.
 TypedObject purchaseRequestParams(const PurchaseRequest& request, const std::string& deviceId);
+/// The request of the step that `params` names, as the server reads it; nothing for a step outside the set and for
+/// the server's own `Update`, which no request names.
+std::optional<PurchaseRequest> readPurchaseRequest(const TypedObject& params);
 /// The step that a request names, and that its answer repeats; nothing for a name outside the set.
 std::optional<PurchaseStep> readPurchaseStep(const Value& document);
 /// The keys of a step's request that every answer to it repeats, refusals included.

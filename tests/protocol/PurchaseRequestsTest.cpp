@@ -56,8 +56,8 @@ TEST(PurchaseRequestsTest, TheOtherRequestsLeaveOutWhatIsUnknownAndReadBack) {
 }
 
 // A step goes first and the device last, around the fields of the record's document that hold a value, each under the
-// wire type that the server has always read; the record tells the step, which the server reads back, and nothing for
-// one outside the set.
+// wire type that the server has always read; the record tells the step, by which the server reads the record back, and
+// nothing for one outside the set.
 TEST(PurchaseRequestsTest, AStepsRequestNamesItsStepAroundItsFieldsAndTheDevice) {
     const PurchaseOrder order{.requestId = "17-ab", .sku = "gems_small", .provider = "wallet", .purpose = "shop"};
     TypedObject ordered{{KEY_PURCHASE_STEP, "prepare"},
@@ -85,9 +85,14 @@ TEST(PurchaseRequestsTest, AStepsRequestNamesItsStepAroundItsFieldsAndTheDevice)
         const TypedObject written = purchaseRequestParams(request, "phone");
         EXPECT_EQ(written, TypedObject(wire).put(KEY_DEVICE_ID, "phone")) << toJson(written.toValue());
         EXPECT_EQ(readPurchaseStep(written.toValue()), purchaseStepOf(request));
+        EXPECT_EQ(readPurchaseRequest(written), request) << toJson(written.toValue());
     }
     EXPECT_EQ(readPurchaseStep(Value::object({{KEY_PURCHASE_STEP, "refund"}})), std::nullopt);
     EXPECT_EQ(readPurchaseStep(Value::object()), std::nullopt);
+    // No request names the server's own word on a purchase, nor a step outside the set.
+    for (const TypedObject& unknown : {TypedObject{{KEY_PURCHASE_STEP, "update"}},
+                                       TypedObject{{KEY_PURCHASE_STEP, "refund"}, {KEY_CURSOR, 40}}, TypedObject{}})
+        EXPECT_EQ(readPurchaseRequest(unknown), std::nullopt) << toJson(unknown.toValue());
 }
 
 }  // namespace brannoc

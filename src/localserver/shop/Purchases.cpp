@@ -10,6 +10,7 @@
 #include "protocol/Session.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace brannoc::localserver {
 
@@ -40,20 +41,19 @@ Purchases::Purchases(Server& server) : Feature(server) {
 }
 
 TypedObject Purchases::respond(const Request& request) {
-    const Value params = request.params.toValue();
-    const std::optional<PurchaseStep> step = readPurchaseStep(params);
+    const std::optional<PurchaseRequest> asked = readPurchaseRequest(request.params);
+    require(asked.has_value(), PurchaseRefusal::UnknownStep);
     PurchaseAnswer answer;
-    if (step == PurchaseStep::Prepare) {
-        answer.purchase = prepare(request.user, readPurchaseOrder(params));
-    } else if (step == PurchaseStep::Start) {
-        answer = start(request.user, readPurchasePayment(params));
-    } else if (step == PurchaseStep::Abandon) {
-        answer = abandon(request.user, readPurchaseWithdrawal(params));
-    } else if (step == PurchaseStep::Recover) {
-        answer.page = recover(request.user, readPurchaseRecovery(params));
+    if (const auto* order = std::get_if<PurchaseOrder>(&*asked)) {
+        answer.purchase = prepare(request.user, *order);
+    } else if (const auto* payment = std::get_if<PurchasePayment>(&*asked)) {
+        answer = start(request.user, *payment);
+    } else if (const auto* withdrawal = std::get_if<PurchaseWithdrawal>(&*asked)) {
+        answer = abandon(request.user, *withdrawal);
+    } else if (const auto* recovery = std::get_if<PurchaseRecovery>(&*asked)) {
+        answer.page = recover(request.user, *recovery);
     } else {
-        require(step == PurchaseStep::Ack, wireName(PurchaseRefusal::UnknownStep));
-        answer.acknowledged = acknowledge(request.user, readPurchaseAcknowledgement(params));
+        answer.acknowledged = acknowledge(request.user, std::get<PurchaseAcknowledgement>(*asked));
     }
     answer.owner = request.user;
     return purchaseAnswerParams(answer);
@@ -70,13 +70,13 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
                          .quote = {}};
     require(!asked.requestId.empty() && asked.requestId.size() <= MAX_REQUEST_ID &&
                 order.provider == PAYMENT_PROVIDER_WALLET,
-            wireName(PurchaseRefusal::Invalid));
+            PurchaseRefusal::Invalid);
     Purchase purchase = byRequestId(user, asked.requestId).value_or(asked);
     require(purchase.sku == asked.sku && purchase.purpose == asked.purpose && purchase.context == asked.context,
-            wireName(PurchaseRefusal::Conflict));
+            PurchaseRefusal::Conflict);
 
     if (purchase.stage == Stage::Quoted) {
-        require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), wireName(PurchaseRefusal::PriceChanged));
+        require(!_catalog.hasTakenEffect(order.priceCampaignId.value_or("")), PurchaseRefusal::PriceChanged);
         if (QuotedPack quote = quoteFor(purchase); quote != purchase.quote) {
             purchase.quote = std::move(quote);
             ++purchase.revision;
@@ -89,7 +89,7 @@ PurchaseState Purchases::prepare(UserId user, const PurchaseOrder& order) {
 
 QuotedPack Purchases::quoteFor(const Purchase& purchase) {
     const bool isBank = purchase.purpose == PURPOSE_PIGGY_BANK;
-    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, wireName(PurchaseRefusal::UnknownProduct));
+    require(isBank || purchase.purpose == PURPOSE_SHOP_PACKAGE, PurchaseRefusal::UnknownProduct);
     return isBank ? _banks.offer(purchase.user, purchase.context)
                   : quoteOf(_catalog.offer(purchase.user, purchase.sku));
 }
@@ -97,12 +97,12 @@ QuotedPack Purchases::quoteFor(const Purchase& purchase) {
 PurchaseAnswer Purchases::start(UserId user, const PurchasePayment& payment) {
     std::optional<Purchase> purchase = read(
         db().first("SELECT body FROM purchases WHERE user_id = ? AND token = ?", user, payment.token.value_or("")));
-    require(purchase.has_value(), wireName(PurchaseRefusal::NotFound));
+    require(purchase.has_value(), PurchaseRefusal::NotFound);
     if (purchase->stage != Stage::Quoted)
         return {.purchase = describe(*purchase)};
-    require(!hasExpired(*purchase), wireName(PurchaseRefusal::QuoteExpired));
+    require(!hasExpired(*purchase), PurchaseRefusal::QuoteExpired);
     require(payment.quoteRevision == purchase->revision && quoteFor(*purchase) == purchase->quote,
-            wireName(PurchaseRefusal::QuoteChanged));
+            PurchaseRefusal::QuoteChanged);
 
     pay(*purchase);
     if (faults().isOn(FAULT_STUCK)) {
@@ -121,7 +121,7 @@ void Purchases::pay(Purchase& purchase) {
     const int price = toInt32(purchase.quote.price.value_or(0));
     const Player& player = _players.get(purchase.user);
     require(price <= (fromWireName<Currency>(currency) == Currency::Gem ? player.gems : player.coins),
-            wireName(PurchaseRefusal::InsufficientFunds));
+            PurchaseRefusal::InsufficientFunds);
     _players.grant(purchase.user, {{currency, -price}});
     if (purchase.purpose == PURPOSE_PIGGY_BANK) {
         _banks.markSold(purchase.user);
@@ -151,7 +151,7 @@ int Purchases::deliver(UserId user, Stage stage) {
 
 PurchaseAnswer Purchases::abandon(UserId user, const PurchaseWithdrawal& withdrawal) {
     std::optional<Purchase> purchase = byRequestId(user, withdrawal.order.requestId);
-    require(purchase.has_value(), wireName(PurchaseRefusal::NotFound));
+    require(purchase.has_value(), PurchaseRefusal::NotFound);
     if (purchase->stage == Stage::Quoted) {
         purchase->stage = Stage::Canceled;
         save(*purchase);
