@@ -32,7 +32,7 @@ TypedObject AccountSettings::changeName(const Request& request) {
     const std::string name = trim(change.username);
     Account& account = _accounts.edit(request.user);
     require(_accounts.provePassword(account.id, change.passwordMd5), AccountRefusal::PasswordWrong);
-    require(name != account.name, wireName(SignInRefusal::NameUnchanged));
+    require(name != account.name, SignInRefusal::NameUnchanged);
 
     Player& player = feature<Players>().edit(account.id);
     const int price = account.nameChanges < FREE_NAME_CHANGES ? 0 : NAME_CHANGE_GEMS;

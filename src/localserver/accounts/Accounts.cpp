@@ -179,7 +179,7 @@ std::string Accounts::checkedName(std::string_view wanted, UserId owner) {
     require(isValidUtf8(wanted) && !name.starts_with('#') && std::ranges::none_of(decodeUtf8(name), isControl),
             AccountRefusal::NameInvalid);
     const UserId holder = byName(name);
-    require(!holder || holder == owner, wireName(SignInRefusal::NameTaken));
+    require(!holder || holder == owner, SignInRefusal::NameTaken);
     return name;
 }
 

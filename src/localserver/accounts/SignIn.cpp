@@ -11,10 +11,6 @@ constexpr std::size_t MAX_DEVICE_FACT_LENGTH = 128;
 /// How long a sign-up whose answer was lost can be asked again for the account that it made.
 constexpr Millis SIGNUP_REPEAT_LIFETIME = DAY_MS;
 
-void refuse(bool condition, SignInRefusal refusal) {
-    require(condition, wireName(refusal));
-}
-
 RenameDemand describe(const RenameOrder& order, const Account& account) {
     return {.enforcementId = order.id,
             .reasonCode = order.reason,
@@ -35,12 +31,12 @@ SignIn::SignIn(Server& server) : Feature(server) {
 }
 
 TypedObject SignIn::signUp(const Request& request) {
-    refuse(!faults().isOn("auth-error"), SignInRefusal::SignupFailed);
+    require(!faults().isOn("auth-error"), SignInRefusal::SignupFailed);
     const SignUpRequest signUp = readSignUpRequest(request.params);
     const std::string language = cutToLength(signUp.language.value_or("en"), MAX_DEVICE_FACT_LENGTH);
     UserId user = signedUpBefore(request, signUp, language);
     // A connection that has an account may only hear of it again.
-    refuse(!request.user || request.user == user, SignInRefusal::SignupFailed);
+    require(!request.user || request.user == user, SignInRefusal::SignupFailed);
     if (!user) {
         // First, so that a sign-up that waits for its hash has done nothing yet.
         const std::string passwordHash = _accounts.hashPassword(signUp.passwordMd5);
@@ -57,18 +53,18 @@ UserId SignIn::signedUpBefore(const Request& request, const SignUpRequest& signU
     if (!earlier)
         return 0;
     const Account& account = _accounts.get(earlier);
-    refuse(!account.resident && account.name == signUp.username && now() - account.createdAt < SIGNUP_REPEAT_LIFETIME,
-           SignInRefusal::NameTaken);
+    require(!account.resident && account.name == signUp.username && now() - account.createdAt < SIGNUP_REPEAT_LIFETIME,
+            SignInRefusal::NameTaken);
     // Checked as a sign-in is, so that a repeat is no way around the wait for wrong guesses.
     const bool isSame = _accounts.authenticate(signUp.username, signUp.passwordMd5, request.session.address) == earlier;
-    refuse(isSame && account.language == language, SignInRefusal::NameTaken);
+    require(isSame && account.language == language, SignInRefusal::NameTaken);
     if (_accounts.isBanned(earlier))
         refuseBanned(request, account);
     return earlier;
 }
 
 TypedObject SignIn::validate(const Request& request) {
-    refuse(!faults().isOn("auth-error"), SignInRefusal::ServerFault);
+    require(!faults().isOn("auth-error"), SignInRefusal::ServerFault);
     const CredentialsRequest proof = readCredentialsRequest(request.params);
     const UserId user = _accounts.authenticate(proof.username, proof.passwordMd5, request.session.address);
     if (!user)
@@ -94,9 +90,9 @@ TypedObject SignIn::validate(const Request& request) {
 
 TypedObject SignIn::forceRename(const Request& request) {
     const UserId user = request.session.renamingUser;
-    refuse(user && !_accounts.isBanned(user), SignInRefusal::ValidationFailed);
+    require(user && !_accounts.isBanned(user), SignInRefusal::ValidationFailed);
     const std::string name = readForceRenameRequest(request.params).username;
-    refuse(_accounts.byName(name) != user, SignInRefusal::NameUnchanged);
+    require(_accounts.byName(name) != user, SignInRefusal::NameUnchanged);
     _accounts.rename(user, name);
     Account& account = _accounts.edit(user);
     account.renameOrder.reset();

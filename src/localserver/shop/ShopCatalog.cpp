@@ -219,7 +219,7 @@ void ShopCatalog::finish(UserId user, PackListing& pack) {
 }
 
 PackListing ShopCatalog::offer(UserId user, const std::string& sku) {
-    require(!_customers.get(user).bought.contains(sku), wireName(PurchaseRefusal::AlreadyBought));
+    require(!_customers.get(user).bought.contains(sku), PurchaseRefusal::AlreadyBought);
     for (const ShopPageListing& page : pages(user)) {
         for (const PackListing& pack : page.packs) {
             if (pack.sku == sku)
