@@ -11,6 +11,7 @@
 #include "protocol/FeatureEnvelope.h"
 #include "protocol/Presentation.h"
 #include "protocol/Rewards.h"
+#include "protocol/WildCards.h"
 
 #include <algorithm>
 
@@ -271,7 +272,7 @@ TypedObject Challenges::claim(const Request& request) {
                                               .chestId = reward->integer(0),
                                               .reward = readRewardAmounts(parseJson(contents)),
                                               .balances = balances(request.user)})
-                          .merge(_players.wildCardState(request.user).toValue()));
+                          .merge(wildCardStateDocument(_players.wildCards(request.user))));
 }
 
 std::string Challenges::openChest(UserId user, int chestId, bool doubled) {
