@@ -99,15 +99,6 @@ inline constexpr char LIST_RESULT[] = "result";
 /// How the battle ended for the player who asks.
 enum class Result { Victory, Defeat, Draw, Cancelled };
 
-// Why a chunk is refused
-inline constexpr char REFUSED_DOWNLOAD_UNKNOWN[] = "battle_replay_download_unknown";
-inline constexpr char REFUSED_CHUNK_INVALID[] = "battle_replay_chunk_invalid";
-
-// Why a battle's diagnostic report is refused. The client refuses a file itself for the last two as well.
-inline constexpr char REFUSED_NOT_TEST_USER[] = "test_user_required";
-inline constexpr char REFUSED_FILE_TOO_LARGE[] = "diagnostic_file_too_large";
-inline constexpr char REFUSED_FILE_INVALID[] = "invalid_diagnostic_file";
-
 }  // namespace brannoc::replay
 
 namespace brannoc {
@@ -150,15 +141,22 @@ inline constexpr char KEY_SEQ[] = "seq";
 inline constexpr char KEY_STATE_NAME[] = "state_name";
 inline constexpr char KEY_PAYLOAD_JSON[] = "payload_json";
 
-// Why a replay is refused
-inline constexpr char VAL_REASON_BATTLE_REPLAY_FORBIDDEN[] = "battle_replay_forbidden";
-inline constexpr char VAL_REASON_BATTLE_REPLAY_NOT_FOUND[] = "battle_replay_not_found";
-/// A refusal for any other reason is neither.
-enum class ReplayRefusal { Forbidden, NotFound };
+/// Why a replay is refused, or a chunk of its download: the client tells apart the first two, a refusal for any other
+/// reason being neither.
+enum class ReplayRefusal { Forbidden, NotFound, DownloadUnknown, ChunkInvalid };
 template <>
 struct WireNames<ReplayRefusal> {
     static constexpr auto NAMES =
-        wireTable<ReplayRefusal::NotFound>(VAL_REASON_BATTLE_REPLAY_FORBIDDEN, VAL_REASON_BATTLE_REPLAY_NOT_FOUND);
+        wireTable<ReplayRefusal::ChunkInvalid>("battle_replay_forbidden", "battle_replay_not_found",
+                                               "battle_replay_download_unknown", "battle_replay_chunk_invalid");
+};
+
+/// Why a battle's diagnostic report is refused. The client refuses a file itself for the last two as well.
+enum class DiagnosticRefusal { NotTestUser, FileTooLarge, FileInvalid };
+template <>
+struct WireNames<DiagnosticRefusal> {
+    static constexpr auto NAMES = wireTable<DiagnosticRefusal::FileInvalid>(
+        "test_user_required", "diagnostic_file_too_large", "invalid_diagnostic_file");
 };
 
 }  // namespace brannoc

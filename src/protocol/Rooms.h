@@ -12,18 +12,13 @@ class TypedObject;
 inline constexpr char VAL_LOBBY_ROOM_NAME[] = "Lobby";
 inline constexpr char KEY_ROOM_NAME[] = "key_room_name";
 
-// Reasons of a refused request
-inline constexpr char VAL_REASON_ROOM_REQUIRED[] = "room_required";
-inline constexpr char VAL_REASON_ROOM_NOT_FOUND[] = "room_not_found";
-inline constexpr char VAL_REASON_ROOM_JOIN_FAILED[] = "room_join_failed";
-
 /// Why the server refused a request for its room: the request goes only inside a room, or the room that it names is
 /// gone, or cannot be joined. A refusal for any other reason is none of these.
 enum class RoomRefusal { Required, NotFound, JoinFailed };
 template <>
 struct WireNames<RoomRefusal> {
-    static constexpr auto NAMES = wireTable<RoomRefusal::JoinFailed>(
-        VAL_REASON_ROOM_REQUIRED, VAL_REASON_ROOM_NOT_FOUND, VAL_REASON_ROOM_JOIN_FAILED);
+    static constexpr auto NAMES =
+        wireTable<RoomRefusal::JoinFailed>("room_required", "room_not_found", "room_join_failed");
 };
 
 // Variables

@@ -95,8 +95,8 @@ TEST_F(Frame, GuardsAccountsAndRooms) {
     server().rooms().create("battle", "battles");
     ann.sendMessage(Kind::Join, {{wire::NAME, "battle"}});
     EXPECT_TRUE(ann.takeMessage(Kind::JoinRefused));
-    EXPECT_EQ(refusalOf(ann.call(REQ_USER_STATS, {}, "battle")), VAL_REASON_ROOM_REQUIRED);
-    EXPECT_EQ(refusalOf(ann.call(REQ_USER_STATS, {}, "gone")), VAL_REASON_ROOM_NOT_FOUND);
+    EXPECT_EQ(refusalOf(ann.call(REQ_USER_STATS, {}, "battle")), "room_required");
+    EXPECT_EQ(refusalOf(ann.call(REQ_USER_STATS, {}, "gone")), "room_not_found");
     EXPECT_EQ(refusalOf(ann.call("req_nothing")), "unknown_request");
 
     ann.sendMessage(Kind::SetVariables, {{wire::VARIABLES, TypedObject{{USER_VAR_TANK_BASE, "base_titan"}}}});

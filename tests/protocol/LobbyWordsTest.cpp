@@ -269,8 +269,13 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
     expectWireNames<RoomRefusal>({{RoomRefusal::Required, "room_required"},
                                   {RoomRefusal::NotFound, "room_not_found"},
                                   {RoomRefusal::JoinFailed, "room_join_failed"}});
-    expectWireNames<ReplayRefusal>(
-        {{ReplayRefusal::Forbidden, "battle_replay_forbidden"}, {ReplayRefusal::NotFound, "battle_replay_not_found"}});
+    expectWireNames<ReplayRefusal>({{ReplayRefusal::Forbidden, "battle_replay_forbidden"},
+                                    {ReplayRefusal::NotFound, "battle_replay_not_found"},
+                                    {ReplayRefusal::DownloadUnknown, "battle_replay_download_unknown"},
+                                    {ReplayRefusal::ChunkInvalid, "battle_replay_chunk_invalid"}});
+    expectWireNames<DiagnosticRefusal>({{DiagnosticRefusal::NotTestUser, "test_user_required"},
+                                        {DiagnosticRefusal::FileTooLarge, "diagnostic_file_too_large"},
+                                        {DiagnosticRefusal::FileInvalid, "invalid_diagnostic_file"}});
     expectWireNames<CollectionRefusal>({{CollectionRefusal::DeckIndexInvalid, "invalid_deck_index"},
                                         {CollectionRefusal::DeckInvalid, "invalid_deck"},
                                         {CollectionRefusal::TankInvalid, "invalid_tank"},

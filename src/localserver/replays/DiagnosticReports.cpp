@@ -29,12 +29,12 @@ DiagnosticReports::DiagnosticReports(Server& server) : Feature(server) {
 
 TypedObject DiagnosticReports::receive(const Request& request) {
     const DiagnosticReport report = readDiagnosticReport(request.params);
-    require(feature<Accounts>().get(request.user).testUser, replay::REFUSED_NOT_TEST_USER);
+    require(feature<Accounts>().get(request.user).testUser, DiagnosticRefusal::NotTestUser);
     feature<Replays>().requireAccess(request.user, report.battleId);
 
-    require(report.data.size() <= MAX_COMPRESSED_BYTES, replay::REFUSED_FILE_TOO_LARGE);
+    require(report.data.size() <= MAX_COMPRESSED_BYTES, DiagnosticRefusal::FileTooLarge);
     const Inflated document = zlibInflate(std::string(report.data.begin(), report.data.end()), MAX_DOCUMENT_BYTES);
-    require(tryParseJson(document.bytes).isObject(), replay::REFUSED_FILE_INVALID);
+    require(tryParseJson(document.bytes).isObject(), DiagnosticRefusal::FileInvalid);
 
     const auto text = [](std::string_view words) { return cutToLength(words, MAX_TEXT_LENGTH); };
     const std::int64_t id = db().insert("INSERT OR REPLACE INTO diagnostic_reports VALUES (NULL, ?, ?, ?, ?, ?, ?)",

@@ -144,12 +144,12 @@ TypedObject Replays::sendChunk(const Request& request) {
     const ReplayChunkRequest asked = readReplayChunkRequest(request.params);
     const auto found = _downloads.find(request.user);
     if (found == _downloads.end() || found->second.id != asked.downloadId)
-        throw Rejection(replay::REFUSED_DOWNLOAD_UNKNOWN);
+        throw Rejection(wireName(ReplayRefusal::DownloadUnknown));
     const Download& download = found->second;
     const int index = asked.index;
     const int count = chunkCountOf(download.bytes);
     if (index < 0 || index >= count)
-        throw Rejection(replay::REFUSED_CHUNK_INVALID);
+        throw Rejection(wireName(ReplayRefusal::ChunkInvalid));
 
     const std::string chunk = download.bytes.substr(static_cast<std::size_t>(index) * CHUNK_BYTES, CHUNK_BYTES);
     TypedObject answer = replayChunkDocument({download.id, index, count, ByteArray(chunk.begin(), chunk.end())});

@@ -120,8 +120,8 @@ TEST_F(Fight, ForgedPicksAndShotsAreRefused) {
     EXPECT_EQ(matchOf(ann).field().tank(ann.client.user()).aimPower(), static_cast<float>(LOB.power));
 
     ScriptedClient& eve = join("Eve");
-    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_SURRENDER, {}, ann.room)), VAL_REASON_ROOM_REQUIRED);
-    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_RECONNECT, {{KEY_ROOM_NAME, ann.room}})), VAL_REASON_ROOM_NOT_FOUND);
+    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_SURRENDER, {}, ann.room)), "room_required");
+    EXPECT_EQ(refusalOf(eve.call(REQ_BATTLE_RECONNECT, {{KEY_ROOM_NAME, ann.room}})), "room_not_found");
 }
 
 TEST_F(Fight, DrivingIsHeldToSpeedClockFuelAndState) {
@@ -224,7 +224,7 @@ TEST_F(Fight, ItIsResumedInEveryState) {
     EXPECT_EQ(ann->actions.optInt(KEY_BATTLE_WINNER), 0);
 
     killAndAsk();
-    EXPECT_EQ(refusalOf(ann->client.take(CMD_REQUEST_REJECTED).value()), VAL_REASON_ROOM_NOT_FOUND);
+    EXPECT_EQ(refusalOf(ann->client.take(CMD_REQUEST_REJECTED).value()), "room_not_found");
 }
 
 TEST_F(Fight, SurrendersLoseAndThreeInARowBlock) {

@@ -31,8 +31,8 @@ TEST_F(ReplaysTest, ABattleBelongsToThoseWhoFoughtIt) {
     const TypedObject battle{{KEY_BATTLE_ID, id}};
     const TypedObject open = ann.client.call(REQ_BATTLE_REPLAY_OPEN, battle);
     TypedObject chunk{{KEY_REPLAY_DOWNLOAD_ID, open[KEY_REPLAY_DOWNLOAD_ID]}, {KEY_REPLAY_CHUNK_INDEX, 0}};
-    EXPECT_EQ(rejectionOf(bob, REQ_BATTLE_REPLAY_OPEN, battle), VAL_REASON_BATTLE_REPLAY_FORBIDDEN);
-    EXPECT_EQ(rejectionOf(bob, REQ_BATTLE_DIAGNOSTIC_REPORT, battle), VAL_REASON_BATTLE_REPLAY_FORBIDDEN);
+    EXPECT_EQ(rejectionOf(bob, REQ_BATTLE_REPLAY_OPEN, battle), "battle_replay_forbidden");
+    EXPECT_EQ(rejectionOf(bob, REQ_BATTLE_DIAGNOSTIC_REPORT, battle), "battle_replay_forbidden");
     EXPECT_EQ(rejectionOf(bob, REQ_BATTLE_REPLAY_CHUNK, chunk), "battle_replay_download_unknown");
     EXPECT_EQ(rejectionOf(ann.client, REQ_BATTLE_REPLAY_CHUNK, chunk.put(KEY_REPLAY_CHUNK_INDEX, 99)),
               "battle_replay_chunk_invalid");

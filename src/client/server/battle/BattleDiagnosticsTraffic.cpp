@@ -159,12 +159,12 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     // The size is known before a byte is read, so that no file of any size is taken whole into memory.
     if (!fileExists(path) || isFolder(path) || sizeError || size == 0 || size > MAX_FILE_BYTES)
-        return refuse(replay::REFUSED_FILE_INVALID);
+        return refuse(std::string(wireName(DiagnosticRefusal::FileInvalid)));
     const std::optional<std::string> bytes = tryReadFile(path);
     if (!bytes)
         return refuse("diagnostic_file_read_failed");
     if (bytes->empty() || bytes->size() > MAX_FILE_BYTES)
-        return refuse(replay::REFUSED_FILE_INVALID);
+        return refuse(std::string(wireName(DiagnosticRefusal::FileInvalid)));
     std::string compressed;
     try {
         compressed = zlibCompress(*bytes);
@@ -172,7 +172,7 @@ bool BattleDiagnosticsTraffic::requestBattleDiagnosticReport(int battleId, const
         return refuse("diagnostic_file_read_failed");
     }
     if (compressed.empty() || compressed.size() > MAX_COMPRESSED_BYTES)
-        return refuse(replay::REFUSED_FILE_TOO_LARGE);
+        return refuse(std::string(wireName(DiagnosticRefusal::FileTooLarge)));
 
     return sendToZone(
         REQ_BATTLE_DIAGNOSTIC_REPORT,

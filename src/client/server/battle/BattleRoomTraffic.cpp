@@ -35,8 +35,9 @@ std::string BattleRoomTraffic::resolveBattleRoomForRequest(std::string_view requ
     if (room.empty()) {
         printLine("Battle request blocked (no battle room):", request, "| lastRoom:", lastRoomOrNull());
         if (isBattleControlRequest(request))
-            recordRequestRejection(request, VAL_REASON_ROOM_REQUIRED);
-        publish(REQUEST_REJECTED, {.request = std::string(request), .reason = VAL_REASON_ROOM_REQUIRED});
+            recordRequestRejection(request, wireName(RoomRefusal::Required));
+        publish(REQUEST_REJECTED,
+                {.request = std::string(request), .reason = std::string(wireName(RoomRefusal::Required))});
     }
     return room;
 }

@@ -61,7 +61,7 @@ void RoomTraffic::onRoomJoin(const Room& room) {
 }
 
 void RoomTraffic::onRoomJoinError(const notice::Failure& failure) {
-    TelemetryManager::instance().battleStage("room_join", "failure", VAL_REASON_ROOM_JOIN_FAILED);
+    TelemetryManager::instance().battleStage("room_join", "failure", wireName(RoomRefusal::JoinFailed));
     HubDiagnostics::instance().noteJoinResult("error:" + failure.message);
     publish(ROOM_JOIN, {.error = failure.message});
 }
