@@ -7,7 +7,6 @@
 #include "protocol/Shop.h"
 
 #include <optional>
-#include <string>
 
 namespace brannoc {
 
@@ -20,8 +19,7 @@ struct ReferralResult {
     bool success = false;
     /// Nothing for an action that the table lacks.
     std::optional<ReferralAction> action;
-    std::string reasonCode;
-    /// The reason as a word of the referrals' set, nothing for one outside it.
+    /// Why it was refused, as a word of the referrals' set; nothing for one outside it, which has the generic text.
     std::optional<ReferralRefusal> refusal;
     /// Of a refused claim of the social follow's reward.
     std::optional<FollowRefusal> followRefusal;

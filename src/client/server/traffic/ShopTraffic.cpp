@@ -64,7 +64,6 @@ void ShopTraffic::receiveReferral(const TypedObject& params) {
     ReferralAnswer answer = readReferralAnswer(params);
     const ReferralResult result{.success = outcome.success,
                                 .action = answer.action,
-                                .reasonCode = outcome.reasonCode,
                                 .refusal = fromWireName<ReferralRefusal>(outcome.reasonCode),
                                 .followRefusal = fromWireName<FollowRefusal>(outcome.reasonCode),
                                 .grantedGems = answer.grantedGems,
