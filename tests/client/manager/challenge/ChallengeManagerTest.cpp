@@ -165,5 +165,49 @@ TEST_F(ChallengeManagerTest, TheBoardMovesAgainstTheOneLastStoredForItsOccurrenc
     EXPECT_EQ(challenge.leaderboard()->entries[0].rank, 2);
 }
 
+// The journal's file as every build reads it: an entry for an occurrence that has passed is dropped whole, a claim that
+// waits is sent again and gives way to its receipt as it came, the board follows and a new entry comes last, its
+// occurrence before its id: each member where it was first written, and a member of a later build left where it stands.
+TEST_F(ChallengeManagerTest, TheJournalKeepsItsLayoutThroughAnEntryAClaimAndABoard) {
+    NamedStore& store = NamedStore::open("challengeOperations");
+    store.data().set(accountScope(), parseJson(R"({"entryEvent": 6, "later": [1], "entryId": "challenge_a_b",
+        "claimId": 5})"));
+    challenge.bindAccount();
+    challenge.refresh();
+    answer("state", sent()["state"].at(0),
+           parseJson(UNSETTLED).merge(parseJson(R"({"serverTime": 2000, "matchUnresolved": false,
+               "availability": {"matchmaking_enabled": true, "entry_enabled": true}})")));
+    EXPECT_EQ(toJson(store.data()[accountScope()]), R"({"later":[1],"claimId":5})");
+
+    auto requests = sent();
+    ASSERT_EQ(requests["claim"].size(), 1U);
+    EXPECT_EQ(requests["claim"].at(0).getLong("rewardId"), 5);
+    answer("claim", requests["claim"].at(0),
+           parseJson(R"({"rewardId": 5, "chestId": 3, "reward": {"coin": 40}, "balances": {"gem": 1, "coin": 2,
+               "xp": 3}, "shownAs": "gift"})"));
+    challenge.loadLeaderboard(7);
+    answer("leaderboard", sent()["leaderboard"].at(0),
+           parseJson(R"({"occurrenceId": 7, "entries": [{"user_id": 2, "rank_no": 1}]})"));
+    EXPECT_EQ(toJson(store.data()[accountScope()]),
+              R"({"later":[1],"presentation":{"rewardId":5,"chestId":3,"reward":{"coin":40},)"
+              R"("balances":{"gem":1,"coin":2,"xp":3},"shownAs":"gift"},)"
+              R"("challengeBoard":{"occurrenceId":7,"entries":[{"user_id":2,"rank_no":1,"rankDelta":0}]}})");
+
+    ASSERT_TRUE(challenge.consumePresentation());
+    EXPECT_FALSE(challenge.presentation());
+    EXPECT_EQ(
+        toJson(store.data()[accountScope()]),
+        R"({"later":[1],"challengeBoard":{"occurrenceId":7,"entries":[{"user_id":2,"rank_no":1,"rankDelta":0}]}})");
+
+    challenge.enter();
+    const Value& entered = store.data()[accountScope()];
+    std::vector<std::string> keys;
+    for (const Value::Member& member : entered.members())
+        keys.push_back(member.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"later", "challengeBoard", "entryEvent", "entryId"}));
+    EXPECT_EQ(entered["entryEvent"], 7);
+    EXPECT_EQ(sent()["enter"].at(0).getString("requestId"), entered["entryId"].asText());
+}
+
 }  // namespace
 }  // namespace brannoc
