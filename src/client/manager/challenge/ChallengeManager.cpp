@@ -48,6 +48,7 @@ void ChallengeManager::bindAccount() {
     if (scope == _account.scope)
         return;
     _account = {.scope = std::move(scope), .receivedAt = uptimeMs()};
+    _account.journal = storedJournal();
     _link = {};
     _channel.clear();
     ChallengeBannerManager::instance().select({}, 0, {});

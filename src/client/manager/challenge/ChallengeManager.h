@@ -121,6 +121,17 @@ private:
         std::int64_t cursor = 0;
         std::vector<ChallengeReward> found;
     };
+    /// What the account's file keeps of the entry and the claim under way, and of what came of them.
+    struct Journal {
+        std::optional<std::string> entryId;
+        /// The occurrence of the entry, which an entry that did not happen keeps until the next one.
+        std::optional<std::int64_t> entryEvent;
+        std::optional<std::int64_t> claimId;
+        /// The claim's receipt that waits to be shown and the last board, each kept as the server gave it, the board
+        /// with its movement.
+        Value presentation;
+        Value board;
+    };
     /// What ends with the account.
     struct Account {
         std::string scope;
@@ -136,6 +147,7 @@ private:
         std::set<std::int64_t> claimed = {};
         std::shared_ptr<const ChallengeLeaderboard> leaderboard = {};
         std::int64_t leaderboardEvent = 0;
+        Journal journal = {};
     };
 
     bool send(ChallengeAction action, ChallengeRequest values = {}, int attempts = 0);
@@ -176,11 +188,13 @@ private:
     void tick();
     void tendSearch();
 
-    /// The account's journal stays a document that each change edits in place: its members stand in the order of
-    /// their writes, as the files have always held them, and it keeps the claim and the board as they came.
-    const Value& journal() const;
-    /// Absent erases. False if the disk refuses; the change then stays in memory.
-    bool writeJournal(std::initializer_list<Value::Member> changes);
+    /// Read once as the account is bound.
+    Journal storedJournal() const;
+    const Journal& journal() const { return _account.journal; }
+    /// Writes the account's journal over its file's record in place, so that each member stays where it was first
+    /// written and the members of other builds stay as they are. False if the disk refuses; the change then stays
+    /// in memory.
+    bool saveJournal();
 
     NamedStore& _store;
     ChallengeChannel _channel;

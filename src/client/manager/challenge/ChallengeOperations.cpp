@@ -35,56 +35,77 @@ std::string makeEntryId() {
 
 }  // namespace
 
-const Value& ChallengeManager::journal() const {
-    return std::as_const(_store).data()[_account.scope];
+ChallengeManager::Journal ChallengeManager::storedJournal() const {
+    const Value& stored = std::as_const(_store).data()[_account.scope];
+    const auto present = [&stored](std::string_view key) { return stored.has(key); };
+    return {.entryId = present(ENTRY_ID) ? std::optional(stored[ENTRY_ID].asText()) : std::nullopt,
+            .entryEvent = present(ENTRY_EVENT) ? std::optional(stored[ENTRY_EVENT].asInt64()) : std::nullopt,
+            .claimId = present(CLAIM_ID) ? std::optional(stored[CLAIM_ID].asInt64()) : std::nullopt,
+            .presentation = stored[PRESENTATION],
+            .board = stored[BOARD]};
 }
 
-bool ChallengeManager::writeJournal(std::initializer_list<Value::Member> changes) {
-    for (const auto& [key, value] : changes)
-        _store.data().edit(_account.scope).set(key, value);
+bool ChallengeManager::saveJournal() {
+    const auto member = [](const auto& value) { return value ? Value(*value) : Value(); };
+    const Journal& journal = _account.journal;
+    // An entry's occurrence goes before its id, as the entry has always written them.
+    _store.data()
+        .edit(_account.scope)
+        .set(ENTRY_EVENT, member(journal.entryEvent))
+        .set(ENTRY_ID, member(journal.entryId))
+        .set(CLAIM_ID, member(journal.claimId))
+        .set(PRESENTATION, journal.presentation)
+        .set(BOARD, journal.board);
     return _store.flush();
 }
 
 void ChallengeManager::resendJournal() {
     if (pendingEntry())
         enter();
-    if (journal().has(CLAIM_ID))
-        claim(journal()[CLAIM_ID].asInt64());
+    if (const std::optional<std::int64_t> claimId = journal().claimId)
+        claim(*claimId);
 }
 
 void ChallengeManager::forgetOperation(ChallengeAction action, bool settled) {
+    Journal& journal = _account.journal;
     if (action == Enter) {
+        journal.entryId.reset();
         // An entry that did not happen keeps the occurrence it was for until the next one is written.
-        writeJournal(settled ? std::initializer_list<Value::Member>{{ENTRY_ID, {}}, {ENTRY_EVENT, {}}}
-                             : std::initializer_list<Value::Member>{{ENTRY_ID, {}}});
+        if (settled)
+            journal.entryEvent.reset();
     } else if (action == Claim) {
-        writeJournal({{CLAIM_ID, {}}});
+        journal.claimId.reset();
     }
+    saveJournal();
 }
 
 // Entries
 
 bool ChallengeManager::pendingEntry() const {
-    return journal().has(ENTRY_ID);
+    return journal().entryId.has_value();
 }
 
 void ChallengeManager::enter() {
     bindAccount();
     if (busy(Enter) || (!pendingEntry() && !canEnter()))
         return;
-    if (!pendingEntry() && !writeJournal({{ENTRY_EVENT, state()->occurrenceId}, {ENTRY_ID, makeEntryId()}})) {
-        forgetOperation(Enter, false);
-        _account.reason = STORAGE_FAILED;
-        return notify();
+    if (!pendingEntry()) {
+        _account.journal.entryEvent = state()->occurrenceId;
+        _account.journal.entryId = makeEntryId();
+        if (!saveJournal()) {
+            forgetOperation(Enter, false);
+            _account.reason = STORAGE_FAILED;
+            return notify();
+        }
     }
-    if (send(Enter, {.requestId = journal()[ENTRY_ID].asText(), .occurrenceId = journal()[ENTRY_EVENT].asInt64()})) {
+    if (send(Enter, {.requestId = *journal().entryId, .occurrenceId = journal().entryEvent.value_or(0)})) {
         _account.reason.clear();
         notify();
     }
 }
 
 void ChallengeManager::dropOutdatedEntry() {
-    if (!pendingEntry() || journal()[ENTRY_EVENT].asInt64() == state()->occurrenceId)
+    if (!pendingEntry() || journal().entryEvent.value_or(0) == state()->occurrenceId)
         return;
     forgetOperation(Enter);
     _account.reason = wireName(ChallengeRefusal::EventChanged);
@@ -149,9 +170,10 @@ bool ChallengeManager::acceptRewards(const std::optional<std::vector<ChallengeRe
 }
 
 void ChallengeManager::claim(std::int64_t rewardId) {
-    if (isEngaged() || busy(Claim) || presentation() || journal()[CLAIM_ID].int64Or(rewardId) != rewardId)
+    if (isEngaged() || busy(Claim) || presentation() || journal().claimId.value_or(rewardId) != rewardId)
         return;
-    if (writeJournal({{CLAIM_ID, rewardId}})) {
+    _account.journal.claimId = rewardId;
+    if (saveJournal()) {
         send(Claim, {.rewardId = rewardId});
     } else {
         _account.reason = STORAGE_FAILED;
@@ -164,7 +186,9 @@ bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& c
     if (!claim || claim->rewardId != rewardId)
         return false;
     _account.claimed.insert(rewardId);
-    writeJournal({{PRESENTATION, document}, {CLAIM_ID, {}}});
+    _account.journal.presentation = document;
+    _account.journal.claimId.reset();
+    saveJournal();
     std::erase_if(_account.rewards, [&](const ChallengeReward& reward) { return reward.id == rewardId; });
 
     ChallengeTraffic::instance().applyChallengeBalances(claim->balances);
@@ -175,12 +199,13 @@ bool ChallengeManager::acceptClaim(const std::optional<ChallengeClaimReceipt>& c
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeManager::presentation() const {
-    return readChallengeClaim(journal()[PRESENTATION]);
+    return readChallengeClaim(journal().presentation);
 }
 
 std::optional<ChallengeClaimReceipt> ChallengeManager::consumePresentation() {
     std::optional<ChallengeClaimReceipt> shown = presentation();
-    writeJournal({{PRESENTATION, {}}});
+    _account.journal.presentation = Value();
+    saveJournal();
     return shown;
 }
 
@@ -190,7 +215,7 @@ void ChallengeManager::loadLeaderboard(std::int64_t occurrenceId) {
     if (busy(Leaderboard))
         return;
     _account.leaderboardEvent = occurrenceId;
-    const std::optional<ChallengeLeaderboard> stored = readChallengeLeaderboard(journal()[BOARD]);
+    const std::optional<ChallengeLeaderboard> stored = readChallengeLeaderboard(journal().board);
     _account.leaderboard =
         stored && stored->occurrenceId == occurrenceId ? std::make_shared<ChallengeLeaderboard>(*stored) : nullptr;
     send(Leaderboard, {.occurrenceId = occurrenceId});
@@ -209,7 +234,8 @@ bool ChallengeManager::acceptLeaderboard(std::optional<ChallengeLeaderboard> boa
     if (board->ownEntry)
         stored.edit(CHALLENGE_BOARD_OWN_ENTRY).set(RANK_DELTA, board->ownEntry->rankDelta);
     _account.leaderboard = std::make_shared<ChallengeLeaderboard>(std::move(*board));
-    writeJournal({{BOARD, std::move(stored)}});
+    _account.journal.board = std::move(stored);
+    saveJournal();
     return true;
 }
 
