@@ -203,13 +203,15 @@ inline constexpr char SUPPORT_MESSAGE_BODY[] = "body";
 /// Milliseconds, or a text that begins with a date and time in UTC.
 inline constexpr char SUPPORT_MESSAGE_CREATED_AT[] = "createdAt";
 
-// The refusals, each also the key of its text. After a stale ticket's, which says that the ticket has changed since the
-// version that the write names, the client reads it again; it shows the others.
-inline constexpr char SUPPORT_STALE_TICKET[] = "support_stale_ticket";
-inline constexpr char SUPPORT_INVALID_REQUEST[] = "support_invalid_request";
-inline constexpr char SUPPORT_TICKET_CLOSED[] = "support_ticket_closed";
-inline constexpr char SUPPORT_TOO_MANY_TICKETS[] = "support_too_many_tickets";
-inline constexpr char SUPPORT_NOT_FOUND[] = "support_not_found";
+/// Why the support refuses a request, each also the key of its text. After a stale ticket's, which says that the
+/// ticket has changed since the version that the write names, the client reads it again; it shows the others.
+enum class SupportRefusal { StaleTicket, InvalidRequest, TicketClosed, TooManyTickets, NotFound };
+template <>
+struct WireNames<SupportRefusal> {
+    static constexpr auto NAMES =
+        wireTable<SupportRefusal::NotFound>("support_stale_ticket", "support_invalid_request", "support_ticket_closed",
+                                            "support_too_many_tickets", "support_not_found");
+};
 
 // Requests
 inline constexpr char REQ_SUPPORT[] = "req_support";

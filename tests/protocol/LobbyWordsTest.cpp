@@ -22,6 +22,7 @@
 #include "protocol/Rewards.h"
 #include "protocol/Rooms.h"
 #include "protocol/Shop.h"
+#include "protocol/Support.h"
 #include "protocol/TutorialSteps.h"
 #include "support/WireNameChecks.h"
 
@@ -240,6 +241,11 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
                                     {LadderRefusal::SectorNotFound, "kesh_map_sector_not_found"},
                                     {LadderRefusal::NoActiveSeason, "kesh_map_no_active_season"},
                                     {LadderRefusal::GroupNotActive, "kesh_map_group_not_active"}});
+    expectWireNames<SupportRefusal>({{SupportRefusal::StaleTicket, "support_stale_ticket"},
+                                     {SupportRefusal::InvalidRequest, "support_invalid_request"},
+                                     {SupportRefusal::TicketClosed, "support_ticket_closed"},
+                                     {SupportRefusal::TooManyTickets, "support_too_many_tickets"},
+                                     {SupportRefusal::NotFound, "support_not_found"}});
     expectWireNames<ReferralRefusal>({{ReferralRefusal::LevelRequired, "referral_level_required"},
                                       {ReferralRefusal::AlreadySet, "referral_referrer_already_set"},
                                       {ReferralRefusal::NotFound, "referral_referrer_not_found"},

@@ -132,14 +132,14 @@ TEST(SupportDocumentTest, EachAnswerWritesItsActionsFieldsAndReadsBackAsWritten)
 // A refusal says why and that nothing was written, whatever the action, and brings none of the action's fields.
 TEST(SupportDocumentTest, ARefusalBringsItsReasonAlone) {
     const SupportAnswer refused{
-        .requestId = "r", .reasonCode = SUPPORT_STALE_TICKET, .notApplied = true, .unreadCount = 3};
+        .requestId = "r", .reasonCode = "support_stale_ticket", .notApplied = true, .unreadCount = 3};
     const std::string expected =
         R"({"success":false,"reasonCode":"support_stale_ticket","operationNotApplied":true,"requestId":"r"})";
     for (const SupportAction action : {Sync, Thread, Create})
         EXPECT_EQ(toJson(supportAnswerDocument(refused, action)), expected);
     const SupportAnswer read = readSupportAnswer(parseJson(expected));
     EXPECT_FALSE(read.success);
-    EXPECT_EQ(read.reasonCode, SUPPORT_STALE_TICKET);
+    EXPECT_EQ(read.reasonCode, "support_stale_ticket");
     EXPECT_TRUE(read.notApplied);
 }
 

@@ -272,7 +272,7 @@ void SupportManager::onFailure(const SupportAnswer& answer, bool isWrite) {
     if (isWrite && answer.notApplied) {
         _account.pendingWrite.reset();
     }
-    if (reason == SUPPORT_STALE_TICKET) {
+    if (fromWireName<SupportRefusal>(reason) == SupportRefusal::StaleTicket) {
         refreshView();
     }
     dispatch(VIEW_CHANGED);

@@ -24,7 +24,7 @@ constexpr char WRITTEN_TICKET[] = "id";
 
 const std::string& bodyOf(const SupportRequest& asked) {
     require(!trim(asked.body).empty() && cutToLength(asked.body, MAX_BODY_LENGTH) == asked.body,
-            SUPPORT_INVALID_REQUEST);
+            SupportRefusal::InvalidRequest);
     return asked.body;
 }
 
@@ -49,7 +49,7 @@ TypedObject SupportDesk::serveRequest(const Request& request) {
     // Every check precedes the first change, so a refusal can travel inside the payload.
     try {
         const std::optional<SupportRequest> asked = readSupportRequest(document);
-        require(asked && !requestId.empty(), SUPPORT_INVALID_REQUEST);
+        require(asked && !requestId.empty(), SupportRefusal::InvalidRequest);
         action = asked->action;
         if (!isSupportWrite(action)) {
             answered = read(request.user, *asked);
@@ -113,8 +113,8 @@ int SupportDesk::write(UserId user, const SupportRequest& asked) {
     if (asked.action == SupportAction::Create)
         return create(user, asked);
     Ticket& ticket = ticketOf(user, asked.ticketId);
-    require(asked.version == ticket.version, SUPPORT_STALE_TICKET);
-    require(ticket.status != RESOLVED || canReopen(ticket), SUPPORT_TICKET_CLOSED);
+    require(asked.version == ticket.version, SupportRefusal::StaleTicket);
+    require(ticket.status != RESOLVED || canReopen(ticket), SupportRefusal::TicketClosed);
     if (asked.action == SupportAction::Reply)
         ticket.messages.push_back({false, bodyOf(asked), now()});
     setStatus(ticket, asked.action == SupportAction::Resolve ? Resolved : WaitingStaff);
@@ -123,10 +123,10 @@ int SupportDesk::write(UserId user, const SupportRequest& asked) {
 
 int SupportDesk::create(UserId user, const SupportRequest& asked) {
     const std::string& category = asked.category;
-    require(std::ranges::count(SUPPORT_CATEGORIES, category) > 0, SUPPORT_INVALID_REQUEST);
+    require(std::ranges::count(SUPPORT_CATEGORIES, category) > 0, SupportRefusal::InvalidRequest);
     const auto open =
         std::ranges::count_if(_tickets.get(user), [](const Ticket& ticket) { return ticket.status != RESOLVED; });
-    require(open < MAX_OPEN_TICKETS, SUPPORT_TOO_MANY_TICKETS);
+    require(open < MAX_OPEN_TICKETS, SupportRefusal::TooManyTickets);
 
     Ticket ticket{.category = category,
                   .purchaseCode = cutToLength(asked.purchaseCode, PREVIEW_LENGTH),
@@ -147,7 +147,7 @@ int SupportDesk::create(UserId user, const SupportRequest& asked) {
 SupportDesk::Ticket& SupportDesk::ticketOf(UserId user, std::int64_t id) {
     Tickets& tickets = _tickets.edit(user);
     const auto found = std::ranges::find(tickets, id, &Ticket::id);
-    require(found != tickets.end(), SUPPORT_NOT_FOUND);
+    require(found != tickets.end(), SupportRefusal::NotFound);
     return *found;
 }
 
