@@ -305,13 +305,24 @@ Value passReceiptDocument(const PassClaimReceipt& receipt);
 /// Its gift is always claimed.
 Value clanGiftReceiptDocument(const ClanGiftReceipt& receipt);
 
-inline constexpr char PASS_UNAVAILABLE[] = "battle_pass_unavailable";
-inline constexpr char PASS_BALANCE_LIMIT[] = "battle_pass_balance_limit";
-inline constexpr char PASS_UPDATE_REQUIRED[] = "battle_pass_update_required";
-inline constexpr char PASS_PREMIUM_REQUIRED[] = "battle_pass_premium_required";
-inline constexpr char PASS_CHOICE_CONFLICT[] = "battle_pass_choice_conflict";
-inline constexpr char PASS_CHOICE_REQUIRED[] = "battle_pass_choice_required";
-inline constexpr char PASS_CHOICE_INVALID[] = "battle_pass_choice_invalid";
+/// Why the pass refuses a request, and a clan gift's claim where the coins would overflow; each is also the text key
+/// that tells it. The client shows the pass's unavailability for a reason that it does not explain.
+enum class PassRefusal {
+    Unavailable,
+    BalanceLimit,
+    UpdateRequired,
+    PremiumRequired,
+    ChoiceConflict,
+    ChoiceRequired,
+    ChoiceInvalid
+};
+template <>
+struct WireNames<PassRefusal> {
+    static constexpr auto NAMES = wireTable<PassRefusal::ChoiceInvalid>(
+        "battle_pass_unavailable", "battle_pass_balance_limit", "battle_pass_update_required",
+        "battle_pass_premium_required", "battle_pass_choice_conflict", "battle_pass_choice_required",
+        "battle_pass_choice_invalid");
+};
 
 inline constexpr int PASS_MAX_ARCHIVE = 50;
 inline constexpr int PASS_MAX_TIERS = 300;

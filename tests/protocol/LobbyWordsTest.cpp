@@ -241,6 +241,13 @@ TEST(LobbyWordsTest, EachRefusalThatTheClientTellsApartReadsBackFromItsName) {
                                     {LadderRefusal::SectorNotFound, "kesh_map_sector_not_found"},
                                     {LadderRefusal::NoActiveSeason, "kesh_map_no_active_season"},
                                     {LadderRefusal::GroupNotActive, "kesh_map_group_not_active"}});
+    expectWireNames<PassRefusal>({{PassRefusal::Unavailable, "battle_pass_unavailable"},
+                                  {PassRefusal::BalanceLimit, "battle_pass_balance_limit"},
+                                  {PassRefusal::UpdateRequired, "battle_pass_update_required"},
+                                  {PassRefusal::PremiumRequired, "battle_pass_premium_required"},
+                                  {PassRefusal::ChoiceConflict, "battle_pass_choice_conflict"},
+                                  {PassRefusal::ChoiceRequired, "battle_pass_choice_required"},
+                                  {PassRefusal::ChoiceInvalid, "battle_pass_choice_invalid"}});
     expectWireNames<SupportRefusal>({{SupportRefusal::StaleTicket, "support_stale_ticket"},
                                      {SupportRefusal::InvalidRequest, "support_invalid_request"},
                                      {SupportRefusal::TicketClosed, "support_ticket_closed"},

@@ -38,7 +38,7 @@ Value ClanGifts::claim(UserId user, const PassRequest& asked) {
     const bool replayed = !gift.claimed.insert(user).second;
     const int granted = replayed ? 0 : gift.coins;
     Players& players = feature<Players>();
-    require(players.get(user).coins <= std::numeric_limits<int>::max() - granted, PASS_BALANCE_LIMIT);
+    require(players.get(user).coins <= std::numeric_limits<int>::max() - granted, PassRefusal::BalanceLimit);
     players.grant(user, {{REWARD_COIN, granted}});
     return clanGiftReceiptDocument({.purchaseId = id,
                                     .coins = gift.coins,

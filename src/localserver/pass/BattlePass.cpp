@@ -68,15 +68,15 @@ ChestKind chestOf(const PromisedReward& reward, int arena) {
 
 std::vector<PromisedReward> itemsOf(const PromisedReward& reward, const std::string& option) {
     if (reward.kind != RewardKind::Choice) {
-        require(option.empty(), PASS_CHOICE_INVALID);
+        require(option.empty(), PassRefusal::ChoiceInvalid);
         return {reward};
     }
-    require(!option.empty(), PASS_CHOICE_REQUIRED);
+    require(!option.empty(), PassRefusal::ChoiceRequired);
     for (const PromisedOption& offered : reward.options.value_or(std::vector<PromisedOption>())) {
         if (offered.id == option)
             return offered.items.value_or(std::vector<PromisedReward>());
     }
-    throw Refusal(PASS_CHOICE_INVALID);
+    throw Refusal(wireName(PassRefusal::ChoiceInvalid));
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ BattlePass::BattlePass(Server& server)
 TypedObject BattlePass::serveAction(const Request& request) {
     const std::optional<PassRequest> asked = readPassRequest(request.params);
     const auto action = asked ? _actions.find(asked->action) : _actions.end();
-    require(action != _actions.end(), PASS_UPDATE_REQUIRED);
+    require(action != _actions.end(), PassRefusal::UpdateRequired);
     return featureDataFields(action->second(request.user, *asked));
 }
 
@@ -170,8 +170,8 @@ Value BattlePass::claim(UserId user, const PassRequest& asked) {
     Progress& progress = _seasons.edit(user)[place.season];
     const Value* reward = place.in(_road);
     // Not "unavailable", under which the client would keep the claim and send it for ever.
-    require(place.tier <= earnedTiers(progress.xp) && reward, PASS_UPDATE_REQUIRED);
-    require(!place.premium || progress.premium, PASS_PREMIUM_REQUIRED);
+    require(place.tier <= earnedTiers(progress.xp) && reward, PassRefusal::UpdateRequired);
+    require(!place.premium || progress.premium, PassRefusal::PremiumRequired);
 
     const bool replayed = progress.claims.contains(id);
     Claim& claim = progress.claims[id];
@@ -180,7 +180,7 @@ Value BattlePass::claim(UserId user, const PassRequest& asked) {
         for (const PromisedReward& item : itemsOf(readPromisedReward(*reward), option))
             std::ranges::copy(grant(user, item), std::back_inserter(claim.granted));
     }
-    require(claim.option == option, PASS_CHOICE_CONFLICT);
+    require(claim.option == option, PassRefusal::ChoiceConflict);
 
     WildCardState wild = _players.wildCards(user);
     return passReceiptDocument({.rewardId = id,
@@ -205,7 +205,7 @@ Rewards BattlePass::grant(UserId user, const PromisedReward& item) {
     require((item.kind == RewardKind::Coin  ? player.coins
              : item.kind == RewardKind::Gem ? player.gems
                                             : 0) <= INT32_MAX - amount,
-            PASS_BALANCE_LIMIT);
+            PassRefusal::BalanceLimit);
     // A currency's kind is also its reward key, and a kind that the set lacks is granted under its own word.
     const Rewards rewards{{item.kind == RewardKind::Boost  ? BOOST_REWARD_PREFIX + item.itemId
                            : item.kind == RewardKind::Wild ? concat(WILD_REWARD_PREFIX, wireName(item.rarity))
@@ -219,7 +219,7 @@ Rewards BattlePass::grant(UserId user, const PromisedReward& item) {
 
 Value BattlePass::state(UserId user, const PassRequest& asked) {
     const Seasons& seasons = _seasons.get(user);
-    require(asked.seasonId >= 0 && asked.seasonId <= currentSeason(), PASS_UNAVAILABLE);
+    require(asked.seasonId >= 0 && asked.seasonId <= currentSeason(), PassRefusal::Unavailable);
     const int season = asked.seasonId == 0 ? currentSeason() : static_cast<int>(asked.seasonId);
     const Progress progress = seasons.contains(season) ? seasons.at(season) : Progress();
 

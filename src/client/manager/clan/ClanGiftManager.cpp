@@ -67,7 +67,8 @@ void ClanGiftManager::onAnswer(const PassAnswer& answer) {
 
 void ClanGiftManager::fail(const std::string& reason) {
     _token.clear();
-    dispatch(CHANGED, ClanGiftOutcome{.reason = reason.empty() ? PASS_UNAVAILABLE : reason});
+    dispatch(CHANGED,
+             ClanGiftOutcome{.reason = reason.empty() ? std::string(wireName(PassRefusal::Unavailable)) : reason});
 }
 
 }  // namespace brannoc

@@ -151,7 +151,7 @@ void BattlePassManager::selectSeason(std::int64_t seasonId) {
     const bool sent = request(PassAction::State, seasonId, [&](std::string_view token) {
         return BattlePassTraffic::instance().requestState(seasonId, token);
     });
-    _session.reason = sent ? "" : PASS_UNAVAILABLE;
+    _session.reason = sent ? "" : wireName(PassRefusal::Unavailable);
     dispatch(CHANGE);
 }
 
@@ -274,7 +274,7 @@ void BattlePassManager::onAnswer(const PassAnswer& answer) {
 std::string BattlePassManager::acceptState(std::optional<PassState> fresh) {
     const std::int64_t selected = _session.selectedSeason;
     if (!fresh || (selected != 0 && (!fresh->available || fresh->seasonId != selected)))
-        return PASS_UNAVAILABLE;
+        return std::string(wireName(PassRefusal::Unavailable));
 
     _session.clockOffset = fresh->serverTime - uptimeMs();
     _session.archive = fresh->archive;
@@ -293,7 +293,7 @@ std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceip
     const PassRecord::Intent intent = changed.intent.value_or(PassRecord::Intent{});
     const std::string& optionId = intent.optionId;
     if (!receipt || receipt->rewardId != rewardId || receipt->selectedOption != optionId)
-        return PASS_UNAVAILABLE;
+        return std::string(wireName(PassRefusal::Unavailable));
 
     if (!changed.isKnown(rewardId)) {
         const RewardItem chest = BattlePassRules::claimedChest(RewardItem::read(intent.reward), optionId);
@@ -313,7 +313,7 @@ std::string BattlePassManager::acceptReceipt(const std::optional<PassClaimReceip
 void BattlePassManager::fail(PassAction action) {
     if (action == PassAction::State) {
         _session.rewardsReady = false;
-    } else if (reason() != PASS_UNAVAILABLE && reason() != PASS_STORAGE_FAILED &&
+    } else if (reason() != wireName(PassRefusal::Unavailable) && reason() != PASS_STORAGE_FAILED &&
                reason() != REFUSED_NOT_AUTHENTICATED) {
         // A final refusal. Should the claim outlive a failed write, it is only refused again.
         _record.intent.reset();

@@ -16,7 +16,8 @@ PassAnswer readAnswer(const TypedObject& params) {
     const FeatureEnvelope envelope = readFeatureEnvelope(params);
     const Value& data = envelope.data;
     const WireWord<PassAction> action = readPassAnswerAction(params);
-    PassAnswer answer{FeatureAnswer::read(envelope, std::string(action.word()), PASS_UNAVAILABLE), action.value()};
+    PassAnswer answer{FeatureAnswer::read(envelope, std::string(action.word()), wireName(PassRefusal::Unavailable)),
+                      action.value()};
     if (!answer.success || !answer.kind)
         return answer;
     switch (*answer.kind) {

@@ -51,7 +51,7 @@ TEST_F(BattlePassManagerTest, AStateThatBreaksTheRulesLosesNoClaim) {
     // The claim's answer never comes; the next state contradicts itself.
     pass.enterMenu();
     answer(asked(wireName(PassAction::State)), replaceFirst(STATE, R"("earnedTier": 1)", R"("earnedTier": 0)"));
-    EXPECT_EQ(pass.reason(), PASS_UNAVAILABLE);
+    EXPECT_EQ(pass.reason(), "battle_pass_unavailable");
     EXPECT_FALSE(pass.state());
     EXPECT_TRUE(pass.busy());
     EXPECT_FALSE(pass.presentation());

@@ -259,7 +259,7 @@ void ClanChatView::onDonated(const DonationAnswer& answer) {
 void ClanChatView::onGiftChange(const std::optional<ClanGiftOutcome>& outcome) {
     refresh();
     if (outcome && !outcome->success)
-        setStatus(getString(outcome->reason == PASS_BALANCE_LIMIT
+        setStatus(getString(fromWireName<PassRefusal>(outcome->reason) == PassRefusal::BalanceLimit
                                 ? outcome->reason
                                 : std::string(wireName(ClanChatRefusal::GiftFailed))));
     else if (outcome && outcome->granted > 0)

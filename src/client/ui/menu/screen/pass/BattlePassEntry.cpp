@@ -32,7 +32,7 @@ BattlePassManager& model() {
 std::string obstacle() {
     const std::optional<PassState>& season = model().current();
     if (!season || !season->available)
-        return getString(season ? PASS_UNAVAILABLE : "battle_pass_loading");
+        return getString(season ? wireName(PassRefusal::Unavailable) : "battle_pass_loading");
     return PlayerProgress::level() < season->minimumLevel ? unlocksAtLevelText(season->minimumLevel) : "";
 }
 

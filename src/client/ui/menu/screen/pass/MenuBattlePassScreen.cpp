@@ -50,7 +50,7 @@ std::string messageLine() {
     if (!model().reason().empty())
         return pass::errorText(model().reason());
     if (!season)
-        return t(model().state() ? PASS_UNAVAILABLE : "battle_pass_loading");
+        return t(model().state() ? wireName(PassRefusal::Unavailable) : "battle_pass_loading");
     if (!season->eligible)
         return t("battle_pass_unlock", {{"level", season->minimumLevel}});
     return season->enabled ? "" : t("battle_pass_paused");

@@ -12,9 +12,14 @@ namespace {
 
 using BattlePassView::t;
 
-constexpr std::array<std::string_view, 8> EXPLAINED_REASONS{
-    PASS_RESULT_UNKNOWN,  PASS_STORAGE_FAILED,   PASS_BALANCE_LIMIT,   PASS_UPDATE_REQUIRED,
-    PASS_CHOICE_CONFLICT, PASS_PREMIUM_REQUIRED, PASS_CHOICE_REQUIRED, PASS_CHOICE_INVALID};
+constexpr std::array<std::string_view, 8> EXPLAINED_REASONS{PASS_RESULT_UNKNOWN,
+                                                            PASS_STORAGE_FAILED,
+                                                            wireName(PassRefusal::BalanceLimit),
+                                                            wireName(PassRefusal::UpdateRequired),
+                                                            wireName(PassRefusal::ChoiceConflict),
+                                                            wireName(PassRefusal::PremiumRequired),
+                                                            wireName(PassRefusal::ChoiceRequired),
+                                                            wireName(PassRefusal::ChoiceInvalid)};
 
 const BattlePassManager& model() {
     return BattlePassManager::instance();
@@ -53,7 +58,10 @@ RewardStatus laneStatus(int tier, PassTrack track) {
 }
 
 std::string errorText(const std::string& reason) {
-    return reason.empty() ? "" : t(std::ranges::count(EXPLAINED_REASONS, reason) > 0 ? reason : PASS_UNAVAILABLE);
+    if (reason.empty())
+        return "";
+    const bool explained = std::ranges::count(EXPLAINED_REASONS, reason) > 0;
+    return t(explained ? std::string_view(reason) : wireName(PassRefusal::Unavailable));
 }
 
 std::string duration(std::int64_t milliseconds) {
