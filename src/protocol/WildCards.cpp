@@ -65,6 +65,14 @@ Value wildCardStateDocument(const WildCardState& state) {
         .set(KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, state.conversionEnabled);
 }
 
+TypedObject wildCardStateFields(const WildCardState& state) {
+    return TypedObject::fromValue(wildCardStateDocument(state));
+}
+
+WildCardState readWildCardState(const TypedObject& answer) {
+    return readWildCardState(answer.toValue());
+}
+
 Value wildConversionDocument(const WildConversionDone& conversion) {
     return Value::object()
         .set(CONVERSION_QUANTITY, conversion.quantity)

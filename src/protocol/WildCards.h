@@ -67,6 +67,10 @@ std::optional<WildConversionDone> readWildConversion(const Value& conversion);
 Value wildBalancesDocument(const WildBalances& balances);
 /// The answer's keys, the balances as a JSON text.
 Value wildCardStateDocument(const WildCardState& state);
+/// The same keys among an answer's typed fields, as the server writes them beside the answer's own and the client
+/// reads them back.
+TypedObject wildCardStateFields(const WildCardState& state);
+WildCardState readWildCardState(const TypedObject& answer);
 Value wildConversionDocument(const WildConversionDone& conversion);
 
 }  // namespace brannoc

@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "platform/net/TypedObject.h"
+#include "protocol/PlayerCards.h"
 #include "protocol/WildCards.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,14 @@ TEST(WildCardsTest, TheStateIsWrittenAsTheWireHoldsItAndReadsBackWhole) {
     EXPECT_EQ(toJson(wildCardStateDocument(read)), keys);
     EXPECT_EQ(read.balances, (WildBalances{{"common", 4}, {"rare", 2}, {"epic", 0}, {"legendary", 1}}));
     EXPECT_EQ(read.revision, 9);
+    // Among an answer's typed fields, as the server puts them beside the answer's own: the balances as their text,
+    // each number as an int.
+    const TypedObject fields = wildCardStateFields(read);
+    EXPECT_EQ(fields, (TypedObject{{KEY_WILD_CARTRIDGES, R"({"common":4,"epic":0,"legendary":1,"rare":2})"},
+                                   {KEY_WILD_CARTRIDGES_REVISION, 9},
+                                   {KEY_WILD_CARTRIDGES_UNLOCK_LEVEL, 4},
+                                   {KEY_WILD_CARTRIDGES_CONVERSION_ENABLED, true}}));
+    EXPECT_EQ(readWildCardState(fields), read);
 
     const WildConversionDone done{.quantity = 3, .level = 2, .cardsBefore = 5};
     EXPECT_EQ(toJson(wildConversionDocument(done)), R"({"quantity":3,"level":2,"cardsBefore":5})");

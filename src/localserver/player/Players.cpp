@@ -135,7 +135,7 @@ WildCardState Players::wildCards(UserId user) {
 }
 
 TypedObject Players::wildCardState(UserId user) {
-    return TypedObject::fromValue(wildCardStateDocument(wildCards(user)));
+    return wildCardStateFields(wildCards(user));
 }
 
 TypedObject Players::collection(UserId user) {

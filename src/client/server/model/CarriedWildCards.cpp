@@ -13,7 +13,7 @@ const std::optional<std::vector<OwnedCard>>& CarriedWildCards::cardList() const 
 
 CarriedWildCards readCarriedWildCards(const TypedObject& answer) {
     CarriedCards carried = readCarriedCards(answer);
-    return {.state = readWildCardState(answer.toValue()),
+    return {.state = readWildCardState(answer),
             .listsCards = carried.listed,
             .cards = std::move(carried.cards),
             .unreadableCards = carried.unreadable};
