@@ -49,6 +49,14 @@ Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer) {
                           {TELEMETRY_ANSWER_PERMANENT, answer.permanent}});
 }
 
+TypedObject telemetryBatchAnswerParams(const TelemetryBatchAnswer& answer) {
+    return TypedObject::fromValue(telemetryBatchAnswerDocument(answer));
+}
+
+TelemetryBatchAnswer readTelemetryBatchAnswerParams(const TypedObject& params) {
+    return readTelemetryBatchAnswer(params.toValue());
+}
+
 TypedObject telemetryBatchParams(const std::string& batchJson) {
     return {{KEY_TELEMETRY_BATCH, batchJson}};
 }

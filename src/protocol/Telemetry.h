@@ -76,6 +76,9 @@ TelemetryBatchAnswer readTelemetryBatchAnswer(const Value& answer);
 
 Value telemetryBatchDocument(const TelemetryBatch& batch);
 Value telemetryBatchAnswerDocument(const TelemetryBatchAnswer& answer);
+/// The answer to a batch as the server sends it and the client reads it, on the wire's typed objects.
+TypedObject telemetryBatchAnswerParams(const TelemetryBatchAnswer& answer);
+TelemetryBatchAnswer readTelemetryBatchAnswerParams(const TypedObject& params);
 
 /// The request that carries a batch, as the JSON text of its document, which the client keeps to send it again.
 TypedObject telemetryBatchParams(const std::string& batchJson);

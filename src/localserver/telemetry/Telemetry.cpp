@@ -47,7 +47,7 @@ TypedObject Telemetry::takeBatch(const Request& request) {
         store(request.user, answer.eventIds.emplace_back(event[TELEMETRY_EVENT_ID].asText()),
               event[TELEMETRY_EVENT_PROPERTY].asText(), toJson(event));
     }
-    return TypedObject::fromValue(telemetryBatchAnswerDocument(answer));
+    return telemetryBatchAnswerParams(answer);
 }
 
 void Telemetry::recordEvent(const Request& request) {

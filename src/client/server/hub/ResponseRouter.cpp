@@ -42,7 +42,7 @@ void ResponseRouter::onExtensionMessage(const notice::Response& response) {
     if (!params)
         return diagnostics.logMissingExtensionParams(name, {"params"});
     if (name == CMD_TELEMETRY_BATCH)
-        return TelemetryManager::instance().acknowledge(readTelemetryBatchAnswer(params->toValue()));
+        return TelemetryManager::instance().acknowledge(readTelemetryBatchAnswerParams(*params));
 
     diagnostics.beginResponse(name, *params);
     if (!hook::RESPONSE_ARRIVING.admits(hub(), {name, *params}))
