@@ -120,6 +120,10 @@ protected:
     std::shared_ptr<const Sound> load(const std::string& file) {
         const std::string path = dataFolder() + "/sound" + std::to_string(++_files);
         writeFile(path, file);
+        return loadFrom(path);
+    }
+
+    std::shared_ptr<const Sound> loadFrom(const std::string& path) {
         std::shared_ptr<const Sound> sound;
         bool loaded = false;
         const auto done = [&](std::shared_ptr<const Sound> result) {
@@ -246,6 +250,42 @@ TEST_F(Heard, AStreamedSoundRepeatsWithoutASeamAndThenCompletes) {
     heard.resize(twice.size());
     const auto differ = std::mismatch(heard.begin(), heard.end(), twice.begin());
     EXPECT_EQ(differ.first, heard.end()) << "first differs at frame " << (differ.first - heard.begin()) / 2;
+}
+
+// A package updated while the game runs puts new files in place of the old ones: a sound that plays goes on with the
+// file that it opened, through every repetition, and its next playback takes the file that lies there then, or none
+// when it has gone.
+TEST_F(Heard, AStreamedSoundPlaysOnThroughItsFileReplacedOrRemoved) {
+    const std::string path = dataFolder() + "/replaced.mp3";
+    const std::string file = content::encodeMp3(glide(300, TOP_HZ));
+    const std::string update = content::encodeMp3(glide(TOP_HZ, 300));
+    writeFile(path, file);
+    const auto sound = loadFrom(path);
+    ASSERT_TRUE(sound);
+
+    const Ref<SoundChannel> playing = output.play(sound, {.repetitions = 2});
+    ASSERT_TRUE(playing);
+    writeFile(path, update);
+    EXPECT_EQ(playOut(playing), 1);
+    const std::vector<int16_t> whole = decodedWhole(file);
+    std::vector<int16_t> twice = whole;
+    twice.insert(twice.end(), whole.begin(), whole.end());
+    std::vector<int16_t> heard = speaker.fromFirstSound();
+    ASSERT_GE(heard.size(), twice.size());
+    heard.resize(twice.size());
+    EXPECT_TRUE(heard == twice) << "the playing sound changed with its file";
+
+    speaker.clear();
+    EXPECT_EQ(playOut(output.play(sound, {})), 1);
+    const std::vector<int16_t> updated = decodedWhole(update);
+    heard = speaker.fromFirstSound();
+    ASSERT_GE(heard.size(), updated.size());
+    heard.resize(updated.size());
+    EXPECT_TRUE(heard == updated) << "the next playback is not the file that lies there";
+
+    ASSERT_TRUE(removeFile(path));
+    EXPECT_FALSE(output.play(sound, {}));
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 #ifdef __GLIBC__
