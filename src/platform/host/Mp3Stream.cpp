@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <mpg123.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ constexpr int AHEAD_FRAMES = 2048;
 /// decodes this many frames first so that what follows is what decoding from the start gives. Four, the default, was
 /// heard to fall short in quiet music.
 constexpr long SEEK_PREFRAMES = 8;
+/// A system's usual read-ahead window: the most that one request to read ahead is sure to bring.
+constexpr off_t READ_AHEAD_BYTES = 128 * 1024;
 
 [[noreturn]] void fail(const char* what, const std::string& why) {
     throw FileError(std::string("cannot stream the sound: ") + what + ": " + why);
@@ -83,6 +86,7 @@ struct Mp3Stream::Source {
         if (file < 0) {
             fail("open", path + ": " + std::strerror(errno));
         }
+        readAhead();
     }
     ~Source() { ::close(file); }
     Source(const Source&) = delete;
@@ -99,6 +103,19 @@ struct Mp3Stream::Source {
 
     static off_t seek(void* source, off_t offset, int whence) {
         return ::lseek(static_cast<Source*>(source)->file, offset, whence);
+    }
+
+    /// The mixer's thread reads the file as it is heard, and a read that waited for the disk would be heard as a gap.
+    /// The system is asked for the whole file at once, which it reads into its cache in the background, outside the
+    /// game's memory; a stretch at a time, as it reads no more than its read-ahead window for each request.
+    void readAhead() const {
+        struct stat status {};
+        if (::fstat(file, &status) != 0) {
+            return;
+        }
+        for (off_t at = 0; at < status.st_size; at += READ_AHEAD_BYTES) {
+            ::posix_fadvise(file, at, READ_AHEAD_BYTES, POSIX_FADV_WILLNEED);
+        }
     }
 
     int file;

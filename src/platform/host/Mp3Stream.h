@@ -19,7 +19,7 @@ namespace brannoc {
 class Mp3Stream {
 public:
     /// A repetition count of INT32_MAX is endless. Every repetition begins at `startFrame` (clamped to the piece), as
-    /// the mixer repeats a sound decoded whole. Throws FileError when the bytes are no MP3 that decodes to stereo at
+    /// the mixer repeats a sound decoded whole. Throws FileError when the file is no MP3 that decodes to stereo at
     /// `rate`, or when the file cannot be opened.
     Mp3Stream(const std::string& path, int rate, int repetitions, std::int64_t startFrame = 0);
     ~Mp3Stream();

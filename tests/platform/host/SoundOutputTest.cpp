@@ -1,13 +1,18 @@
 #include "platform/host/SoundOutput.h"
 
 #include <SDL2/SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "content/audio/Mp3.h"
 #include "platform/core/Files.h"
 #include "support/TestRuntime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -320,6 +325,61 @@ TEST_F(Heard, AStreamedSoundHoldsNoneOfItsFile) {
     heard.resize(RATE / 10);
     const std::vector<int16_t> whole = decodedWhole(file);
     EXPECT_EQ(heard, std::vector(whole.begin(), whole.begin() + RATE / 10));
+}
+#endif
+
+#ifdef __linux__
+/// The share of a file's pages that are in the system's cache.
+double cachedShare(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0 || status.st_size == 0) {
+        return 0;
+    }
+    void* const mapped = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_SHARED, file, 0);
+    ::close(file);
+    if (mapped == MAP_FAILED) {
+        return 0;
+    }
+    const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((static_cast<size_t>(status.st_size) + page - 1) / page);
+    const bool known = ::mincore(mapped, static_cast<size_t>(status.st_size), resident.data()) == 0;
+    ::munmap(mapped, static_cast<size_t>(status.st_size));
+    const auto cached = std::count_if(resident.begin(), resident.end(), [](unsigned char bits) { return bits & 1; });
+    return known ? static_cast<double>(cached) / static_cast<double>(resident.size()) : 0;
+}
+
+// The mixer's thread reads a streamed sound's file as it is heard: the whole file is asked of the disk as the sound
+// starts, so that none of those reads waits for it, however far into the file the sound has come.
+TEST_F(Heard, AStreamedSoundsFileIsReadAheadWholeAsItStarts) {
+    // Two megabytes past the sound's last frame: far more than the sound reads as it starts, or in the test's time.
+    const std::string path = dataFolder() + "/long-tail.mp3";
+    writeFile(path, content::encodeMp3(glide(300, TOP_HZ)) + std::string(size_t{2} << 20, '\0'));
+    const auto sound = loadFrom(path);
+    ASSERT_TRUE(sound);
+    // Read whole, which waits for any read of it still under way, then dropped from the cache.
+    ASSERT_FALSE(readFile(path).empty());
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ::fdatasync(file);
+    ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(file);
+    if (cachedShare(path) > 0.5) {
+        GTEST_SKIP() << "the system keeps this folder's files in memory";
+    }
+
+    speaker.clear();
+    const Ref<SoundChannel> channel = output.play(sound, {.repetitions = ENDLESS_REPETITIONS});
+    ASSERT_TRUE(channel);
+    double share = 0;
+    for (int tries = 0; tries < 300 && share < 1; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        share = cachedShare(path);
+    }
+    EXPECT_EQ(share, 1);
+    speaker.waitFor(RATE / 10);
+    channel->stop();
+    EXPECT_FALSE(speaker.fromFirstSound().empty());
 }
 #endif
 
