@@ -73,9 +73,6 @@ inline constexpr char KEY_CHEST_CATALOG_AMOUNTS[] = "key_chest_catalog_amounts";
 inline constexpr char KEY_CHEST_CATALOG_TOLERANCES[] = "key_chest_catalog_tolerances";
 inline constexpr char KEY_CHEST_CATALOG_DETAILS[] = "key_chest_catalog_details";
 
-// Message ids
-inline constexpr char VAL_MSG_1101[] = "already_unlocking_chest";
-
 /// An unlock, a skip of one, or a claim of what a slot holds.
 struct ChestSlotRequest {
     bool operator==(const ChestSlotRequest&) const = default;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The keys that the messages of several features carry, beside those of every answer's outcome (AnswerKeys.h) and
-// of a request's action and the player that it acts on (ActionKeys.h).
+// of a request's action and the player that it acts on (ActionKeys.h), and the refusal of a spending of gems, which
+// several features share.
 
 namespace brannoc {
 
@@ -19,7 +20,7 @@ inline constexpr char KEY_VERSION[] = "key_version";
 inline constexpr char KEY_PURPOSE[] = "key_purpose";
 inline constexpr char KEY_COOLDOWN_REMAINING[] = "key_cooldown_remaining";
 
-// Message ids
-inline constexpr char VAL_MSG_1001[] = "not_enough_gems";
+/// Why a spending of gems is refused, whatever it buys: the player holds too few. Also the text key that tells it.
+inline constexpr char NOT_ENOUGH_GEMS[] = "not_enough_gems";
 
 }  // namespace brannoc

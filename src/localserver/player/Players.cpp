@@ -85,7 +85,7 @@ std::vector<CardConversion> Players::grant(UserId user, const Rewards& rewards) 
 }
 
 void Players::spendGems(UserId user, int amount) {
-    require(amount >= 0 && get(user).gems >= amount, VAL_MSG_1001);
+    require(amount >= 0 && get(user).gems >= amount, NOT_ENOUGH_GEMS);
     edit(user).gems -= amount;
 }
 

@@ -55,7 +55,7 @@ public:
     void addRewardKind(std::string prefix, Granter granter) {
         _rewardKinds.emplace(std::move(prefix), std::move(granter));
     }
-    // These refuse where the player lacks the gems or the coins (`VAL_MSG_1001`, `UpgradeRefusal::NotEnoughCoins`).
+    // These refuse where the player lacks the gems or the coins (`NOT_ENOUGH_GEMS`, `UpgradeRefusal::NotEnoughCoins`).
     void spendGems(UserId user, int amount);
     void spendCoins(UserId user, int amount);
 
