@@ -6,6 +6,7 @@
 #include "protocol/Reading.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/RewardItems.h"
+#include "protocol/WildCards.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "platform/core/Value.h"
 #include "protocol/RewardAmount.h"
-#include "protocol/WildCards.h"
+#include "protocol/WildBalances.h"
 #include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 #include "protocol/WireWord.h"

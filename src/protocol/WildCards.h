@@ -4,19 +4,15 @@
 // read once where they arrive, and written by the server from the same records.
 
 #include "platform/core/Value.h"
+#include "protocol/WildBalances.h"
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
 namespace brannoc {
 
 class TypedObject;
-
-/// The balance of each rarity, by the rarity's name.
-using WildBalances = std::map<std::string, int, std::less<>>;
 
 /// Each part is present only where the answer has its key.
 struct WildCardState {

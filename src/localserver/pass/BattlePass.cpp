@@ -11,6 +11,7 @@
 #include "protocol/RewardAmount.h"
 #include "protocol/RewardItems.h"
 #include "protocol/Rewards.h"
+#include "protocol/WildCards.h"
 
 #include <algorithm>
 
