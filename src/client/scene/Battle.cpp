@@ -23,11 +23,13 @@
 #include "client/manager/TerrainAssets.h"
 #include "client/scene/BattleResultScreen.h"
 #include "client/scene/MenuSceneData.h"
-#include "client/server/battle/BattleEvents.h"
+#include "client/server/battle/BattleData.h"
+#include "client/server/battle/BattleResult.h"
 #include "client/server/battle/BattleStateLog.h"
 #include "client/server/battle/BattleTraffic.h"
 #include "client/server/hub/HubDiagnostics.h"
 #include "client/server/hub/RecordTraffic.h"
+#include "client/server/model/BattleAccess.h"
 #include "client/server/model/LoggedInUser.h"
 #include "client/server/model/PlayerBattleEntry.h"
 #include "client/server/model/PlayerProgress.h"
@@ -46,6 +48,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Tween.h"
+#include "protocol/BattleMoves.h"
 #include "protocol/Rooms.h"
 
 namespace brannoc {

@@ -4,9 +4,12 @@
 /// out, not what the server said, so that the two can be compared.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include "client/server/battle/BattleSnapshot.h"
+#include "battle/model/Battlefield.h"
 #include "platform/core/Object.h"
+#include "platform/core/Value.h"
 #include "protocol/RecordedStates.h"
 
 namespace brannoc {
@@ -14,6 +17,8 @@ namespace brannoc {
 class BattleSession;
 class ClientBattleReplayRecorder;
 struct BattleData;
+struct BattleResult;
+struct BattleStatePayload;
 struct BattleStatePieces;
 enum class HealthSource;
 
