@@ -219,7 +219,10 @@ void PiggyBankPopup::refreshButton() {
                                                                 : _state.canPurchase ? "green"
                                                                                      : "blue")));
     _button->setEnabled(!_pending);
-    _button->setText(getString(_pending ? "purchase_pending_message" : "mvp_piggy_bank_break"), priceText(_state));
+    std::string price = priceText(_state);
+    // A bank without a price has no line for it: the title stands alone in the button's middle.
+    _button->setTitleAlone(price.empty());
+    _button->setText(getString(_pending ? "purchase_pending_message" : "mvp_piggy_bank_break"), std::move(price));
 }
 
 void PiggyBankPopup::onPurchase() {

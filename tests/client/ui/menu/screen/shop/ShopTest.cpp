@@ -20,6 +20,8 @@
 #include "client/ui/menu/screen/shop/SocialFollowVisit.h"
 #include "client/ui/prompt/InterstitialAdManager.h"
 #include "client/ui/text/TextBox.h"
+#include "client/ui/theme/ThemedStage.h"
+#include "client/util/StringUtil.h"
 #include "drive/Screen.h"
 #include "localserver/Server.h"
 #include "platform/controls/Button.h"
@@ -448,6 +450,47 @@ TEST(ShopRulesTest, AnOfferKeepsItsIdentityWhateverTheOrderOfItsContents) {
         R"(\"quantity\":5,\"quantityColor\":7},{\"itemId\":\"2\",\"itemType\":\"chest\"}]"])");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":12})"), "id:12");
     EXPECT_EQ(identity(R"({"sku":"a","specialOfferId":0})"), "");
+}
+
+class PiggyBankButtonTest : public testing::Test, public ThemedStage {};
+
+// The break button's title stands over the price, or alone in the button's middle when there is no price to show.
+TEST_F(PiggyBankButtonTest, ShowsThePriceUnderItsTitleOrTheTitleAlone) {
+    struct Case {
+        std::optional<int> price;
+        std::string priceText;
+    };
+    for (const char* language : {"en", "fa"}) {
+        speak(language);
+        for (const auto& [price, priceText] :
+             {Case{std::nullopt, ""}, Case{-5, ""}, Case{0, TextManager::getString("free")},
+              Case{400, StringUtil::getLocalDigits("400")}}) {
+            const auto popup = stage().addChild(make<PiggyBankPopup>(
+                MvpPiggyBankState{.canPurchase = true, .bankId = 1, .capacityCoins = 1000, .price = price}));
+            tick();
+            const auto* button = popup->findChild<Sprite>("piggy_bank_break_btn");
+            ASSERT_NE(button, nullptr);
+            std::vector<const TextBox*> lines;
+            button->findChildIf([&](DisplayObject& each) {
+                if (const auto* box = dynamic_cast<TextBox*>(&each); box && box->isShown() && !box->text().empty())
+                    lines.push_back(box);
+                return false;
+            });
+            const Rect face = button->stageBounds();
+            const std::string context = concat(language, " price ", price.value_or(-99));
+            if (priceText.empty()) {
+                ASSERT_EQ(lines.size(), 1u) << context;
+                EXPECT_EQ(lines[0]->text(), TextManager::getString("mvp_piggy_bank_break")) << context;
+                EXPECT_NEAR(lines[0]->stageBounds().center().y, face.center().y, 1) << context;
+            } else {
+                ASSERT_EQ(lines.size(), 2u) << context;
+                EXPECT_LT(lines[0]->stageBounds().center().y, face.center().y) << context;
+                EXPECT_NE(lines[1]->text().find(priceText), std::string::npos) << context << ": " << lines[1]->text();
+                EXPECT_GT(lines[1]->stageBounds().center().y, face.center().y) << context;
+            }
+            popup->dispose();
+        }
+    }
 }
 
 TEST(ShopRulesTest, ThePiggyBanksTimeShowsItsTwoLargestUnits) {
