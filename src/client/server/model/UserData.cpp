@@ -278,6 +278,18 @@ void UserData::applyCards(std::vector<OwnedCard> cartridges) {
     tell(change);
 }
 
+void UserData::applyCardUpgrade(std::string_view id, int level) {
+    std::vector<OwnedCard> cards = _cartridges;
+    const auto card = std::ranges::find(cards, id, &OwnedCard::id);
+    if (card == cards.end() || level <= card->level)
+        return;
+    const battle::UpgradesConfig& upgrades = gameConfig().upgrades();
+    const battle::Rarity rarity = gameConfig().getCartridgeRarity(id);
+    for (; card->level < level; ++card->level)
+        card->cards = std::max(0, card->cards - upgrades.requiredCartridges(rarity, card->level));
+    applyCards(std::move(cards));
+}
+
 const OwnedCard* UserData::findCartridge(std::string_view id) const {
     const auto found = std::ranges::find(_cartridges, id, &OwnedCard::id);
     return found == _cartridges.end() ? nullptr : &*found;

@@ -97,6 +97,9 @@ public:
     const std::vector<OwnedCard>& cartridges() const { return _cartridges; }
     /// Rebuilds both collections.
     void applyCards(std::vector<OwnedCard> cartridges);
+    /// A card that the server has levelled up, less the copies that each level took, until its next list. A card that
+    /// the player does not own, or that is at that level already, stays as it is.
+    void applyCardUpgrade(std::string_view id, int level);
     const std::vector<CollectionEntry>& weaponCollectionData() const { return _weaponCollection; }
     const std::vector<CollectionEntry>& tankCollectionData() const { return _tankCollection; }
     /// Null for a card that the player does not own.

@@ -29,7 +29,15 @@ CartridgeTraffic& CartridgeTraffic::instance() {
 
 CartridgeTraffic::CartridgeTraffic() {
     route(CMD_UPDATE_USER_CARTRIDGES, &CartridgeTraffic::onCartridges);
-    relay(CMD_CARTRIDGE_UPGRADE, CARTRIDGE_UPGRADE, readUpgrade);
+    route(CMD_CARTRIDGE_UPGRADE, [this](const TypedObject& params) {
+        const CartridgeUpgrade upgrade = readUpgrade(params);
+        // The cards behind the celebration show the new level at once, not only once the next list has come.
+        if (upgrade.success) {
+            UserData::instance().applyCardUpgrade(upgrade.id, upgrade.level);
+            publish(UPDATE_USER_CARTRIDGES, {.success = true});
+        }
+        publish(CARTRIDGE_UPGRADE, upgrade);
+    });
     relay(CMD_CARTRIDGE_CHANGE_SKIN, CARTRIDGE_CHANGE_SKIN, readSkinChange);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The player's cards: the list, an upgrade and a skin chosen. The cards are in `UserData` before their event is raised.
+// The player's cards: the list, an upgrade and a skin chosen. The cards are in `UserData` before their event is raised,
+// and an upgrade raises UPDATE_USER_CARTRIDGES for its new level before its own event.
 
 #include "battle/config/Rarity.h"
 #include "client/server/hub/Traffic.h"
