@@ -1,5 +1,6 @@
 #include "client/battle/view/TankView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/battle/view/AimUI.h"
@@ -14,6 +15,7 @@
 #include "client/stage/BattleReplayContext.h"
 #include "client/util/PlatformUtil.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 
 namespace brannoc {
 namespace {
@@ -249,8 +251,22 @@ void TankView::resetDeath(bool dead) {
     _art->setVisible(true);
     _aimUI->setVisible(!dead && _setup.inControl);
     _readout->showAlive(!dead);
+    unlisten(stage(), PRE_RENDER, &TankView::giveWayToTheLiving);
+    if (dead)
+        listen(stage(), PRE_RENDER, &TankView::giveWayToTheLiving);
     if (!dead && parent() == &_field.layer(FieldLayer::Sunken))
         _field.layer(FieldLayer::Tanks).addChild(this);
+}
+
+void TankView::giveWayToTheLiving() {
+    const double x = transformTo(&_field).apply({0, 0}).x;
+    // A tank that has vanished stands nowhere that the player may see.
+    const bool stoodOn = std::ranges::any_of(_field.layer(FieldLayer::Tanks).children(), [&](DisplayObject* each) {
+        const auto* living = dynamic_cast<const TankView*>(each);
+        return living && living != this && !living->_isDead && living->isShown() && living->alpha() > 0 &&
+               std::abs(living->transformTo(&_field).apply({0, 0}).x - x) < living->_setup.scheme->baseScheme.radius;
+    });
+    _readout->showName(!stoodOn);
 }
 
 double TankView::stoneTop() const {

@@ -85,6 +85,8 @@ private:
     /// Cancels whatever is left of a death. The tank stands whole, with its readout only if it is alive.
     void resetDeath(bool dead);
     void refreshStatusLooks();
+    /// A dead tank's name is hidden while a living tank stands on its wreck, whose plate it would read as part of.
+    void giveWayToTheLiving();
 
     BattleView& _field;
     battle::TankViewSetup _setup;

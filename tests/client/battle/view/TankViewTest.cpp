@@ -281,5 +281,30 @@ TEST_F(TeamPlatesTest, ADeadTeamMatesNameLiesOnItsTombstoneBeneathThePlayersPlat
     EXPECT_EQ(labels.childIndex(tagOf("Ann")), labels.numChildren() - 1) << "the player's own is back over the others";
 }
 
+// Knocked onto one spot, a living tank stands on the other's wreck: the dead name would read as the living tank's.
+TEST_F(TeamPlatesTest, ADeadTanksNameGivesWayToALivingTankThatStandsOnItsWreck) {
+    begin(1, 2);
+    world().units().forceSetLocation(2, tank(1).x());
+    play(40);
+    world().units().applyAuthoritativeHealths({{2, 0.0}});
+    play(280);
+    EXPECT_TRUE(nameOf("Brannoc").isEmpty()) << "hidden under the living one's plate";
+    ASSERT_FALSE(nameOf("Ann").isEmpty());
+
+    // A tank that the player cannot see stands nowhere.
+    presenter().tank(1)->applyStealthVisual({.vanished = true, .alpha = 0, .animate = false});
+    play(2);
+    EXPECT_FALSE(nameOf("Brannoc").isEmpty()) << "shown over a vanished tank";
+    presenter().tank(1)->applyStealthVisual({.vanished = false, .alpha = 1, .animate = false});
+    play(2);
+    EXPECT_TRUE(nameOf("Brannoc").isEmpty());
+
+    world().units().forceSetLocation(1, tank(2).x() + 200);
+    play(2);
+    const Rect onStone = nameOf("Brannoc");
+    ASSERT_FALSE(onStone.isEmpty()) << "back once the living one has driven off";
+    EXPECT_NEAR(onStone.center().x, presenter().tank(2)->localToGlobal({0, 0}).x, 1);
+}
+
 }  // namespace
 }  // namespace brannoc

@@ -149,6 +149,7 @@ void TankReadout::showAlive(bool alive) {
     if (alive) {
         removeTweens(*_name);
         _name->setY(NAME_Y);
+        _name->setVisible(true);
     }
     _healthBar->setShown(alive);
     _levelBadge->setVisible(alive && averagePartLevel(*_setup.scheme) > 0);
@@ -162,6 +163,10 @@ void TankReadout::lowerName(double stoneTop, bool animate) {
         tween(*_name, NAME_LOWER_SECONDS).yTo(y).ease(Ease::Out);
     else
         _name->setY(y);
+}
+
+void TankReadout::showName(bool shown) {
+    _name->setVisible(shown);
 }
 
 void TankReadout::showMarker(bool shown) {

@@ -31,6 +31,8 @@ public:
     void showAlive(bool alive);
     /// On the tombstone whose top is at that y, clear of the plates of the living that stand beside it.
     void lowerName(double stoneTop, bool animate);
+    /// For a dead tank's name; a living one always shows it.
+    void showName(bool shown);
 
     void showMarker(bool shown);
     void addToMarker(Ref<DisplayObject> display);
