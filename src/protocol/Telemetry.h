@@ -22,6 +22,8 @@ inline constexpr char CMD_TELEMETRY_BATCH[] = "cmd_telemetry_batch";
 inline constexpr char KEY_EVENT_SENDER[] = "key_event_sender";
 inline constexpr char KEY_EVENT_PROPERTY[] = "key_event_property";
 inline constexpr char KEY_EVENT_VALUE[] = "key_event_value";
+/// What a player did with an interstitial ad, by which the server learns that the player is shown them.
+inline constexpr char RECORDED_INTERSTITIAL_AD[] = "interstitial_ad";
 
 /// A batch, as a JSON text.
 inline constexpr char KEY_TELEMETRY_BATCH[] = "batch";

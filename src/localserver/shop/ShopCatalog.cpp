@@ -16,6 +16,7 @@
 #include "protocol/Purchases.h"
 #include "protocol/Rewards.h"
 #include "protocol/Shop.h"
+#include "protocol/Telemetry.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ ShopCatalog::ShopCatalog(Server& server) : Feature(server) {
         stats.merge(adsRemovedStatsFields(_customers.get(user).adsRemoved));
     });
     on(hooks().eventRecorded, [this](UserId user, const std::string& property, const Value&) {
-        if (property == "interstitial_ad" && user != 0)
+        if (property == RECORDED_INTERSTITIAL_AD && user != 0)
             _customers.edit(user).seesAds = true;
     });
     command("prices PERCENT [in=DURATION]", "Sets the shop's prices, at once or after a countdown that players see.",

@@ -6,6 +6,7 @@
 #include "client/server/hub/Hub.h"
 #include "client/server/hub/RecordTraffic.h"
 #include "platform/core/Text.h"
+#include "protocol/Telemetry.h"
 
 namespace brannoc {
 namespace {
@@ -21,7 +22,7 @@ bool isAccepted(const std::function<bool()>& call) {
 
 void recordAdEvent(std::string_view action, std::string_view placement, const Value& detail) {
     RecordTraffic::instance().requestRecordEvent(
-        "interstitial_ad", Value::object({{"action", action}, {"placement", placement}, {"detail", detail}}));
+        RECORDED_INTERSTITIAL_AD, Value::object({{"action", action}, {"placement", placement}, {"detail", detail}}));
 }
 
 void TapsellInterstitialProvider::updateEligibility(int xp, bool adsDisabled) {
