@@ -69,7 +69,7 @@ std::optional<double> AimAssistance::targetX() const {
     return enemy->x() + (enemy->x() >= _session->me().myPosition() ? OVERSHOOT : -OVERSHOOT);
 }
 
-void AimAssistance::onAim(battle::Aim& aim) {
+void AimAssistance::onAim(battle::Aim aim) {
     BulletTracer* const tracer = _session->world().tracer();
     const std::optional<double> x = targetX();
     if (_isLocked || !x || !tracer)
@@ -86,14 +86,15 @@ void AimAssistance::onAim(battle::Aim& aim) {
     if (!snap)
         return;
 
-    aim = *snap;
+    // The lock raises the locked aim to every listener of the input anew; this update is left as it came.
+    const battle::Aim locked = *snap;
     _isLocked = true;
     refreshHand();
     tracer->hideTutorialAimTarget();
-    lockAim(*_session, aim);
+    lockAim(*_session, locked);
     tracer->showTracer();
     tracer->effectBeatenZone();
-    dispatch(LOCKED, aim);
+    dispatch(LOCKED, locked);
 }
 
 void AimAssistance::rememberTankAim() {

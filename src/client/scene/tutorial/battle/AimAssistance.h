@@ -27,7 +27,7 @@ public:
 private:
     void onDispose() override;
     std::optional<double> targetX() const;
-    void onAim(battle::Aim& aim);
+    void onAim(battle::Aim aim);
     void rememberTankAim();
     void refreshHand();
 
