@@ -138,12 +138,4 @@ inline constexpr char MOVEMENT_CORRECTION_TIMEOUT[] = "timeout";
 inline constexpr char MOVEMENT_CORRECTION_DIRECTION[] = "direction";
 inline constexpr char MOVEMENT_CORRECTION_SEQUENCE[] = "sequence";
 
-// Battle states
-inline constexpr char BATTLE_STATE_PREFIX[] = "val_battle_state_";
-inline constexpr char VAL_BATTLE_STATE_MOVING[] = "val_battle_state_moving";
-inline constexpr char VAL_BATTLE_STATE_AIMING[] = "val_battle_state_aiming";
-inline constexpr char VAL_BATTLE_STATE_SHOOTING[] = "val_battle_state_shooting";
-inline constexpr char VAL_BATTLE_STATE_SCORING[] = "val_battle_state_scoring";
-inline constexpr char VAL_BATTLE_STATE_FINISHED[] = "val_battle_state_finished";
-
 }  // namespace brannoc

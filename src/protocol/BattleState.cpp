@@ -1,5 +1,6 @@
 #include "protocol/BattleState.h"
 
+#include "protocol/Battle.h"
 #include "protocol/BotAim.h"
 
 namespace brannoc {

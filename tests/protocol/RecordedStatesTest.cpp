@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Battle.h"
 #include "protocol/RecordedBattle.h"
 #include "protocol/RecordedStates.h"
 #include "protocol/StoredFrame.h"

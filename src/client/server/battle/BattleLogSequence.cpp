@@ -3,7 +3,7 @@
 #include "client/util/SaveRoomLog.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "protocol/Battle.h"
+#include "protocol/TurnState.h"
 
 namespace brannoc {
 
