@@ -27,6 +27,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/PlayerRequests.h"
 

@@ -14,6 +14,7 @@
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Chests.h"
 #include "protocol/PackListing.h"
 #include "protocol/Referrals.h"
 #include "protocol/Shop.h"

@@ -5,7 +5,6 @@
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
 #include "platform/core/Object.h"
-#include "protocol/Chests.h"
 #include "protocol/RewardAmount.h"
 
 #include <optional>
@@ -13,6 +12,7 @@
 namespace brannoc {
 
 class AnimatedSkeleton;
+struct CardConversion;
 
 struct ScreenRequest {
     std::string screenID;
@@ -50,7 +50,8 @@ struct ChestOpenRequest {
     Ref<AnimatedSkeleton> chest = {};
     int chestID = 0;
     std::vector<RewardAmount> reward = {};
-    std::vector<CardConversion> conversions = {};
+    /// Without an initializer, so that a file that only names the request need not know a conversion.
+    std::vector<CardConversion> conversions;
     int slot = NO_SLOT;
 };
 inline constexpr EventType<ChestOpenRequest> CHEST_OPEN_START{"CHEST_OPEN_START"};

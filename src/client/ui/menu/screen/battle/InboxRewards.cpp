@@ -9,6 +9,7 @@
 #include "client/ui/skeleton/AnimatedSkeleton.h"
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 

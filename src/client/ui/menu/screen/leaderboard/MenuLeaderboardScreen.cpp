@@ -24,6 +24,7 @@
 #include "platform/display/ImageButton.h"
 #include "platform/display/Tween.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 #include <cmath>

@@ -21,6 +21,7 @@
 #include "platform/controls/Button.h"
 #include "platform/display/AssetStore.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Chests.h"
 
 namespace brannoc {
 namespace {

@@ -5,6 +5,7 @@
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/missions/MissionsPanel.h"
 #include "client/util/LocalStore.h"
+#include "protocol/Chests.h"
 
 #include <algorithm>
 
