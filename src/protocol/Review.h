@@ -6,6 +6,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,13 @@ inline constexpr char REVIEW_NEXT_PROMPT_AT_MS[] = "nextPromptAtMs";
 inline constexpr char REVIEW_FIRST_FOLLOWUP_DAYS[] = "firstFollowupDays";
 inline constexpr char REVIEW_LATER_FOLLOWUP_DAYS[] = "laterFollowupDays";
 
+/// How the player has answered the invitations: none shown yet, one shown and not answered, put off, or taken up.
+enum class ReviewChoice { Unasked, Unanswered, Later, Accepted };
+template <>
+struct WireNames<ReviewChoice> {
+    static constexpr auto NAMES = wireTable<ReviewChoice::Accepted>("unasked", "unanswered", "later", "accepted");
+};
+
 struct ReviewDocument {
     /// The server supports reviews for this very player.
     bool supported = false;
@@ -39,8 +47,8 @@ struct ReviewDocument {
     std::int64_t userId = 0;
     /// Each step that the server takes raises it, so that an older record never replaces a newer one.
     int revision = 0;
-    /// "unasked", "unanswered", "later" or "accepted".
-    std::string choice;
+    /// A word outside the set is kept as it came.
+    WireWord<ReviewChoice> choice;
     /// The invitation last shown.
     std::string promptId;
     int promptCount = 0;

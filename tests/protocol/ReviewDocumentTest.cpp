@@ -21,7 +21,7 @@ TEST(ReviewDocumentTest, EachFieldReadsFromItsKeyAndIsWrittenUnderIt) {
     EXPECT_EQ(std::tie(review.revision, review.promptCount, review.lastBattleCount, review.totalBattles,
                        review.minBattles, review.firstFollowupDays, review.laterFollowupDays),
               std::make_tuple(3, 2, 14, 20, 10, 7, 30));
-    EXPECT_EQ(review.choice, "later");
+    EXPECT_EQ(review.choice, ReviewChoice::Later);
     EXPECT_EQ(review.promptId, "p2");
     EXPECT_EQ(review.serverNowMs, 1'767'000'000'000);
     EXPECT_EQ(review.nextPromptAtMs, 1'769'592'000'000);
@@ -46,6 +46,10 @@ TEST(ReviewDocumentTest, AStepIsWrittenAsTheWireHasItAndReadBack) {
                                    {ReviewAction::Shown, "shown"},
                                    {ReviewAction::Later, "later"},
                                    {ReviewAction::Accepted, "accepted"}});
+    expectWireNames<ReviewChoice>({{ReviewChoice::Unasked, "unasked"},
+                                   {ReviewChoice::Unanswered, "unanswered"},
+                                   {ReviewChoice::Later, "later"},
+                                   {ReviewChoice::Accepted, "accepted"}});
     expectWireNames<ReviewRefusal>({{ReviewRefusal::InvalidAction, "review_invalid_action"},
                                     {ReviewRefusal::Unavailable, "review_state_unavailable"}});
 

@@ -9,7 +9,6 @@ namespace {
 constexpr int MIN_BATTLES = 10;
 constexpr int FIRST_FOLLOWUP_DAYS = 7;
 constexpr int LATER_FOLLOWUP_DAYS = 30;
-constexpr char ACCEPTED[] = "accepted";
 
 }  // namespace
 
@@ -19,7 +18,7 @@ ReviewPrompts::ReviewPrompts(Server& server) : Feature(server) {
        [this](UserId user, TypedObject& stats) { stats.merge(reviewStateParams(describe(user))); });
     command("review USER", "Tells how a player has answered the invitation to review the game.",
             [this](const Arguments& arguments) {
-                return _reviews.get(feature<Accounts>().named(arguments.text(0))).choice;
+                return std::string(_reviews.get(feature<Accounts>().named(arguments.text(0))).choice.word());
             });
 }
 
@@ -38,7 +37,7 @@ void ReviewPrompts::apply(UserId user, const ReviewRequest& step) {
 
     Review& review = _reviews.edit(user);
     ++review.revision;
-    if (review.choice == ACCEPTED)
+    if (review.choice == ReviewChoice::Accepted)
         return;
     // An older client has asked without telling the server.
     if (step.legacyPrompted && review.promptCount == 0)
@@ -47,12 +46,12 @@ void ReviewPrompts::apply(UserId user, const ReviewRequest& step) {
     if (action == ReviewAction::Shown && now() >= review.nextPromptAtMs)
         recordPrompt(user, step.promptId);
     if (action == ReviewAction::Accepted || (action == ReviewAction::Later && step.promptId == review.promptId))
-        review.choice = wireName(action);
+        review.choice = action == ReviewAction::Accepted ? ReviewChoice::Accepted : ReviewChoice::Later;
 }
 
 void ReviewPrompts::recordPrompt(UserId user, const std::string& promptId) {
     Review& review = _reviews.edit(user);
-    review.choice = "unanswered";
+    review.choice = ReviewChoice::Unanswered;
     review.promptId = promptId;
     review.lastBattleCount = feature<Players>().get(user).battles;
     review.nextPromptAtMs = now() + (++review.promptCount == 1 ? FIRST_FOLLOWUP_DAYS : LATER_FOLLOWUP_DAYS) * DAY_MS;

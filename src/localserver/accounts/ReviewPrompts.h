@@ -14,7 +14,7 @@ public:
 private:
     struct Review {
         int revision = 1;
-        std::string choice = "unasked";
+        WireWord<ReviewChoice> choice = ReviewChoice::Unasked;
         std::string promptId;
         int promptCount = 0;
         int lastBattleCount = 0;

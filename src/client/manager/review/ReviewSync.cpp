@@ -118,7 +118,7 @@ void ReviewSync::onStats(const std::optional<ReviewDocument>& reviewState) {
     takeOver(state);
     if (hasPending()) {
         send();
-    } else if (hasAccepted() && _state->choice != ACCEPTED) {
+    } else if (hasAccepted() && _state->choice != ReviewChoice::Accepted) {
         queue(ReviewAction::Accepted, newToken());
     } else if (!_synchronized) {
         queue(ReviewAction::Sync, "");
@@ -129,13 +129,13 @@ void ReviewSync::takeOver(const std::optional<ReviewState>& state) {
     if (state && (!_state || state->revision >= _state->revision)) {
         _state = state;
         if (!hasPending()) {
-            _entry.choice = hasAccepted() ? ACCEPTED : state->choice;
+            _entry.choice = hasAccepted() ? ACCEPTED : state->choice.word();
             _entry.nextDueAtMs = wallMs() + state->waitMs;
             _entry.lastBattleCount = state->lastBattleCount;
             _entry.promptCount = state->promptCount;
             _entry.revision = state->revision;
         }
-        if (state->choice == ACCEPTED) {
+        if (state->choice == ReviewChoice::Accepted) {
             _entry.choice = ACCEPTED;
             if (_entry.pending && _entry.pending->action == ReviewAction::Later) {
                 _entry.pending.reset();

@@ -14,7 +14,7 @@ struct ReviewState {
 
     int revision = 0;
     std::int64_t waitMs = 0;
-    std::string choice;
+    WireWord<ReviewChoice> choice;
     std::string promptId;
     int promptCount = 0;
     int lastBattleCount = 0;
@@ -32,7 +32,8 @@ struct ReviewOperation {
 
 /// What the device keeps of an account's review state, with the step that waits to be delivered.
 struct ReviewEntry {
-    std::string choice = "unasked";
+    /// The server's word as it came, or the player's own: "deferred" for an invitation put off on the device.
+    std::string choice{wireName(ReviewChoice::Unasked)};
     std::optional<ReviewOperation> pending;
     /// Each is kept from the server's latest state while no step waits.
     std::optional<std::int64_t> nextDueAtMs;
@@ -54,7 +55,7 @@ inline constexpr EventType<ReviewAnswer> REVIEW_OPERATION_ANSWERED{"reviewOperat
 /// that cannot be delivered stays stored, and goes out later.
 class ReviewSync final : public EventDispatcher {
 public:
-    static constexpr char ACCEPTED[] = "accepted";
+    static constexpr std::string_view ACCEPTED = wireName(ReviewChoice::Accepted);
     static constexpr double ANSWER_TIMEOUT_MS = 10'000;
     static std::string newToken();
     static void storeNativeOutcome(const std::string& scope, std::string_view outcome);

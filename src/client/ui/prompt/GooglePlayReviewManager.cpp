@@ -125,7 +125,7 @@ bool GooglePlayReviewManager::canPresent() const {
 void GooglePlayReviewManager::onAnswer(const ReviewAnswer& answer) {
     const auto& state = _account->state();
     const bool granted = std::exchange(_showRequestId, {}) == answer.operation.requestId && answer.success && state &&
-                         state->choice == "unanswered" && state->promptId == answer.operation.promptId;
+                         state->choice == ReviewChoice::Unanswered && state->promptId == answer.operation.promptId;
     if (granted && _account->scope() == _postBattleScope && !_account->hasAccepted() && canPresent()) {
         _postBattleScope.clear();
         openInvitation(answer.operation.promptId, *state);
