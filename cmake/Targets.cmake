@@ -11,11 +11,11 @@ function(brannoc_glob variable folder)
 endfunction()
 
 # brannoc_library(<name> <folders> [HOT | SMALL] [USES <our libraries>] [HEADERS <third-party libraries>]
-#                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>...] [HIDES <headers>...])
+#                 [LINKS <third-party libraries>] [ONE_WAY <lower>:<higher>[:<higher>]...] [HIDES <headers>...])
 #
 # Builds every source below each of src/<folders>, save those below a folder that an earlier library has already
 # taken. The build fails if one includes a folder that USES does not lead to, or if a file below a ONE_WAY pair's
-# lower folder includes one of its higher folder: two folders of the library that include each other one way only, or
+# lower folder includes one of its higher folders: two folders of the library that include each other one way only, or
 # if one includes a HIDES header (below src/) although it sees its folder: a model's writers' header, in a view.
 # HOT libraries are optimised in every preset, since tests spend their time there. SMALL ones are optimised for size in
 # the release: their code runs for a tap or a request rather than for every frame, and what it weighs stays in the
@@ -56,14 +56,15 @@ function(brannoc_library name folders)
     foreach(pair IN LISTS ARG_ONE_WAY)
         string(REPLACE ":" ";" pair ${pair})
         list(GET pair 0 lower)
-        list(GET pair 1 higher)
+        list(SUBLIST pair 1 -1 higher)
+        list(JOIN higher " or " named)
         brannoc_glob(lower_files ${PROJECT_SOURCE_DIR}/src/${lower} *.cpp *.h)
         string(MAKE_C_IDENTIFIER ${lower} tag)
         set(one_way ${CMAKE_CURRENT_BINARY_DIR}/${name}-${tag}.layers)
         add_custom_command(OUTPUT ${one_way} DEPENDS ${lower_files} ${PROJECT_SOURCE_DIR}/scripts/check-layers
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers ${lower} --sees ${visible} --hides ${higher}
             COMMAND touch ${one_way}
-            COMMENT "Checking that ${lower} includes nothing of ${higher}" VERBATIM)
+            COMMENT "Checking that ${lower} includes nothing of ${named}" VERBATIM)
         list(APPEND stamps ${one_way})
     endforeach()
     add_custom_target(${name}_layers ALL DEPENDS ${stamps})
