@@ -12,4 +12,16 @@ int readLobbyUserCount(const TypedObject& update) {
     return update.getInt(KEY_USER_COUNT);
 }
 
+TypedObject tankVariables(const TankVariables& tank) {
+    return {{USER_VAR_TANK_BASE, tank.base}, {USER_VAR_TANK_CANNON, tank.cannon}, {USER_VAR_TANK_HERO, tank.hero}};
+}
+
+std::optional<TankVariables> readTankVariables(const TypedObject& variables) {
+    TankVariables tank{variables.getString(USER_VAR_TANK_BASE), variables.getString(USER_VAR_TANK_CANNON),
+                       variables.getString(USER_VAR_TANK_HERO)};
+    if (tank.base.empty() || tank.cannon.empty() || tank.hero.empty())
+        return std::nullopt;
+    return tank;
+}
+
 }  // namespace brannoc

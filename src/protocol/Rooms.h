@@ -4,6 +4,10 @@
 
 #include "protocol/WireNames.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace brannoc {
 
 class TypedObject;
@@ -27,6 +31,20 @@ inline constexpr char USER_VAR_TANK_BASE[] = "uv_tank_base";
 inline constexpr char USER_VAR_TANK_CANNON[] = "uv_tank_cannon";
 inline constexpr char USER_VAR_TANK_HERO[] = "uv_tank_hero";
 inline constexpr char ROOM_VAR_ARENA[] = "rv_arena";
+
+/// The tank that a player's own variables show, which the server sets as the player changes it.
+struct TankVariables {
+    bool operator==(const TankVariables&) const = default;
+
+    std::string base;
+    std::string cannon;
+    std::string hero;
+};
+TypedObject tankVariables(const TankVariables& tank);
+/// Nothing unless each part is there as a text that is not empty.
+std::optional<TankVariables> readTankVariables(const TypedObject& variables);
+/// The variables that hold it, by which a change to them is told.
+inline constexpr std::string_view TANK_VARIABLES[] = {USER_VAR_TANK_BASE, USER_VAR_TANK_CANNON, USER_VAR_TANK_HERO};
 
 // The players in the lobby
 inline constexpr char CMD_LOBBY_UPDATE_USER_COUNT[] = "cmd_lobby_users_update";

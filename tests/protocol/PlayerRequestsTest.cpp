@@ -2,6 +2,7 @@
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerRequests.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/Rooms.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,26 @@ TEST(PlayerRequestsTest, EachRequestIsWrittenAsTheWireHasItAndReadBack) {
     EXPECT_EQ(readDeckSave(deckSaveParams(save)), save);
     EXPECT_EQ(readDeckSelection(deckSelectionParams({3})).index, 3);
     EXPECT_EQ(readDeckSelection({}).index, -1);
+}
+
+// The tank that a choice leaves is told in the player's own variables, a part each; the client takes it only whole.
+TEST(PlayerRequestsTest, TheTankInThePlayersVariablesReadsBackOnlyWhole) {
+    const TankVariables tank{"base_scout", "cannon_trooper", "hero_none"};
+    const TypedObject variables = tankVariables(tank);
+    EXPECT_EQ(variables, (TypedObject{{USER_VAR_TANK_BASE, "base_scout"},
+                                      {USER_VAR_TANK_CANNON, "cannon_trooper"},
+                                      {USER_VAR_TANK_HERO, "hero_none"}}));
+    EXPECT_EQ(readTankVariables(variables), tank);
+
+    for (const std::string_view part : TANK_VARIABLES) {
+        TypedObject empty = variables;
+        empty.putText(part, "");
+        EXPECT_EQ(readTankVariables(empty), std::nullopt) << part;
+        TypedObject mistyped = variables;
+        mistyped.put(part, 3);
+        EXPECT_EQ(readTankVariables(mistyped), std::nullopt) << part;
+    }
+    EXPECT_EQ(readTankVariables({}), std::nullopt);
 }
 
 // The server writes each deck with its position and a slot for each card; a reader takes the slots that it asks for,

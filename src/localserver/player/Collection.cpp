@@ -117,8 +117,7 @@ OwnedCard& Collection::ownedCard(UserId user, const std::string& id) {
 
 void Collection::publishTank(UserId user) {
     const StringArray& tank = _players.get(user).tank;
-    sessions().setVariables(
-        user, {{USER_VAR_TANK_BASE, tank.at(0)}, {USER_VAR_TANK_CANNON, tank.at(1)}, {USER_VAR_TANK_HERO, tank.at(2)}});
+    sessions().setVariables(user, tankVariables({tank.at(0), tank.at(1), tank.at(2)}));
 }
 
 }  // namespace brannoc::localserver

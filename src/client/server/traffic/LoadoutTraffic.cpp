@@ -16,7 +16,6 @@ namespace {
 
 /// Far more decks than any player has, so that a wild position cannot blow up the list.
 constexpr int MAX_DECK_POSITION = 99;
-constexpr std::string_view TANK_VARIABLES[] = {USER_VAR_TANK_BASE, USER_VAR_TANK_CANNON, USER_VAR_TANK_HERO};
 
 TankUpdate readTank(const TypedObject& params) {
     StringArray parts = readTankChoice(params).parts;
@@ -78,11 +77,10 @@ void LoadoutTraffic::requestUserTankUpdate(const EquippedTank& tank) {
 
 std::optional<EquippedTank> LoadoutTraffic::equippedTank() const {
     const ZoneUser* const self = connection() ? connection()->mySelf() : nullptr;
-    if (!self || !std::ranges::all_of(TANK_VARIABLES,
-                                      [&](std::string_view name) { return !self->variables.getString(name).empty(); }))
+    const std::optional<TankVariables> tank = self ? readTankVariables(self->variables) : std::nullopt;
+    if (!tank)
         return std::nullopt;
-    return EquippedTank{self->variables.getString(USER_VAR_TANK_BASE), self->variables.getString(USER_VAR_TANK_CANNON),
-                        self->variables.getString(USER_VAR_TANK_HERO)};
+    return EquippedTank{tank->base, tank->cannon, tank->hero};
 }
 
 void LoadoutTraffic::onUserVariables(const StringArray& changed) {
