@@ -25,6 +25,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/host/DeviceDetection.h"
+#include "platform/net/CurlTransfer.h"
 #include "platform/net/Network.h"
 #include "support/ProcessCounts.h"
 
@@ -138,6 +139,7 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
 }  // namespace brannoc
 
 int main(int argc, char** argv) {
+    brannoc::prepareProcessForCurl();
     return brannoc::runProbe(argc, argv, "start", "DEVICE SERVER", [](double spawnedMs, char** operands) {
         const brannoc::Value figures = brannoc::measureStart(spawnedMs, operands[0], operands[1]);
         std::printf("\n%s%s\n", brannoc::FIGURES_MARK, brannoc::toJson(figures).c_str());

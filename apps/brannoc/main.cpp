@@ -10,6 +10,7 @@
 #include "platform/host/DeviceDetection.h"
 #include "platform/host/RunLog.h"
 #include "platform/host/UserFolders.h"
+#include "platform/net/CurlTransfer.h"
 #include "platform/net/HostAndPort.h"
 #include "platform/net/Network.h"
 
@@ -109,6 +110,7 @@ int play(const Launch& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    prepareProcessForCurl();
     // Outlives the run, so that what ends it is in the log too.
     std::optional<RunLog> log;
     try {

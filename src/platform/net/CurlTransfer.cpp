@@ -5,6 +5,7 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -230,6 +231,10 @@ public:
 };
 
 }  // namespace
+
+void prepareProcessForCurl() {
+    setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+}
 
 void openCurl() {
     curl();
