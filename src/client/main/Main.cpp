@@ -27,7 +27,6 @@
 #include "platform/display/text/TextField.h"
 #include "platform/host/SoundOutput.h"
 #include "platform/host/Window.h"
-#include "platform/net/Network.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,14 +95,8 @@ void playInWindow(const std::vector<std::string>& links, const std::function<voi
     Main::instance().start();
     runtime.dispatch(INVOKE, links);
     // Opening the sound device, and the mixer's library, would hold up the first frame; the first sound is asked for
-    // after it, once the start's assets have loaded. libcurl, with the two dozen libraries that it needs, is opened
-    // then too, on a thread of its own, rather than on the loop with the start's first exchange.
-    window.run(
-        [] {
-            SoundOutput::instance().open();
-            network()->prepare();
-        },
-        afterEachFrame);
+    // after it, once the start's assets have loaded.
+    window.run([] { SoundOutput::instance().open(); }, afterEachFrame);
 }
 
 std::string chooseLanguage() {

@@ -60,8 +60,6 @@ public:
     virtual ~Network() = default;
     virtual std::unique_ptr<Link> connect(const std::string& host, int port) = 0;
     virtual std::unique_ptr<Transfer> request(const HttpRequest& request) = 0;
-    /// Readies off the loop what the first exchange would otherwise open on it, and returns at once.
-    virtual void prepare() {}
 };
 
 /// For `host`, trust exactly the certificate in this PEM file instead of the system's authorities.
