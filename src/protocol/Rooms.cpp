@@ -12,6 +12,24 @@ int readLobbyUserCount(const TypedObject& update) {
     return update.getInt(KEY_USER_COUNT);
 }
 
+TypedObject matchmakingReadinessVariables(bool ready) {
+    return {{USER_VAR_READY_FOR_MATCH_MAKING, ready}};
+}
+
+std::optional<bool> readMatchmakingReadiness(const TypedObject& variables) {
+    if (!variables.has(USER_VAR_READY_FOR_MATCH_MAKING))
+        return std::nullopt;
+    return variables.getBool(USER_VAR_READY_FOR_MATCH_MAKING);
+}
+
+TypedObject battleRoomVariables(int arena) {
+    return {{ROOM_VAR_ARENA, arena}};
+}
+
+int readBattleRoomArena(const TypedObject& variables) {
+    return variables.getInt(ROOM_VAR_ARENA, -1);
+}
+
 TypedObject tankVariables(const TankVariables& tank) {
     return {{USER_VAR_TANK_BASE, tank.base}, {USER_VAR_TANK_CANNON, tank.cannon}, {USER_VAR_TANK_HERO, tank.hero}};
 }

@@ -32,6 +32,15 @@ inline constexpr char USER_VAR_TANK_CANNON[] = "uv_tank_cannon";
 inline constexpr char USER_VAR_TANK_HERO[] = "uv_tank_hero";
 inline constexpr char ROOM_VAR_ARENA[] = "rv_arena";
 
+/// Whether the player may be matched, which the client sets false as it gives up a search; nothing where the variables
+/// do not say, and false where they say it otherwise than as a flag.
+TypedObject matchmakingReadinessVariables(bool ready);
+std::optional<bool> readMatchmakingReadiness(const TypedObject& variables);
+
+/// A battle room's arena; -1 where the room's variables do not say.
+TypedObject battleRoomVariables(int arena);
+int readBattleRoomArena(const TypedObject& variables);
+
 /// The tank that a player's own variables show, which the server sets as the player changes it.
 struct TankVariables {
     bool operator==(const TankVariables&) const = default;

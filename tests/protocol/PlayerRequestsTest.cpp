@@ -53,6 +53,20 @@ TEST(PlayerRequestsTest, TheTankInThePlayersVariablesReadsBackOnlyWhole) {
     EXPECT_EQ(readTankVariables({}), std::nullopt);
 }
 
+// Whether the player may be matched says nothing where it is absent, and no where it is not a flag; a battle room
+// without an arena has none.
+TEST(PlayerRequestsTest, TheReadinessAndTheArenaInTheVariablesReadBack) {
+    EXPECT_EQ(matchmakingReadinessVariables(false), (TypedObject{{USER_VAR_READY_FOR_MATCH_MAKING, false}}));
+    for (const bool ready : {true, false})
+        EXPECT_EQ(readMatchmakingReadiness(matchmakingReadinessVariables(ready)), ready);
+    EXPECT_EQ(readMatchmakingReadiness({}), std::nullopt);
+    EXPECT_EQ(readMatchmakingReadiness({{USER_VAR_READY_FOR_MATCH_MAKING, "yes"}}), false);
+
+    EXPECT_EQ(battleRoomVariables(4), (TypedObject{{ROOM_VAR_ARENA, 4}}));
+    EXPECT_EQ(readBattleRoomArena(battleRoomVariables(4)), 4);
+    EXPECT_EQ(readBattleRoomArena({}), -1);
+}
+
 // The server writes each deck with its position and a slot for each card; a reader takes the slots that it asks for,
 // a position under the older key, and a record that is no object as an empty deck without a position.
 TEST(PlayerRequestsTest, TheDecksAreWrittenAsTheWireHasThemAndReadLoosely) {

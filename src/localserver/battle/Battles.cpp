@@ -122,7 +122,7 @@ Match& Battles::start(BattlePlan plan) {
             rooms().leave(fighter.id(), Match::roomOf(earlierId));
     }
 
-    rooms().create(match.room(), ROOM_GROUP, {{ROOM_VAR_ARENA, match.plan().arena}});
+    rooms().create(match.room(), ROOM_GROUP, battleRoomVariables(match.plan().arena));
     Running& running = *(_battles[id] = std::make_unique<Running>());
     running = {std::move(referee), every(TICK, [this, id] { update(id); }), now(), match.now()};
     opened(match);

@@ -143,9 +143,10 @@ void Gateway::join(Session& session, const TypedObject& body) {
 
 void Gateway::setVariables(Session& session, const TypedObject& variables) {
     // The other variables are the server's to set.
-    if (!session.user || !variables.has(USER_VAR_READY_FOR_MATCH_MAKING))
+    const std::optional<bool> ready = readMatchmakingReadiness(variables);
+    if (!session.user || !ready)
         return;
-    const TypedObject allowed{{USER_VAR_READY_FOR_MATCH_MAKING, variables.getBool(USER_VAR_READY_FOR_MATCH_MAKING)}};
+    const TypedObject allowed = matchmakingReadinessVariables(*ready);
     _server.sessions().setVariables(session.user, allowed);
     _server.hooks().variablesSet(session.user, allowed);
 }

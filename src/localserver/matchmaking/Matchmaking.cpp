@@ -45,7 +45,7 @@ Matchmaking::Matchmaking(Server& server)
     handle(REQ_NEW_BATTLE, &Matchmaking::onNewBattle);
     on(hooks().signedOut, &Matchmaking::stopSearching);
     on(hooks().variablesSet, [this](UserId user, const TypedObject& variables) {
-        if (variables.getBool(USER_VAR_READY_FOR_MATCH_MAKING, true))
+        if (readMatchmakingReadiness(variables).value_or(true))
             return;
         stopSearching(user);
         // The match may have crossed the cancellation on its way.

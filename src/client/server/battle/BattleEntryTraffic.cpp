@@ -121,7 +121,7 @@ void BattleEntryTraffic::announceTutorialRequest(const std::string& gameMode, co
 
 void BattleEntryTraffic::announceNotReady() {
     if (connection() && !_coordinator.owns())
-        connection()->setUserVariables({{USER_VAR_READY_FOR_MATCH_MAKING, false}});
+        connection()->setUserVariables(matchmakingReadinessVariables(false));
 }
 
 void BattleEntryTraffic::requestBattleReconnect(const std::string& roomName) {

@@ -39,7 +39,7 @@ std::string RoomTraffic::lastJoinedRoom() const {
 }
 
 int RoomTraffic::getBattleArena() const {
-    return lastRoom() ? lastRoom()->variables.getInt(ROOM_VAR_ARENA, -1) : -1;
+    return lastRoom() ? readBattleRoomArena(lastRoom()->variables) : -1;
 }
 
 const Room* RoomTraffic::lastRoom() const {
