@@ -358,8 +358,9 @@ TEST_F(CommandConsoleTest, LeavesMostDrawCallsToTheShootingPhase) {
     StageCamera camera;
     camera.capture();
     // One of them is the background's bands of plain colour, much cheaper to fill than its picture; another the
-    // kits' cost bolts, which keep their colours over the greyed pictures.
-    EXPECT_LE(camera.stats().drawCalls, 11);
+    // kits' cost bolts, which keep their colours over the greyed pictures; two more part the kits' pictures, each of
+    // which lies on a page of its own, so that a battle loads the kits of its decks alone.
+    EXPECT_LE(camera.stats().drawCalls, 13);
 }
 
 // Persian and Arabic write the sign after the number, and see it left of the digits, as English does.
