@@ -9,6 +9,7 @@
 #include "client/manager/TerrainAssets.h"
 #include "client/stage/Assets.h"
 #include "client/ui/skeleton/AnimatedSkeleton.h"
+#include "client/ui/skeleton/SkeletonManager.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
@@ -92,6 +93,7 @@ void TerrainView::initialize() {
     }
 
     _ground = addChild(make<AnimatedSkeleton>(atlas, "terrain", assetsCore()));
+    _atlas = atlas;
     Skeleton& ground = _ground->skeleton();
     // A bone that the skeleton lacks leaves its point of the surface where the mesh has it.
     for (int index = 0; index < NUM_SURFACE_POINTS; ++index) {
@@ -179,6 +181,12 @@ void TerrainView::movePoint(int index, Point position) {
     if (prop->y() != 0 && std::abs(position.y - prop->y()) > PROP_TOLERANCE)
         prop->setCurrentFrame(prop->currentFrame() + 1);
     prop->setPosition(position);
+}
+
+void TerrainView::onDispose() {
+    _environment.disposeAndReset();
+    if (!_atlas.empty())
+        SkeletonManager::instance().purgeAtlas(_atlas);
 }
 
 void TerrainView::refreshFog() {

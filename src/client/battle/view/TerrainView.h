@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/interfaces/IFieldViews.h"
 #include "platform/display/HeldPicture.h"
@@ -45,7 +46,8 @@ public:
 
 protected:
     void initialize() override;
-    void onDispose() override { _environment.disposeAndReset(); }
+    /// The ground's skeleton data goes from the cache with it: the next battle reads it again.
+    void onDispose() override;
 
 private:
     struct SurfacePoint {
@@ -60,6 +62,8 @@ private:
     void driftFog(Image& wisp, double headStart = 0);
 
     int _arena;
+    /// Of the ground, once it is built.
+    std::string _atlas;
     Ref<AnimatedSkeleton> _ground;
     /// Every point of the surface, and the bones among them.
     std::vector<SurfacePoint> _surface;

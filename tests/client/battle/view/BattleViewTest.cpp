@@ -19,10 +19,12 @@
 #include "client/battle/view/effects/Explosion.h"
 #include "client/ext/DeviceServices.h"
 #include "client/manager/ParticleEffectsManager.h"
+#include "client/manager/TerrainAssets.h"
 #include "client/manager/VibrationManager.h"
 #include "client/stage/Assets.h"
 #include "client/stage/BattleReplayContext.h"
 #include "client/stage/Canvas.h"
+#include "client/ui/skeleton/SkeletonManager.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Loop.h"
 #include "platform/display/Image.h"
@@ -232,6 +234,19 @@ TEST_F(BattleViewTest, TheDrawnGroundFollowsCratersAndTheServer) {
     EXPECT_THAT([] { make<TerrainView>(2); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::StrEq("Terrain asset mismatch: loaded=terrain_01, requested=terrain_02, arena=2")));
+}
+
+TEST_F(BattleViewTest, AGroundThatGoesTakesItsSkeletonDataFromTheCache) {
+    const std::string& atlas = TerrainAssets::battleTerrainAssetName();
+    const auto cached = [&] { return SkeletonManager::instance().getSkeletonData(atlas, "terrain", assetsCore()); };
+    const auto before = cached();
+    const Ref<TerrainView> ground = make<TerrainView>(1);
+    EXPECT_EQ(cached(), before) << "a ground shares what the battle's ground read";
+    ground->dispose();
+    const auto after = cached();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(cached(), after);
+    EXPECT_TRUE(field().findChild<TerrainView>()->surfacePoint(1)) << "the battle's ground keeps its own";
 }
 
 TEST_F(BattleViewTest, AHitsFlashIsAsWideAsItsCraterAndFadesEvenlyInHalfASecond) {
