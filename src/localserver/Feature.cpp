@@ -30,8 +30,4 @@ TypedObject Feature::once(const Request& request, std::string_view id, WireKeys 
     return result;
 }
 
-bool Feature::isRepeat(const Request& request, std::string_view id) {
-    return db().first(FIND_RECEIPT, request.user, request.name, id).has_value();
-}
-
 }  // namespace brannoc::localserver

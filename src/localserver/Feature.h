@@ -70,7 +70,6 @@ protected:
                      const std::function<TypedObject()>& work) {
         return once(request, id, WireKeys(keys.begin(), keys.size()), work);
     }
-    bool isRepeat(const Request& request, std::string_view id);
 
     /// Sends a response of the server's own accord, if the user is online.
     void send(UserId user, std::string_view response, const TypedObject& params) {

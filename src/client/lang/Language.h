@@ -18,7 +18,6 @@ struct Language {
     static constexpr std::string_view FARSI = "fa";
 
     bool isRTL() const { return direction == Direction::RightToLeft; }
-    bool isLTR() const { return direction == Direction::LeftToRight; }
 
     std::string_view id = ENGLISH;
     Direction direction = Direction::LeftToRight;

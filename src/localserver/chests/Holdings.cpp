@@ -41,10 +41,6 @@ ChestState Chest::shownState() const {
     return state == State::Unlocking ? ChestState::Unlocking : ChestState::Ready;
 }
 
-std::string_view Chest::stateName() const {
-    return wireName(shownState());
-}
-
 UnlockLane Chest::lane() const {
     return byCrew ? UnlockLane::Crew : UnlockLane::Normal;
 }

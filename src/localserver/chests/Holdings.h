@@ -12,7 +12,6 @@ struct Chest {
 
     /// As the client is told of it.
     ChestState shownState() const;
-    std::string_view stateName() const;
     UnlockLane lane() const;
     int remainingSeconds(Millis now) const;
     int gemCost(Millis now) const;

@@ -631,7 +631,7 @@ TEST_F(LobbyTrafficTest, PasswordsTravelOnlyAsDigests) {
     AccountTraffic::instance().requestSetPassword("new");
     EXPECT_EQ(takeRequests(REQ_SET_PASSWORD).at(0),
               (TypedObject{{KEY_PASSWORD, hashPassword("old")}, {KEY_PASSWORD_NEW, hashPassword("new")}}));
-    AccountTraffic::instance().requestRecoverAccount("0123", "ann@example.org", "new");
+    AccountTraffic::instance().requestRecoverAccountWithDigest("0123", "ann@example.org", hashPassword("new"));
     EXPECT_EQ(takeRequests(REQ_RECOVER_ACCOUNT).at(0),
               (TypedObject{
                   {KEY_VERIFICATION_CODE, 123}, {KEY_EMAIL, "ann@example.org"}, {KEY_PASSWORD, hashPassword("new")}}));

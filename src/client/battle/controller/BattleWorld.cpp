@@ -161,10 +161,6 @@ void BattleWorld::showTankIndicator(bool shown) const {
     myTankView().showTankIndicator(shown);
 }
 
-void BattleWorld::addDisplayToTankIndicator(Ref<DisplayObject> display) const {
-    myTankView().addDisplayToTankIndicator(std::move(display));
-}
-
 void BattleWorld::showUserSurrender(int playerID) const {
     if (TankView* const tank = tankView(playerID))
         tank->showSurrenderIcon();

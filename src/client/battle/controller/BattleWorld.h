@@ -59,7 +59,6 @@ public:
     void setLevelRange(const std::optional<BattleLevelRange>& range);
     void showAimUI(bool shown) const;
     void showTankIndicator(bool shown) const;
-    void addDisplayToTankIndicator(Ref<DisplayObject> display) const;
 
     // These do nothing for an unknown player.
     void showUserSurrender(int playerID) const;

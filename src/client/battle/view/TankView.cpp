@@ -117,10 +117,6 @@ void TankView::showTankIndicator(bool shown) {
         _readout->showMarker(shown);
 }
 
-void TankView::addDisplayToTankIndicator(Ref<DisplayObject> display) {
-    _readout->addToMarker(std::move(display));
-}
-
 void TankView::addMemoryWeaponRow(Ref<DisplayObject> row) {
     _readout->addMemoryWeaponRow(std::move(row));
 }

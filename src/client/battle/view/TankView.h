@@ -26,8 +26,6 @@ public:
     /// Fades the aim circle in or out, and the marker with it.
     void showAimUI(bool shown);
     void showTankIndicator(bool shown);
-    /// The object bounces with the marker.
-    void addDisplayToTankIndicator(Ref<DisplayObject> display);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
     void changeDisplayName(std::string name);
     void showSurrenderIcon();

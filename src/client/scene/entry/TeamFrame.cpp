@@ -55,11 +55,6 @@ void TeamFrame::startWinnerGlow(Color color) {
         seat.card->startWinnerGlow(color);
 }
 
-void TeamFrame::stopWinnerGlow() {
-    for (const Seat& seat : _seats)
-        seat.card->stopWinnerGlow();
-}
-
 void TeamFrame::forceSetMyName(const std::string& name) {
     const auto mine = std::ranges::find_if(_seats, [](const Seat& seat) { return seat.card->isMe(); });
     if (mine != _seats.end())

@@ -19,7 +19,6 @@ public:
     void flipBodies();
     void checkMvp();
     void startWinnerGlow(Color color);
-    void stopWinnerGlow();
     void forceSetMyName(const std::string& name);
     /// False when the frame has no tank of that player to show it over.
     bool showBattleEmote(int playerID, const std::string& emoteID);

@@ -14,7 +14,6 @@ bool vibrate();
 const std::string& supportLink();
 /// The server's clock when it last answered, in milliseconds; 0 while unknown.
 std::int64_t databaseTimestamp();
-bool interstitialAdsDisabledKnown();
 /// True while the server has not said.
 bool interstitialAdsDisabled();
 

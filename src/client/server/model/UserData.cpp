@@ -147,9 +147,6 @@ const std::string& PlayerSettings::supportLink() {
 std::int64_t PlayerSettings::databaseTimestamp() {
     return player().databaseTimestamp();
 }
-bool PlayerSettings::interstitialAdsDisabledKnown() {
-    return player().interstitialAdsDisabledKnown();
-}
 bool PlayerSettings::interstitialAdsDisabled() {
     return player().interstitialAdsDisabled();
 }

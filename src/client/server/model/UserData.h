@@ -119,7 +119,6 @@ public:
     bool isEmoteOwned(std::string_view id) const;
 
     // Advertising
-    bool interstitialAdsDisabledKnown() const { return _interstitialAdsDisabled.has_value(); }
     /// True while the server has not said.
     bool interstitialAdsDisabled() const { return _interstitialAdsDisabled.value_or(true); }
 

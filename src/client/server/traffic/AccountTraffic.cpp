@@ -86,10 +86,6 @@ void AccountTraffic::requestBindVerificationCode(std::string_view code, std::str
     sendRequest(REQ_BIND_EMAIL_VERIFY, emailVerificationParams(verification(code, email)));
 }
 
-bool AccountTraffic::requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password) {
-    return requestRecoverAccountWithDigest(code, email, hashPassword(password));
-}
-
 bool AccountTraffic::requestRecoverAccountWithDigest(std::string_view code, std::string_view email,
                                                      std::string_view passwordMd5) {
     EmailVerification recovery = verification(code, email);

@@ -51,9 +51,7 @@ public:
 
     void requestSubmitEmail(std::string_view email, EmailPurpose purpose);
     void requestBindVerificationCode(std::string_view code, std::string_view email);
-    /// `password` becomes that of the recovered account.
-    bool requestRecoverAccount(std::string_view code, std::string_view email, std::string_view password);
-    /// The same, from a device that kept only the new password's digest.
+    /// The password whose digest is given becomes that of the recovered account.
     bool requestRecoverAccountWithDigest(std::string_view code, std::string_view email, std::string_view passwordMd5);
     bool requestRecoverAccountPassword(std::string_view username, std::string_view password);
 

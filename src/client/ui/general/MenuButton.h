@@ -31,7 +31,6 @@ public:
 
     /// A reward's badge pulses.
     void setNoticeBadge(Notice notice);
-    void stopNoticeBadge() { setNoticeBadge(Notice::None); }
 
     void startGlow();
     void stopGlow();

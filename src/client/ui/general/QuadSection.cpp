@@ -45,12 +45,6 @@ void QuadSection::setRatio(double ratio) {
     }
 }
 
-void QuadSection::setClockwise(bool clockwise) {
-    if (std::exchange(_clockwise, clockwise) != clockwise) {
-        rebuild();
-    }
-}
-
 void QuadSection::rebuild() {
     clear();
     if (!(_ratio > 0 && _size.x > 0 && _size.y > 0)) {
@@ -71,9 +65,6 @@ void QuadSection::rebuild() {
 }
 
 void QuadSection::addCorner(Point point) {
-    if (!_clockwise) {
-        point.x = _size.x - point.x;
-    }
     addVertex(point, {point.x / _size.x, point.y / _size.y});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-/// A rectangle of which only a pie slice shows, from 12 o'clock round to a share of the full turn.
+/// A rectangle of which only a pie slice shows, from 12 o'clock clockwise round to a share of the full turn.
 
 #include "platform/display/Mesh.h"
 
@@ -14,8 +14,6 @@ public:
 
     double ratio() const { return _ratio; }
     void setRatio(double ratio);
-    bool isClockwise() const { return _clockwise; }
-    void setClockwise(bool clockwise);
 
 private:
     void rebuild();
@@ -23,7 +21,6 @@ private:
 
     Point _size;
     double _ratio = 1;
-    bool _clockwise = true;
 };
 
 }  // namespace brannoc

@@ -34,17 +34,10 @@ private:
     ShinyButton& _button;
 };
 
-void ShinyButton::setShineEnabled(bool enabled) {
-    _shineEnabled = enabled;
-    if (!enabled) {
-        stopShine();
-    }
-}
-
 void ShinyButton::startShine() {
     stopShine();
     const Texture texture = _shine.texture ? _shine.texture : assetsKesh().findTexture("button_shine");
-    if (!_shineEnabled || !texture || isDisposed()) {
+    if (!texture || isDisposed()) {
         return;
     }
     // Over the whole button, label and icon too, and only where the skin is.

@@ -29,9 +29,6 @@ public:
     using Button::Button;
 
     Shine& shine() { return _shine; }
-    /// While it is off, `startShine` does nothing.
-    bool shineEnabled() const { return _shineEnabled; }
-    void setShineEnabled(bool enabled);
 
     /// From the beginning, also when a sweep is under way.
     void startShine();
@@ -47,7 +44,6 @@ private:
 
     Shine _shine;
     Ref<Sprite> _shineLayer;
-    bool _shineEnabled = true;
 };
 
 }  // namespace brannoc

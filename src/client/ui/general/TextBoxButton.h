@@ -8,20 +8,13 @@
 namespace brannoc {
 
 class Button;
-class TextBox;
 
 /// It bubbles TRIGGERED.
 class TextBoxButton : public LayoutGroup {
 public:
     TextBoxButton(double width, double height, std::string text, TextBoxFormat format = TextBoxFormat());
 
-    const std::string& label() const;
-    void setLabel(std::string text);
-    bool buttonEnabled() const;
-    void setButtonEnabled(bool enabled);
-
 private:
-    Ref<TextBox> _text;
     Ref<Button> _button;
 };
 

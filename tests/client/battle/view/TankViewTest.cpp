@@ -12,7 +12,6 @@
 #include "client/ui/text/TextBox.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 
 namespace brannoc {
 namespace {
@@ -106,25 +105,6 @@ TEST_F(TankViewTest, ADeathEndsInATombstoneWhichARevivalOrASeekTakesBack) {
     play(220);
     expectAlive(false);
     EXPECT_EQ(landings, 1);
-}
-
-TEST_F(TankViewTest, WhatJoinsTheMarkerIsCentredOnItAndBouncesWithIt) {
-    TankView& mine = *presenter().tank(1);
-    const auto guest = make<Quad>(20, 10);
-    mine.addDisplayToTankIndicator(guest);
-    EXPECT_EQ(guest->pivotX(), 10);
-    EXPECT_EQ(guest->pivotY(), 5);
-    EXPECT_EQ(guest->y(), -16);
-    const auto isMarker = [](DisplayObject& each) {
-        const auto* image = dynamic_cast<Image*>(&each);
-        return image && image->texture().name() == "my_tank_indicator";
-    };
-    ASSERT_NE(guest->parent()->findChildIf(isMarker), nullptr);
-
-    mine.showTankIndicator(true);
-    const double low = guest->stageBounds().y;
-    play(15);
-    EXPECT_LT(guest->stageBounds().y, low - 5);
 }
 
 TEST_F(TankViewTest, AVanishedTankTakesItsLabelsAlong) {

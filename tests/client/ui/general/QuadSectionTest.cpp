@@ -11,21 +11,18 @@ TEST(QuadSectionTest, ShowsTheSliceUpToItsRatio) {
     const TestRuntime runtime;
     const struct {
         double ratio;
-        bool clockwise;
         std::size_t triangles;
         Rect covered;
     } cases[] = {
-        {0, true, 0, {}},
-        {0.125, true, 1, {50, 0, 50, 50}},
-        {0.3, true, 2, {50, 0, 50, 66.25}},
-        {0.5, true, 3, {50, 0, 50, 100}},
-        {0.25, false, 2, {0, 0, 50, 50}},
-        {1.5, true, 5, {0, 0, 100, 100}},
+        {0, 0, {}},
+        {0.125, 1, {50, 0, 50, 50}},
+        {0.3, 2, {50, 0, 50, 66.25}},
+        {0.5, 3, {50, 0, 50, 100}},
+        {1.5, 5, {0, 0, 100, 100}},
     };
     const Ref<QuadSection> section = make<QuadSection>(100, 100);
-    for (const auto& [ratio, clockwise, triangles, covered] : cases) {
+    for (const auto& [ratio, triangles, covered] : cases) {
         section->setRatio(ratio);
-        section->setClockwise(clockwise);
         EXPECT_EQ(section->indices().size(), triangles * 3) << ratio;
         EXPECT_LT(section->localBounds().topLeft().distanceTo(covered.topLeft()), 0.01) << ratio;
         EXPECT_LT(section->localBounds().center().distanceTo(covered.center()), 0.01) << ratio;

@@ -101,23 +101,6 @@ TEST_F(WidgetsTest, AMenuButtonsStatesFallBackOnItsUpSkin) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(WidgetsTest, AShineThatIsSwitchedOffNeverSweeps) {
-    const auto button = stage().addChild(make<ShinyButton>("Claim", styles::POSITIVE_BUTTON));
-    button->setShineEnabled(false);
-    button->startShine();
-    EXPECT_FALSE(button->isShining());
-
-    button->setShineEnabled(true);
-    button->shine().interval = 2;
-    button->startShine();
-    advance(2000);
-    EXPECT_TRUE(button->isShining());
-    button->setShineEnabled(false);
-    EXPECT_FALSE(button->isShining());
-    advance(3000);
-    EXPECT_FALSE(button->isShining());
-}
-
 TEST_F(WidgetsTest, AShineCrossesTheButtonFromEitherSide) {
     for (const bool rightToLeft : {false, true}) {
         const auto button = stage().addChild(make<ShinyButton>("Claim", styles::POSITIVE_BUTTON));

@@ -27,7 +27,6 @@ public:
     std::vector<std::string> weapons() const;
     /// They are the hand itself.
     bool exact() const { return _completeDeck && static_cast<int>(_recent.size()) == waitingCards(); }
-    int handSize() const { return _handSize; }
     std::optional<int> energy() const { return _energy; }
 
 private:

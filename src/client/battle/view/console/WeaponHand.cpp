@@ -16,8 +16,6 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/LayoutGroup.h"
 #include "platform/controls/ToggleButton.h"
-#include "platform/core/Numbers.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
@@ -105,12 +103,6 @@ void WeaponHand::setHandOrder(const std::vector<std::string>& newOrder) {
     if (_offered && refill && refill->slot < kitCount() && _kits[refill->slot]->id() == refill->weaponID)
         playRefill(*refill);
     showChoice();
-}
-
-void WeaponHand::shuffleWeaponsArray() {
-    for (int index = kitCount() - 1; index > 0; --index)
-        std::swap(_kits[index], _kits[floorToInt(randomUnit() * (index + 1))]);
-    layOut();
 }
 
 void WeaponHand::buildKits(const std::vector<std::string>& deck) {
@@ -265,12 +257,6 @@ void WeaponHand::selectAnAvailableWeapon() {
     request(NO_WEAPON_CHOSEN);
 }
 
-void WeaponHand::forceSelectWeapon(std::string_view weaponID) {
-    const auto kit = std::ranges::find_if(_kits, [weaponID](const auto& each) { return each->id() == weaponID; });
-    if (kit != _kits.end())
-        request((*kit)->id());
-}
-
 void WeaponHand::setConfirmedSelectedWeapon(std::string_view weaponID) {
     _confirmed = weaponID.empty() ? NO_WEAPON_CHOSEN : weaponID;
     revertPendingWeaponSelection();
@@ -295,21 +281,6 @@ void WeaponHand::setWeaponButtonEnabled(bool enabled) {
     // A fired card that keeps its slot gets no new order to bring it back, and must not be offered unseen.
     if (enabled && _firedSlot)
         placeKit(*std::exchange(_firedSlot, std::nullopt));
-    updateKitStates();
-}
-
-void WeaponHand::disableWeaponsBut(std::string weaponID) {
-    _onlyWeaponID = std::move(weaponID);
-    setWeaponButtonEnabled(true);
-}
-
-void WeaponHand::clearWeaponRestriction() {
-    _onlyWeaponID.reset();
-    updateKitStates();
-}
-
-void WeaponHand::setTutorialWeaponButtonsEnabled(bool enabled) {
-    _tutorialButtonsEnabled = enabled;
     updateKitStates();
 }
 
@@ -349,8 +320,7 @@ bool WeaponHand::mayTouch(const WeaponKit& kit) const {
         if (!mask->weaponEnabled || (!mask->weaponID.empty() && mask->weaponID != kit.id()))
             return false;
     }
-    return _offered && kit.isVisible() && _buttonsEnabled && _tutorialButtonsEnabled &&
-           (!_onlyWeaponID || _onlyWeaponID == kit.id());
+    return _offered && kit.isVisible() && _buttonsEnabled;
 }
 
 void WeaponHand::updateKitStates() {

@@ -32,16 +32,12 @@ public:
     void setHandOrder(const std::vector<std::string>& order);
     /// The weapon ids, joined with "|".
     std::string handOrderSignature() const;
-    /// Shuffles every card, the hand and those that wait, with the runtime's generator.
-    void shuffleWeaponsArray();
     /// The shooting phase has begun: the chosen card flies off.
     void onShoot();
 
     // The choice.
     /// Asks for the first card that the energy covers, or for none.
     void selectAnAvailableWeapon();
-    /// Asks for the first card of that weapon wherever it lies; nothing when there is none.
-    void forceSelectWeapon(std::string_view weaponID);
     /// An empty id is none. This and the next two raise no CHANGE_WEAPON.
     void setConfirmedSelectedWeapon(std::string_view weaponID);
     void revertPendingWeaponSelection();
@@ -50,10 +46,6 @@ public:
 
     // What may be touched.
     void setWeaponButtonEnabled(bool enabled);
-    void disableWeaponsBut(std::string weaponID);
-    void clearWeaponRestriction();
-    void setTutorialWeaponButtonsEnabled(bool enabled);
-    void clearTutorialWeaponButtonsEnabled() { setTutorialWeaponButtonsEnabled(true); }
     /// For this battle only.
     void setShowWeaponShortDesc(bool show) { _showWeaponShortDesc = show; }
     /// The parts of the stage that a card's description leaves in view where it can.
@@ -117,8 +109,6 @@ private:
 
     bool _offered = true;
     bool _buttonsEnabled = true;
-    bool _tutorialButtonsEnabled = true;
-    std::optional<std::string> _onlyWeaponID;
     std::optional<TutorialControls> _tutorialControls;
     bool _showWeaponShortDesc;
     std::function<std::vector<Rect>()> _descriptionClearance;

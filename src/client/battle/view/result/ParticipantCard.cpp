@@ -181,11 +181,6 @@ void ParticipantCard::startWinnerGlow(Color color) {
         _vision->startWinnerGlow(color);
 }
 
-void ParticipantCard::stopWinnerGlow() {
-    if (_vision)
-        _vision->stopWinnerGlow();
-}
-
 void ParticipantCard::setPlayerName(const std::string& name) {
     _name->setText(name);
 }

@@ -28,7 +28,6 @@ public:
     /// Stamps the badge onto the result card of the best player, once.
     void showMvpBadge();
     void startWinnerGlow(Color color);
-    void stopWinnerGlow();
     void setPlayerName(const std::string& name);
 
 private:

@@ -29,7 +29,6 @@ constexpr double MEMORY_ROW_Y = TankReadout::NAME_Y - 116;
 
 constexpr double MARKER_LOW_Y = TankReadout::NAME_Y - 20;
 constexpr double MARKER_HIGH_Y = TankReadout::NAME_Y - 40;
-constexpr double MARKER_GUEST_Y = -16;
 constexpr double MARKER_BOUNCE_SECONDS = 0.5;
 constexpr double MARKER_FADE_SECONDS = 0.25;
 
@@ -179,12 +178,6 @@ void TankReadout::showMarker(bool shown) {
     _marker->setScale(1);
     _marker->setAlpha(1);
     tween(*_marker, MARKER_BOUNCE_SECONDS).yTo(MARKER_HIGH_Y).scaleTo(1.2, 0.8).ease(Ease::InOut).forever().reverse();
-}
-
-void TankReadout::addToMarker(Ref<DisplayObject> display) {
-    display->alignPivot();
-    display->setY(MARKER_GUEST_Y);
-    _marker->addChild(std::move(display));
 }
 
 void TankReadout::addMemoryWeaponRow(Ref<DisplayObject> row) {

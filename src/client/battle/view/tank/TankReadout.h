@@ -35,7 +35,6 @@ public:
     void showName(bool shown);
 
     void showMarker(bool shown);
-    void addToMarker(Ref<DisplayObject> display);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
 
     /// A level of 0 has no badge.

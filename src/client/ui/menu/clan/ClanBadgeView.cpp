@@ -27,13 +27,12 @@ ClanBadgeView::ClanBadgeView(double width, double height, std::string_view badge
     // over each other, so there it is drawn whole, at the view's size.
     const Texture frame = keshTexture(getFrameTextureName(frameId));
     const bool sliced = width >= frame.width() - FRAME_GRID.width && height >= frame.height() - FRAME_GRID.height;
-    _frame = addChild(make<Image>(frame, sliced ? std::optional<Rect>(FRAME_GRID) : std::nullopt));
-    _frame->setSize(width, height);
-    _badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));
-    _badge->alignPivot();
-    _badge->scaleToFit(std::max(1.0, width * BADGE_SHARE), std::max(1.0, height * BADGE_SHARE));
-    _badge->setScale(std::min(1.0, _badge->scaleX()));
-    _badge->setPosition(width / 2, height / 2);
+    addChild(make<Image>(frame, sliced ? std::optional<Rect>(FRAME_GRID) : std::nullopt))->setSize(width, height);
+    const Ref<Image> badge = addChild(make<Image>(keshTexture(getTextureName(badgeId))));
+    badge->alignPivot();
+    badge->scaleToFit(std::max(1.0, width * BADGE_SHARE), std::max(1.0, height * BADGE_SHARE));
+    badge->setScale(std::min(1.0, badge->scaleX()));
+    badge->setPosition(width / 2, height / 2);
 }
 
 std::string ClanBadgeView::getTextureName(std::string_view badgeId) {
@@ -42,14 +41,6 @@ std::string ClanBadgeView::getTextureName(std::string_view badgeId) {
 
 std::string ClanBadgeView::getFrameTextureName(std::string_view frameId) {
     return concat("clan_frame_", listed(CLAN_FRAME_IDS, frameId));
-}
-
-void ClanBadgeView::setBadgeId(std::string_view id) {
-    _badge->setTexture(keshTexture(getTextureName(id)));
-}
-
-void ClanBadgeView::setFrameId(std::string_view id) {
-    _frame->setTexture(keshTexture(getFrameTextureName(id)));
 }
 
 }  // namespace brannoc

@@ -4,8 +4,6 @@
 
 namespace brannoc {
 
-class Image;
-
 /// A clan's emblem: its badge on its frame. It takes no touches, and shows the default for an id that it does not know.
 class ClanBadgeView final : public LayoutGroup {
 public:
@@ -14,13 +12,6 @@ public:
 
     static std::string getTextureName(std::string_view badgeId);
     static std::string getFrameTextureName(std::string_view frameId);
-
-    void setBadgeId(std::string_view id);
-    void setFrameId(std::string_view id);
-
-private:
-    Ref<Image> _frame;
-    Ref<Image> _badge;
 };
 
 }  // namespace brannoc

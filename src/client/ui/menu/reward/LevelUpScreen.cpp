@@ -29,10 +29,7 @@ constexpr Shower CONFETTI{
 }  // namespace
 
 void LevelUpScreen::initialize() {
-    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] {
-        _completed = true;
-        dispatch(COMPLETE);
-    });
+    addChild(make<Backdrop>())->armAfter(ARMING_SECONDS, [this] { dispatch(COMPLETE); });
     const auto addText = [this](const Rect& area, std::string_view key, int size) {
         addChild(make<TextBox>(area, TextManager::getString(key), TextBoxFormat::title(size).centered().singleLine()))
             ->setTouchable(false);

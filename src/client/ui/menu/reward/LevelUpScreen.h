@@ -10,17 +10,12 @@ class XPIndicator;
 
 /// Once it has played, every tap raises COMPLETE. It never removes itself.
 class LevelUpScreen final : public Sprite {
-public:
-    /// It has been tapped since it played.
-    bool isCompleted() const { return _completed; }
-
 private:
     void initialize() override;
     void fillFormerLevel(int xp);
     void showLevelOf(int xp);
 
     Ref<XPIndicator> _indicator;
-    bool _completed = false;
 };
 
 }  // namespace brannoc

@@ -6,7 +6,6 @@
 #include "client/ui/menu/screen/ScreenId.h"
 #include "client/ui/menu/shell/DockButton.h"
 #include "platform/core/Loop.h"
-#include "platform/core/Numbers.h"
 #include "platform/display/Touch.h"
 #include "platform/display/Tween.h"
 #include "protocol/ClanRecords.h"
@@ -60,14 +59,6 @@ void Dock::selectButton(std::string_view screenID) {
         button->setSelected(belongsTo(screenID, *button));
     }
     updateBadges();
-}
-
-double Dock::getButtonPositionSteps(std::string_view screenID) const {
-    const auto button =
-        std::ranges::find_if(_buttons, [screenID](const auto& each) { return belongsTo(screenID, *each); });
-    if (button == _buttons.end())
-        return NOT_A_NUMBER;
-    return static_cast<double>(button - _buttons.begin()) - static_cast<double>(_buttons.size() - 1) / 2;
 }
 
 void Dock::updateBadges() {

@@ -20,8 +20,6 @@ public:
     /// A screen that belongs to no tab leaves none selected.
     void selectButton(std::string_view screenID);
     void updateBadges();
-    /// How many tabs the screen's lies right of the middle one, -2 to 2; NaN when no tab holds the screen.
-    double getButtonPositionSteps(std::string_view screenID) const;
 
     /// Slides away for the screens that need the room, and back for the others.
     void followScreen(std::string_view screenID);

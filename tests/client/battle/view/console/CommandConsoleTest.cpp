@@ -13,8 +13,6 @@
 #include "client/ui/text/TextBox.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Json.h"
-#include "platform/core/Numbers.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -80,38 +78,6 @@ TEST_F(CommandConsoleTest, AChoiceIsPendingUntilTheServerAnswers) {
     tap("air_strike");
     EXPECT_TRUE(hints("not_enough_energy"));
     EXPECT_EQ(take(), Texts{});
-}
-
-// The battle may ask for a card the player could not touch, even one that waits beyond the hand.
-TEST_F(CommandConsoleTest, AForcedChoiceAndALiftedRestrictionPassTheRulesOfTouch) {
-    hand().disableWeaponsBut("shell");
-    EXPECT_FALSE(kit("buckler").canBeTouched());
-    hand().setWeaponButtonEnabled(false);
-    for (const char* id : {"bouncer", "bouncer", "from_the_future"})
-        hand().forceSelectWeapon(id);
-    EXPECT_EQ(take(), Texts{"bouncer"}) << "the same card again and an unknown one ask for nothing";
-    EXPECT_TRUE(kit("bouncer").isSelected());
-
-    hand().setWeaponButtonEnabled(true);
-    hand().clearWeaponRestriction();
-    EXPECT_TRUE(kit("buckler").canBeTouched());
-    EXPECT_TRUE(kit("shell").canBeTouched());
-}
-
-TEST_F(CommandConsoleTest, AShuffleSwapsFromTheLastCardDownAndDealsTheHandAgain) {
-    const Point firstSlot = kit("heavy_shell").position();
-    for (int round = 0; round < 4; ++round) {
-        Texts expected = split(hand().handOrderSignature(), "|");
-        Random dice = Runtime::current().random();
-        for (int index = static_cast<int>(expected.size()) - 1; index > 0; --index)
-            std::swap(expected[index], expected[floorToInt(dice.unit() * (index + 1))]);
-
-        hand().shuffleWeaponsArray();
-        ASSERT_EQ(hand().handOrderSignature(), join(expected, "|"));
-        EXPECT_EQ(kit(expected[0]).position(), firstSlot);
-        for (std::size_t place = 0; place < expected.size(); ++place)
-            EXPECT_EQ(kit(expected[place]).isVisible(), place < 4) << expected[place];
-    }
 }
 
 // However short the time since the card came to be shown chosen, or came to its place.

@@ -9,7 +9,6 @@
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/clan/ClanDonationNotificationAlert.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
-#include "client/ui/menu/shell/Dock.h"
 #include "client/ui/menu/shell/DockButton.h"
 #include "client/ui/menu/shell/FlyingRewards.h"
 #include "client/ui/menu/shell/LobbyTable.h"
@@ -19,8 +18,6 @@
 #include "drive/Screen.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-
-#include <cmath>
 
 namespace brannoc {
 namespace {
@@ -84,21 +81,6 @@ TEST_F(LobbyShellTest, DockAndBarsFollowTheScreen) {
         EXPECT_EQ(menu().findChild<Sprite>("gem_counter")->canBeTouched(), each.rightBar);
         EXPECT_EQ(menu().findChild<Sprite>("hud_support_btn")->canBeTouched(), each.support);
     }
-}
-
-TEST_F(LobbyShellTest, TheDockCountsItsTabsFromTheMiddleOne) {
-    enterLobby();
-    const Dock& dock = *menu().findChild<Dock>();
-    for (const auto& [screenID, steps] : {std::pair{SCREEN_ID_SHOP, -2.0},
-                                          {SCREEN_ID_WEAPONRY, -1.0},
-                                          {SCREEN_ID_BATTLE, 0.0},
-                                          {SCREEN_ID_BATTALION, 1.0},
-                                          {SCREEN_ID_MAP, 2.0},
-                                          {SCREEN_ID_KESH_MAP_LEADERBOARDS, 2.0}}) {
-        EXPECT_EQ(dock.getButtonPositionSteps(screenID), steps) << screenID;
-    }
-    for (const char* tabless : {SCREEN_ID_OVERALL_LEADERBOARD, SCREEN_ID_BATTLE_PASS, ""})
-        EXPECT_TRUE(std::isnan(dock.getButtonPositionSteps(tabless))) << tabless;
 }
 
 TEST_F(LobbyShellTest, AScreenKeepsItsPropertiesAndFollowsTheViewport) {

@@ -15,7 +15,6 @@ public:
     /// From the limits that a battle's data names. Without a usable pair it spans all levels.
     static CartridgeLevelRange forBattle(std::optional<int> minimum = {}, std::optional<int> maximum = {});
 
-    int minimum() const { return _minimum; }
     int maximum() const { return _maximum; }
     /// It belongs to one battle.
     bool contextual() const { return _contextual; }

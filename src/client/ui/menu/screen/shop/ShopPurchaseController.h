@@ -37,8 +37,6 @@ public:
     bool startSoftPurchase(const PackListing& pack);
     bool startContextPurchase(const MvpPiggyBankState& bank);
     void cancelPendingPurchase();
-    /// For a view that offered a purchase and closes: every request goes on, and its review stays open.
-    void cancelQueuedPurchase() {}
 
 private:
     struct Request {
