@@ -26,10 +26,18 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wn
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+# The release packs the relocations that the loader applies to the game's own addresses as it starts: as a plain
+# table, the half megabyte that it takes stays in the game's memory all along. mold packs it without the C library's
+# version that the loader then asks for, so the release is linked by GNU ld, which needs a few seconds more.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" BRANNOC_PACKED_RELOCATIONS)
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
     set(CMAKE_CXX_ARCHIVE_FINISH "")
+endif()
+if(BRANNOC_PACKED_RELOCATIONS)
+    add_link_options($<$<CONFIG:Release>:-fuse-ld=bfd> $<$<CONFIG:Release>:-Wl,-z,pack-relative-relocs>)
 endif()
 
 find_program(CCACHE ccache)
