@@ -191,16 +191,8 @@ WireKeys passRequestEcho() {
     return KEYS;
 }
 
-PassSeason readPassSeason(const Value& season) {
-    return readLoosely(season, seasonFields);
-}
-
 PassRoadTier readPassRoadTier(const Value& tier) {
     return readLoosely(tier, roadTierFields);
-}
-
-PassRewardPart readPassRewardPart(const Value& part) {
-    return readLoosely(part, rewardPartFields);
 }
 
 PassMissionRecord readPassMission(const Value& mission) {

@@ -286,9 +286,7 @@ std::optional<PassClaimReceipt> readPassReceipt(const Value& receipt);
 /// Also where its gift is not said to be claimed.
 std::optional<ClanGiftReceipt> readClanGiftReceipt(const Value& receipt);
 
-PassSeason readPassSeason(const Value& season);
 PassRoadTier readPassRoadTier(const Value& tier);
-PassRewardPart readPassRewardPart(const Value& part);
 /// Of the game data as well, where the player's progress reads as none.
 PassMissionRecord readPassMission(const Value& mission);
 /// Nothing where a field is absent or of another kind than the server writes it: a number that is no whole number from

@@ -1,8 +1,5 @@
 #include "client/util/Descriptor.h"
 
-#include "platform/core/Numbers.h"
-#include "platform/core/Text.h"
-
 namespace brannoc {
 
 const Descriptor& Descriptor::application() {
@@ -14,15 +11,6 @@ const Descriptor& Descriptor::application() {
         .versionNumber = "1.0.0",
     };
     return APPLICATION;
-}
-
-int Descriptor::getVersionCode(std::string_view version) {
-    std::vector<std::string> parts = split(version, ".");
-    parts.resize(3);
-    double code = 0;
-    for (const std::string& part : parts)
-        code = code * 1000 + toInt32(parseNumber(part));
-    return toInt32(code);
 }
 
 }  // namespace brannoc

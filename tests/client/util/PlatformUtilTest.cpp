@@ -1,6 +1,5 @@
 #include "client/util/PlatformUtil.h"
 
-#include "client/util/Descriptor.h"
 #include "platform/host/extensions/DeviceIdentityStandIn.h"
 #include "support/TestRuntime.h"
 
@@ -14,8 +13,6 @@ TEST(PlatformUtil, VersionsCompareByNumericParts) {
     EXPECT_EQ(compareVersions("1.99", "2"), -1);
     EXPECT_EQ(compareVersions("1.x", "1.0"), 0);
     EXPECT_EQ(compareVersions("1.3beta", "1.2"), 1);
-    EXPECT_EQ(Descriptor::getVersionCode("1.2.3"), 1'002'003);
-    EXPECT_EQ(Descriptor::getVersionCode("2.0"), 2'000'000);
 }
 
 TEST(PlatformUtil, TheDeviceIdIsStableAndWellFormedOrEmpty) {

@@ -30,7 +30,6 @@ constexpr Point FIELD_SIZE{battle::MAX_WIDTH, battle::PLAYGROUND_HEIGHT};
 
 constexpr double MIN_ZOOM = 0.2;
 constexpr double MAX_ZOOM = 2;
-constexpr double BULLET_PREVIEW_SCALE = 0.75;
 constexpr double ZOOM_SECONDS = 0.35;
 
 constexpr double SHAKE_PER_POWER = 0.01;
@@ -213,14 +212,6 @@ void BattleView::addUnitExplosion(Point position, battle::UnitExplosionSize size
     _tankExplosions.acquire(layer(FieldLayer::Effects), position).explode(size);
     shake(UNIT_SHAKE_SECONDS * amount, UNIT_SHAKE_POWER * amount);
     flash(FLASH_COLOR);
-}
-
-Ref<BulletView> BattleView::showBulletPreview(const battle::WeaponElementPropBullet& bullet, Point at) {
-    const Ref<BulletView> preview = layer(FieldLayer::Shots).addChild(make<BulletView>(bullet, at, 0));
-    preview->setScale(BULLET_PREVIEW_SCALE);
-    preview->setRotation(PI / 2);
-    preview->setTouchable(false);
-    return preview;
 }
 
 void BattleView::addCannonSmoke(Point muzzle, double angle, bool isOvercharged) {

@@ -74,9 +74,6 @@ public:
     /// The emote already stands at its tank; `direction` is 1 or -1. It is shown even while a replay seeks.
     void showUserEmote(Ref<DisplayObject> emote, int direction);
 
-    /// A bullet as it looks, standing at a point and pointing down, without smoke. The caller disposes it.
-    Ref<BulletView> showBulletPreview(const battle::WeaponElementPropBullet& bullet, Point at);
-
     /// Points at it from the edge of the screen while it flies out of sight.
     void trackShot(const Ref<BulletView>& shot);
 

@@ -99,10 +99,6 @@ TextBoxFormat TextBoxFormat::followingText(std::string_view text) const {
     return format;
 }
 
-TextBoxFormat TextBoxFormat::withLeading(int leading) const {
-    return changed(*this, &TextBoxFormat::extraLeading, leading);
-}
-
 TextBoxFormat TextBoxFormat::digitsAsWritten() const {
     return changed(*this, &TextBoxFormat::persianDigits, false);
 }

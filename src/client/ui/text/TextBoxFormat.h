@@ -49,7 +49,6 @@ public:
     /// For what someone wrote, in whatever language: runs in the direction of its own first letter (the language's when
     /// it has none) and aligns to where that direction starts. Its numbers are Persian only in Persian text.
     [[nodiscard]] TextBoxFormat followingText(std::string_view text) const;
-    [[nodiscard]] TextBoxFormat withLeading(int leading) const;
     /// Digits as they are written: for a name or a tag, which reads as its owner wrote it whatever its letters, or a
     /// text that is English in every language.
     [[nodiscard]] TextBoxFormat digitsAsWritten() const;

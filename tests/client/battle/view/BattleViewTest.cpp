@@ -30,7 +30,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-#include "platform/display/particles/ParticleSystem.h"
 #include "platform/host/ExtensionHost.h"
 
 namespace brannoc {
@@ -288,18 +287,6 @@ TEST_F(BattleViewTest, AShieldLiesOverItsTankAndBeneathThePlates) {
     EXPECT_GT(depth, field().childIndex(&field().layer(FieldLayer::Tanks)));
     for (const FieldLayer plate : {FieldLayer::Badges, FieldLayer::Bars, FieldLayer::Labels})
         EXPECT_LT(depth, field().childIndex(&field().layer(plate)));
-}
-
-TEST_F(BattleViewTest, ABulletPreviewStandsSmallerPointingDownWithoutSmoke) {
-    battle::WeaponElementPropBullet bullet;
-    bullet.graphicName = "no_such_bullet";
-    const Ref<BulletView> preview = field().showBulletPreview(bullet, {700, 300});
-    EXPECT_EQ(preview->parent(), &field().layer(FieldLayer::Shots));
-    EXPECT_EQ(preview->position(), Point(700, 300));
-    EXPECT_DOUBLE_EQ(preview->scaleX(), 0.75);
-    EXPECT_DOUBLE_EQ(preview->rotation(), PI / 2);
-    EXPECT_EQ(field().findChild<ParticleSystem>(), nullptr);
-    preview->dispose();
 }
 
 TEST_F(BattleViewTest, DebugLinesAndDotsLieWhereTheyWereDrawnUntilCleared) {

@@ -72,7 +72,6 @@ TEST(TextBoxFormatTest, TheCorrectionIsLinearAndCutTowardsZero) {
 
     const TextBoxFormat format(18.9, COLOR_BLACK, {}, TextStyle::Body, FONT_PERSIAN_BODY);
     EXPECT_EQ(format.paddingTop(), -19);
-    EXPECT_EQ(format.withLeading(4).leading(), -15);
 }
 
 }  // namespace

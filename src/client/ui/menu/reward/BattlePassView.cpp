@@ -122,12 +122,6 @@ std::string rewardCount(const RewardItem& reward) {
     return reward.amount > 0 ? StringUtil::getLocalDigits("×" + StringUtil::thousandSeparated(reward.amount)) : "";
 }
 
-std::string bundle(std::span<const RewardItem> rewards) {
-    std::vector<std::string> names;
-    std::ranges::transform(rewards, std::back_inserter(names), rewardName);
-    return join(names, " + ");
-}
-
 std::string grantText(const std::vector<RewardAmount>& granted) {
     std::vector<std::string> lines;
     for (const auto& [key, amount] : granted)

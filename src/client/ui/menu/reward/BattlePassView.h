@@ -8,8 +8,6 @@
 #include "platform/display/DisplayObject.h"
 #include "protocol/RewardAmount.h"
 
-#include <span>
-
 namespace brannoc {
 
 class AnimatedSkeleton;
@@ -56,7 +54,6 @@ std::string t(std::string_view key, double count, std::initializer_list<std::pai
 std::string rewardName(const RewardItem& reward);
 /// "×1,200"; empty for a chest and a choice.
 std::string rewardCount(const RewardItem& reward);
-std::string bundle(std::span<const RewardItem> rewards);
 /// A line for each reward key.
 std::string grantText(const std::vector<RewardAmount>& granted);
 /// The odds, line by line; or that they are still loading, without a catalogue.
