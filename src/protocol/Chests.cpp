@@ -5,6 +5,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/ChestCatalog.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"
 #include "protocol/PlayerStats.h"

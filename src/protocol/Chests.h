@@ -1,10 +1,9 @@
 #pragma once
 
 // The kinds, catalogues and operations of chests, and the requests and answers that list, unlock and open them: each a
-// record that one end writes and the other reads through the pair below, on the wire's typed objects. Their slots and
-// states are in ChestSlots.h, and what their rewards hold in Rewards.h.
+// record that one end writes and the other reads through the pair below, on the wire's typed objects. A chest as the
+// list tells of it, and the slots, are in ChestSlots.h, and what their rewards hold in Rewards.h.
 
-#include "protocol/ChestSlots.h"
 #include "protocol/RewardAmount.h"
 #include "protocol/WireKeys.h"
 
@@ -14,6 +13,7 @@
 
 namespace brannoc {
 
+struct ChestRecord;
 class TypedObject;
 class Value;
 

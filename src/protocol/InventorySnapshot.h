@@ -4,8 +4,9 @@
 // from the same records. The keys are those of Inventory.h.
 
 #include "platform/core/Value.h"
-#include "protocol/ChestSlots.h"
+#include "protocol/ChestStates.h"
 #include "protocol/InventoryAction.h"
+#include "protocol/WireWord.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "platform/net/TypedObject.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/ChestCatalog.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
 #include "protocol/Common.h"
 #include "protocol/Inventory.h"

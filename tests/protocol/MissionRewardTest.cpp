@@ -3,6 +3,7 @@
 #include "protocol/Chests.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
+#include "protocol/RewardSlots.h"
 
 #include <gtest/gtest.h>
 

@@ -29,6 +29,7 @@
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Shop.h"
 #include "protocol/TutorialSteps.h"
 

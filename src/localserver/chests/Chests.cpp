@@ -5,7 +5,9 @@
 #include "localserver/accounts/Accounts.h"
 #include "protocol/Account.h"
 #include "protocol/ChestCatalog.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Rewards.h"
 
 namespace brannoc::localserver {

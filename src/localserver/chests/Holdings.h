@@ -3,7 +3,7 @@
 // One player's chests and boosts, and the rules by which chests unlock. An operation that breaks a rule is refused.
 
 #include "localserver/chests/ChestLoot.h"
-#include "protocol/ChestSlots.h"
+#include "protocol/ChestStates.h"
 
 namespace brannoc::localserver {
 

@@ -4,8 +4,8 @@
 #include "localserver/leagues/Leagues.h"
 #include "platform/core/Numbers.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/Inbox.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "localserver/chests/Chests.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/MapContributions.h"
 #include "protocol/MapSnapshot.h"
 #include "protocol/Reading.h"
+#include "protocol/RewardSlots.h"
 
 namespace brannoc::localserver {
 namespace {

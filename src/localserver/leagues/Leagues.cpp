@@ -11,6 +11,7 @@
 #include "protocol/Leaderboards.h"
 #include "protocol/Leagues.h"
 #include "protocol/ProfileAchievements.h"
+#include "protocol/RewardSlots.h"
 
 namespace brannoc::localserver {
 namespace {

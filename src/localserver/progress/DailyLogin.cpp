@@ -3,8 +3,8 @@
 #include "localserver/chests/Chests.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Text.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Rewards.h"
 
 namespace brannoc::localserver {

@@ -2,9 +2,9 @@
 
 #include "battle/config/GameConfig.h"
 #include "localserver/chests/Chests.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/PlayerStats.h"
 #include "protocol/Progress.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Rewards.h"
 #include "protocol/Routing.h"
 

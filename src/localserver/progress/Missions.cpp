@@ -4,6 +4,7 @@
 #include "platform/core/Calendar.h"
 #include "protocol/Chests.h"
 #include "protocol/Progress.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -59,6 +59,7 @@
 #include "protocol/Referrals.h"
 #include "protocol/ReplayFormat.h"
 #include "protocol/Review.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Rooms.h"
 #include "protocol/Shop.h"
 #include "protocol/Telemetry.h"

@@ -8,6 +8,7 @@
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"
 #include "protocol/PlayerStats.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "localserver/ServerFixture.h"
 #include "localserver/chests/Chests.h"
 #include "protocol/ActionKeys.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/Leaderboards.h"
 #include "protocol/ProfileAchievements.h"
+#include "protocol/RewardSlots.h"
 
 namespace brannoc::localserver {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "protocol/AnswerKeys.h"
+#include "protocol/ChestStates.h"
 #include "protocol/Chests.h"
 #include "protocol/Player.h"
 #include "protocol/PlayerCards.h"

@@ -2,7 +2,7 @@
 
 #include "client/manager/inventory/ChestBoostRules.h"
 #include "client/manager/inventory/WildCartridgeRules.h"
-#include "protocol/ChestSlots.h"
+#include "protocol/ChestStates.h"
 #include "protocol/Rewards.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 // The server's word on the lobby's chests, the boosts and the wild cards.
 
 #include "client/server/model/InvalidAnswer.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/InventorySnapshot.h"
 
 namespace brannoc {

@@ -8,6 +8,7 @@
 #include "client/server/traffic/StatsTraffic.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"

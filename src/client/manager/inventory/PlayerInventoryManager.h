@@ -16,6 +16,7 @@
 namespace brannoc {
 
 struct CarriedInventory;
+struct ChestRecord;
 struct InventoryAnswer;
 namespace hook {
 enum class Admission;

@@ -13,8 +13,8 @@
 #include "client/util/Save.h"
 #include "client/util/SaveTutorial.h"
 #include "platform/core/Files.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/DailyLogin.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/TutorialSteps.h"
 
 namespace brannoc {

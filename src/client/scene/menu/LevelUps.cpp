@@ -17,7 +17,9 @@
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Touch.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

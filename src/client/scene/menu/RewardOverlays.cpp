@@ -30,6 +30,7 @@
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/PlayerRequests.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

@@ -13,10 +13,10 @@
 #include "client/ui/menu/Unlocks.h"
 #include "client/ui/menu/shell/Dock.h"
 #include "platform/controls/Toast.h"
-#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
 #include "protocol/PackListing.h"
 #include "protocol/Referrals.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

@@ -2,10 +2,13 @@
 
 // The player's chests, read from `ChestData` by code that needs nothing else of them; `ChestData.h` is its writer's.
 
-#include "protocol/ChestSlots.h"
-
 #include <optional>
 #include <vector>
+
+namespace brannoc {
+/// Of ChestSlots.h, which what reads a chest includes.
+struct ChestRecord;
+}  // namespace brannoc
 
 namespace brannoc::PlayerChests {
 

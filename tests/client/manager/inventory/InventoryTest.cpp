@@ -14,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/ChestCatalog.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
 #include "protocol/Inventory.h"
 #include "protocol/InventorySnapshot.h"

@@ -5,6 +5,7 @@
 #include "client/log/GameLog.h"
 #include "client/scene/tutorial/menu/LobbyFacts.h"
 #include "client/server/model/PlayerChests.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
 
 namespace brannoc {

@@ -15,7 +15,7 @@
 #include "platform/controls/LayoutGroup.h"
 #include "platform/core/Text.h"
 #include "platform/display/Touch.h"
-#include "protocol/ChestSlots.h"
+#include "protocol/ChestStates.h"
 #include "protocol/Inventory.h"
 #include "protocol/Rewards.h"
 

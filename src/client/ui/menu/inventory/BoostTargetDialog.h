@@ -3,7 +3,7 @@
 /// The four lobby chests, to choose the one that a boost goes to, or to see what a night shift would do.
 
 #include "client/ui/menu/inventory/InventoryTargetDialog.h"
-#include "protocol/ChestSlots.h"
+#include "protocol/ChestStates.h"
 #include "protocol/Rewards.h"
 
 namespace brannoc {

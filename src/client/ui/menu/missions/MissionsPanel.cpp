@@ -20,7 +20,9 @@
 #include "platform/controls/ToggleButton.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "platform/controls/Toast.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

@@ -25,6 +25,7 @@
 #include "platform/display/Tween.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 #include <cmath>

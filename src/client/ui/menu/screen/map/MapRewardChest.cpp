@@ -22,6 +22,7 @@
 #include "platform/display/AssetStore.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/RewardSlots.h"
 
 namespace brannoc {
 namespace {

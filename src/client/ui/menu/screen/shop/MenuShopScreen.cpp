@@ -23,6 +23,7 @@
 #include "protocol/ChestSlots.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"
+#include "protocol/RewardSlots.h"
 #include "protocol/Shop.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "client/manager/inventory/PlayerInventoryManager.h"
 #include "client/server/traffic/ChestTraffic.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 

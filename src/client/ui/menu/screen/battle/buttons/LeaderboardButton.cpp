@@ -7,6 +7,7 @@
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/Unlocks.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/RewardSlots.h"
 
 #include <algorithm>
 
