@@ -1315,6 +1315,27 @@ TEST_F(RendererTest, APageTakesTheRoomOfItsPixelsUntilItIsDrawnMinified) {
     EXPECT_EQ(page.loads, 1);
 }
 
+/// A page that its first frame draws small is loaded with room for its mipmaps: it is not moved to new storage for
+/// them, which would hold it twice over until the driver let go of the old, and it shows the same pixels as a page
+/// given them after it was drawn plainly.
+TEST_F(RendererTest, APageFirstDrawnSmallIsLoadedWithRoomForItsMipmaps) {
+    const Bitmap noise = opaqueNoise(200);
+    LoadedPage plainFirst(noise);
+    const auto plain = show(make<Image>(plainFirst.texture));
+    camera->capture();
+    plain->setScale(0.25);
+    const Bitmap givenAfter = camera->capture();
+    EXPECT_TRUE(camera->stats().storageReplaced);
+    plain->dispose();
+
+    LoadedPage smallFirst(noise);
+    show(make<Image>(smallFirst.texture))->setScale(0.25);
+    const Bitmap loadedSo = camera->capture();
+    EXPECT_FALSE(camera->stats().storageReplaced);
+    EXPECT_EQ(camera->stats().pagesUploaded, 1);
+    EXPECT_EQ(loadedSo.pixels, givenAfter.pixels);
+}
+
 /// A page turned red-first to be drawn small, and blue-first again once it is drawn plainly, is given new storage each
 /// time: it holds only the room of its pixels, and of their mipmaps while it has them, not what it was turned from.
 TEST_F(RendererTest, APageTurnedToAndFroHoldsOnlyItsLatestStorage) {

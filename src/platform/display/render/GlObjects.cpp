@@ -147,7 +147,7 @@ void GlTexture::upload(Bitmap&& bitmap, bool blueFirst) {
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
-void GlTexture::upload(PictureRows&& picture, bool blueFirst) {
+void GlTexture::upload(PictureRows&& picture, bool blueFirst, bool withMipmaps) {
     bind(0);
     _width = picture.width();
     _height = picture.height();
@@ -156,6 +156,8 @@ void GlTexture::upload(PictureRows&& picture, bool blueFirst) {
     _blueFirst = blueFirst && !_coverage;
     dropFramebuffer();
     dropMipmaps();
+    if (withMipmaps && !_blueFirst)
+        allowMipmaps();
     // A blue-first texture's internal format is its layout.
     const GLenum layout = _coverage ? GL_RED : _blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA;
     const GLenum internal = _coverage ? GL_R8 : _blueFirst ? BLUE_FIRST_LAYOUT : GL_RGBA8;
@@ -207,14 +209,8 @@ void GlTexture::bindAsTarget(int width, int height, bool blueFirst, bool withMip
         _coverage = false;
         bind(0);
         dropMipmaps();
-        if (withMipmaps && !blueFirst) {
-            // A driver gives a texture room for its mipmaps as it is given storage, once they may be read from it.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            _mipmapLevels = true;
-            _sampling = Sampling::Mipmapped;
-        }
+        if (withMipmaps && !blueFirst)
+            allowMipmaps();
         const auto allocate = [&](bool wanted) {
             _blueFirst = wanted;
             const GLenum layout = wanted ? BLUE_FIRST_LAYOUT : GL_RGBA;
@@ -254,6 +250,15 @@ void GlTexture::swap(GlTexture& other) noexcept {
     std::swap(_sampling, other._sampling);
     std::swap(_blueFirst, other._blueFirst);
     std::swap(_coverage, other._coverage);
+}
+
+void GlTexture::allowMipmaps() {
+    // A driver gives a texture room for its mipmaps as it is given storage, once they may be read from it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MAX_MIPMAP_LEVEL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    _mipmapLevels = true;
+    _sampling = Sampling::Mipmapped;
 }
 
 void GlTexture::dropMipmaps() {

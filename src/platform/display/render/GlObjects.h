@@ -46,8 +46,9 @@ public:
     void upload(const Bitmap& bitmap, bool blueFirst = false);
     /// Turns the bitmap's own bytes round instead.
     void upload(Bitmap&& bitmap, bool blueFirst);
-    /// A band of rows at a time, as the picture hands them on.
-    void upload(PictureRows&& picture, bool blueFirst);
+    /// A band of rows at a time, as the picture hands them on. `withMipmaps` gives it room for the mipmaps that a
+    /// page read shrunk is given, which would otherwise move it to storage of their own.
+    void upload(PictureRows&& picture, bool blueFirst, bool withMipmaps = false);
     void uploadRows(const Bitmap& bitmap, int top, int bottom);
     /// Makes it the target of drawing, at that size; what it held may be lost. `blueFirst` asks for a blue-first
     /// target, where the driver can draw into one; `withMipmaps` for room for mipmaps made from what is drawn, which a
@@ -73,6 +74,8 @@ private:
     /// Forgets the bound texture's mipmaps before it is given a new picture, and allows it none until they are made
     /// again: a software renderer keeps room for every level that a texture may have, a third more than its picture.
     void dropMipmaps();
+    /// Lets the bound texture have mipmaps, and reads it through them, before it is given storage.
+    void allowMipmaps();
     /// Binds its framebuffer there, with it attached.
     void attach(unsigned framebuffer);
     void dropFramebuffer();

@@ -719,8 +719,10 @@ void Renderer::prepare(const Frame& frame, const std::function<void()>& beginTar
     prepare(frame.content);
     // A page turned, or given room for its mipmaps, has new storage, and the driver would otherwise hold the old
     // beside it for as long as it holds the drawings that read it, a whole battle for a page read by every frame.
-    if (std::exchange(_gpu->storageReplaced, false))
+    if (std::exchange(_gpu->storageReplaced, false)) {
+        _stats.storageReplaced = true;
         letGo();
+    }
     _stats.pagesHeld = static_cast<int>(_gpu->pages.size());
 }
 
@@ -977,7 +979,10 @@ void Renderer::update(const TexturePage& page, GpuPage& gpuPage) {
         const bool forAHolder = _gpu->drawingHolders > 0 && gpuPage.readDirectlyInFrame != _gpu->frame;
         gpuPage.keptForLayers |=
             !forAHolder && gpuPage.letGoInFrame > 0 && _gpu->frame - gpuPage.letGoInFrame < STEADY_FRAMES;
-        return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst);
+        // A page that the frame reads shrunk is given room for its mipmaps as it is loaded: given them after, it would
+        // be moved to new storage and held twice over until the driver let go of the old.
+        const bool shrunk = gpuPage.minifiedInFrame && gpuPage.readInFrame == _gpu->frame;
+        return gpuPage.texture.upload((*load)(_dense), gpuPage.blueFirst, shrunk);
     }
     const auto& bitmap = std::get<Bitmap>(page.source());
     const TexturePage::Rows written = page.rowsWrittenSince(held);

@@ -57,6 +57,9 @@ struct RenderStats {
     int pagesReleased = 0;
     /// The pages of which the GPU holds a copy once the frame is drawn.
     int pagesHeld = 0;
+    /// Whether a page was moved to new storage, turned or given room for mipmaps, and the driver told to let go of the
+    /// old.
+    bool storageReplaced = false;
     /// Shader programs built for the frame: each frame builds those that it needs, and frames with time to spare the
     /// rest, one at a time.
     int programsBuilt = 0;
