@@ -2,10 +2,10 @@
 
 // The medal path and the daily missions. The leaderboards are in Leaderboards.h.
 
+#include "protocol/MissionRewardStatus.h"
 #include "protocol/WireKeys.h"
 #include "protocol/WireNames.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,18 +30,7 @@ inline constexpr char KEY_MISSIONS_REWARD_CLAIMED_TODAY[] = "key_missions_reward
 inline constexpr char KEY_MISSIONS_RESET_AT[] = "key_missions_reset_at";
 inline constexpr char KEY_DAILY_MISSION_REWARD_TIER[] = "key_daily_mission_reward_tier";
 
-/// Where the daily missions' reward stands, as the player's stats and the reward's answer carry it, the arena under its
-/// key of Player.h. Each part is present only where the answer has it.
-struct MissionRewardStatus {
-    bool operator==(const MissionRewardStatus&) const = default;
-
-    std::optional<std::string> dayKey;
-    std::optional<bool> rewardClaimedToday;
-    /// On the server's clock, in milliseconds since 1970.
-    std::optional<std::int64_t> resetAt;
-    std::optional<int> arena;
-    std::optional<int> rewardTier;
-};
+/// Of the player's stats and of the reward's answer.
 TypedObject missionRewardStatusFields(const MissionRewardStatus& status);
 MissionRewardStatus readMissionRewardStatus(const TypedObject& fields);
 

@@ -30,6 +30,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "protocol/ChestSlots.h"
+#include "protocol/Progress.h"
 #include "protocol/Shop.h"
 #include "protocol/TutorialSteps.h"
 

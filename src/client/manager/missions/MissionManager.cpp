@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Runtime.h"
 #include "protocol/Chests.h"
+#include "protocol/Progress.h"
 #include "protocol/Reading.h"
 
 #include <algorithm>

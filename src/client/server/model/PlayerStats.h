@@ -3,8 +3,8 @@
 // What the server reports of the player's balances and progress.
 
 #include "client/server/model/BattleAccess.h"
+#include "protocol/MissionRewardStatus.h"
 #include "protocol/NameChangeQuota.h"
-#include "protocol/Progress.h"
 
 #include <cstdint>
 #include <optional>

@@ -13,6 +13,7 @@
 #include "client/server/model/PlayerWallet.h"
 #include "client/util/LocalStore.h"
 #include "platform/core/Runtime.h"
+#include "protocol/Progress.h"
 
 #include <algorithm>
 
@@ -150,6 +151,8 @@ std::int64_t PlayerSettings::databaseTimestamp() {
 bool PlayerSettings::interstitialAdsDisabled() {
     return player().interstitialAdsDisabled();
 }
+
+UserData::~UserData() = default;
 
 UserData::UserData() {
     PlayerChange change;

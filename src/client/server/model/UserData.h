@@ -14,7 +14,6 @@
 #include "client/server/model/PlayerChange.h"
 #include "platform/core/EventDispatcher.h"
 #include "protocol/NameChangeQuota.h"
-#include "protocol/Progress.h"
 
 #include <cstdint>
 
@@ -22,6 +21,7 @@ namespace brannoc {
 
 struct Balances;
 struct BalanceUpdate;
+struct MedalPathReward;
 struct UserStats;
 
 /// A name that the server has taken, what is left of the gems that it cost and of the changes; what it leaves out
@@ -49,6 +49,7 @@ class UserData final : public EventDispatcher {
 public:
     static UserData& instance();
     UserData();
+    ~UserData() override;
 
     /// At each entry into the game. Balances, cards and the like stay until the server's answers replace them; the
     /// battle block, bots-only matching and advertising are unknown again, and the next XP is no gain.

@@ -7,12 +7,12 @@
 #include "client/server/model/PlayerStats.h"
 #include "protocol/Chests.h"
 #include "protocol/InventorySnapshot.h"
-#include "protocol/Progress.h"
 
 namespace brannoc {
 
 struct CarriedWildCards;
 struct InventoryRequest;
+struct MissionsRewardResult;
 struct WildConversionAnswer;
 struct WildConversionRequest;
 

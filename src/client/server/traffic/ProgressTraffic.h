@@ -6,9 +6,10 @@
 #include "protocol/DailyLogin.h"
 #include "protocol/GameModes.h"
 #include "protocol/Outcome.h"
-#include "protocol/Progress.h"
 
 namespace brannoc {
+
+struct MedalPathReward;
 
 /// Raised only for a successful answer.
 inline constexpr EventType<std::vector<MedalPathReward>> MEDAL_PATH_DATA_RECEIVED{"MEDAL_PATH_REWARDS_RECEIVED"};

@@ -8,6 +8,7 @@
 #include "client/util/LocalStore.h"
 #include "platform/core/Json.h"
 #include "platform/core/Text.h"
+#include "protocol/Progress.h"
 #include "support/TestRuntime.h"
 
 #include <algorithm>

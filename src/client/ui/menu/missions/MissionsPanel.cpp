@@ -22,6 +22,7 @@
 #include "platform/display/Image.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"
+#include "protocol/Progress.h"
 #include "protocol/RewardSlots.h"
 
 #include <algorithm>
