@@ -18,8 +18,9 @@ endfunction()
 # lower folder includes one of its higher folders: two folders of the library that include each other one way only, or
 # if one includes a HIDES header (below src/) although it sees its folder: a model's writers' header, in a view.
 # HOT libraries are optimised in every preset, since tests spend their time there. SMALL ones are optimised for size in
-# the release: their code runs for a tap or a request rather than for every frame, and what it weighs stays in the
-# game's memory, all of it from the first frame on, as the system maps a program's code. Of a HEADERS library only the
+# the release: their code runs for a tap or a request rather than for every frame, or takes a sliver of a frame beside
+# the renderer's, and what it weighs stays in the game's memory, all of it from the first frame on, as the system maps a
+# program's code. Of a HEADERS library only the
 # headers are used: it is opened while the game runs.
 function(brannoc_library name folders)
     cmake_parse_arguments(ARG "HOT;SMALL" "" "USES;HEADERS;LINKS;ONE_WAY;HIDES" ${ARGN})
