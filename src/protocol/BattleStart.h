@@ -5,7 +5,7 @@
 // through the pair below it.
 
 #include "platform/net/TypedObject.h"
-#include "protocol/Tutorial.h"
+#include "protocol/TutorialInteraction.h"
 #include "protocol/WireWord.h"
 
 #include <optional>

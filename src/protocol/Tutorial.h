@@ -1,8 +1,8 @@
 #pragma once
 
-// What both ends of a tutorial battle agree on.
+// What both ends of a tutorial battle agree on; what a step waits for is in TutorialInteraction.h.
 
-#include "protocol/WireNames.h"
+#include "protocol/TutorialInteraction.h"
 
 #include <string_view>
 
@@ -11,15 +11,6 @@ namespace brannoc {
 inline constexpr int TUTORIAL_PROTOCOL_VERSION = 2;
 /// A step's id ends in this and the step's index in its section.
 inline constexpr std::string_view TUTORIAL_STEP_MARK = "step";
-
-/// What a lesson's step waits for the player to do: nothing, close its dialogue, aim at the target or by the numbers
-/// that it gives, drive, pick a card, or fire.
-enum class TutorialInteraction { None, Dialogue, AimTarget, AimParameters, Move, SelectWeapon, Fire };
-template <>
-struct WireNames<TutorialInteraction> {
-    static constexpr auto NAMES = wireTable<TutorialInteraction::Fire>(
-        "none", "dialogue", "aim_target", "aim_parameters", "move", "select_weapon", "fire");
-};
 
 /// Whether a drive, to either side, completes a step that asks for a distance.
 constexpr bool hasDrivenFarEnough(double driven, double distance) {
