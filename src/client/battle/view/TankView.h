@@ -30,7 +30,6 @@ public:
     void changeDisplayName(std::string name);
     void showSurrenderIcon();
     void setLevelRange(const CartridgeLevelRange& range);
-    bool isDead() const { return _isDead; }
     /// Where the barrel is drawn, which may lag behind the aim.
     double shownAimAngle() const;
     /// The part of the stage where the tank and what is written over it are read; empty once it is dead.

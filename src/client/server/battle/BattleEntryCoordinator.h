@@ -65,7 +65,6 @@ public:
 
     /// Forgets everything; on for the one protocol that it speaks.
     void configure(int protocol);
-    void reset() { configure(0); }
 
     bool enabled() const { return _enabled; }
     /// Whether battles of this mode are entered through the coordinator.

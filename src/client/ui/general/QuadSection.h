@@ -12,7 +12,6 @@ public:
     /// As large as the texture, which stays in place while the slice grows.
     static Ref<QuadSection> fromTexture(const Texture& texture);
 
-    double ratio() const { return _ratio; }
     void setRatio(double ratio);
 
 private:

@@ -15,7 +15,6 @@ class TextBox;
 /// Its origin is the top left of the slots.
 class QuantizedProgressBar : public Sprite {
 public:
-    double ratio() const { return _ratio; }
     /// From 0 to 1. What has been lit stays lit.
     void setRatio(double ratio);
     void setText(std::string text);

@@ -39,7 +39,6 @@ public:
 protected:
     Image& background() const { return *_background; }
     /// Null when there is none.
-    Image* icon() const { return _icon; }
     TextBox& textBox() const { return *_textBox; }
 
 private:

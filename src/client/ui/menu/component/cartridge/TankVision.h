@@ -21,7 +21,6 @@ public:
     explicit TankVision(const battle::TankScheme& scheme, LevelDisplay levels = LevelDisplay::Average,
                         bool showLightRay = false);
 
-    const battle::TankScheme& scheme() const { return _scheme; }
     /// Keeps the side that it faces and its aim; the outline and the winner's glow end.
     void resetArt(const battle::TankScheme& scheme);
     /// No range is the global one.

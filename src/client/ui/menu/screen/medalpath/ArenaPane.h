@@ -35,7 +35,6 @@ public:
     /// The pane of the arena in which this count lies.
     ArenaPane(int medal, Role role);
 
-    int arena() const { return _arena; }
     /// A path pane of the player's own arena.
     bool isCurrent() const;
 

@@ -42,11 +42,6 @@ void MedalProgressBar::initialize() {
     _athFill->setAlpha(ATH_ALPHA);
 }
 
-void MedalProgressBar::setRange(double min, double max) {
-    _min = min;
-    _max = max;
-}
-
 void MedalProgressBar::setValue(double value) {
     _value = std::max(_min, std::min(value, _max));
     stretch(*_fill, _value);

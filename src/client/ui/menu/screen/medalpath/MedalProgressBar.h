@@ -14,8 +14,6 @@ public:
     MedalProgressBar(double min, double max, double width);
 
     /// The fills follow at their next value.
-    void setRange(double min, double max);
-    double value() const { return _value; }
     void setValue(double value);
     void setValueAth(double value);
     /// With sparkles at the tip of the fill.
