@@ -9,7 +9,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleOpening.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Numbers.h"
-#include "protocol/Account.h"
 #include "protocol/AccountRequests.h"
 #include "protocol/PlayerTarget.h"
 #include "protocol/SignIn.h"

@@ -11,7 +11,6 @@
 #include "battle/util/WorldRecords.h"
 #include "localserver/battle/Match.h"
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleOpening.h"

@@ -12,7 +12,6 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/bots/BotRoster.h"
 #include "localserver/player/Players.h"
-#include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 #include "protocol/BattleSearch.h"

@@ -6,7 +6,6 @@
 
 #include "localserver/battle/BattleMessages.h"
 #include "localserver/battle/Match.h"
-#include "protocol/Account.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"

@@ -7,7 +7,6 @@
 #include "localserver/battle/BattleMessages.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleMoves.h"
 

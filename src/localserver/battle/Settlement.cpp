@@ -6,7 +6,6 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Players.h"
 #include "platform/core/Numbers.h"
-#include "protocol/Account.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleRewards.h"
 #include "protocol/PlayerStats.h"

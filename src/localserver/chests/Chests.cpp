@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "localserver/accounts/Accounts.h"
-#include "protocol/Account.h"
 #include "protocol/ChestCatalog.h"
 #include "protocol/ChestSlots.h"
 #include "protocol/Chests.h"

@@ -5,7 +5,6 @@
 #include "localserver/battle/Match.h"
 #include "localserver/player/Residents.h"
 #include "localserver/profiles/Profiles.h"
-#include "protocol/Account.h"
 #include "protocol/Clans.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/Friends.h"

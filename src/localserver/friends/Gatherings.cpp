@@ -8,7 +8,6 @@
 #include "localserver/battle/Surrenders.h"
 #include "localserver/friends/Friends.h"
 #include "localserver/player/Residents.h"
-#include "protocol/Account.h"
 #include "protocol/FriendlyBattles.h"
 
 namespace brannoc::localserver {

@@ -1,7 +1,6 @@
 #include "localserver/shop/Referrals.h"
 
 #include "platform/core/Text.h"
-#include "protocol/Account.h"
 #include "protocol/ActionKeys.h"
 #include "protocol/PackKinds.h"
 #include "protocol/PackListing.h"

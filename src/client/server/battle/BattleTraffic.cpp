@@ -9,7 +9,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Account.h"
 #include "protocol/AnswerKeys.h"
 #include "protocol/Battle.h"
 #include "protocol/BattleSearch.h"

@@ -4,7 +4,6 @@
 #include "client/server/model/UserData.h"
 #include "platform/core/Runtime.h"
 #include "platform/net/GameServerClient.h"
-#include "protocol/Account.h"
 #include "protocol/BattleAccess.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/GameMode.h"

@@ -1,7 +1,6 @@
 #include "client/server/traffic/SupportTraffic.h"
 
 #include "platform/core/Runtime.h"
-#include "protocol/Account.h"
 #include "protocol/Session.h"
 #include "protocol/SignIn.h"
 #include "protocol/Support.h"
