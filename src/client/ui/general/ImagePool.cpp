@@ -19,7 +19,7 @@ ImagePool::ImagePool(int size, const std::vector<std::string>& imageNames, const
 
 Ref<Image> ImagePool::getParticle() {
     if (_images.empty()) {
-        GameLog::print("Image pool exhausted");
+        GameLog::print("Image Pool exhausted. Add new items!");
         return makeImage();
     }
     Ref<Image> image = std::move(_images.back());

@@ -25,7 +25,7 @@ bool isRightToLeftLetter(char32_t letter) {
 double getTextYCorrection(std::string_view fontName, int size) {
     const FontFamily& family = FontFamily::named(fontName);
     if (!family.needsCorrection()) {
-        GameLog::print("WARNING ::: no font named for the text's y correction");
+        GameLog::print("WARNING ::: FONT NAME NOT DEFINED FOR GET TEXT Y CORRECTION");
     }
     return family.correction(size);
 }

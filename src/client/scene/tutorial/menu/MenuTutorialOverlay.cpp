@@ -31,9 +31,9 @@ constexpr std::int64_t LOST_TARGET_PATIENCE_MS = 1500;
 /// A target that the step's gate also needs is missed as the input's.
 void logMissing(const StepBlock& block, bool gated) {
     if (block.reason == "missing_upgradable_weapon")
-        GameLog::print("Tutorial ::: still no cartridge to upgrade");
+        GameLog::print("Tutorial ::: For some bad reason, still there is no UPGRADABLE cart.");
     else if (block.reason == "missing_unused_weapon")
-        GameLog::print("Tutorial ::: still no cartridge outside the deck");
+        GameLog::print("Tutorial ::: For some bad reason, still there is no UNUSED cart.");
     else
         GameLog::print(gated ? "Tutorial overlay missing input target:" : "Tutorial overlay missing target:",
                        block.detail.value_or(block.reason));

@@ -238,7 +238,7 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
     const auto chest = std::ranges::find(chests, CHEST_SLOT_LEADERBOARD, &ChestRecord::slot);
     if (chest == chests.end())
         return;
-    GameLog::print("Leaderboard reward chest:", chest->chestId);
+    GameLog::print("HAVING LEADER BOARD REWARD CHEST.", chest->chestId);
     _rewardCorner->disposeChildren();
     _rewardSkeleton = _rewardCorner->addChild(makeChestArt(chest->chestId));
     _rewardSkeleton->setScale(REWARD_CHEST_SCALE);

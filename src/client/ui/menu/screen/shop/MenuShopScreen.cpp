@@ -202,7 +202,7 @@ void MenuShopScreen::askToConfirm(const ShopPack& pack) {
     _confirmation = overlayHost().addChild(make<PurchaseConfirmTooltip>(center, TextManager::getString("confirm"),
                                                                         pack.package().price.value_or(Price{})));
     listen(*_confirmation, CANCEL, [this, sku = pack.package().sku] {
-        GameLog::print("Shop pack declined:", sku);
+        GameLog::print("You've Refused To buy shop Item:", sku);
         _confirmation.disposeAndReset();
         _buyingSku.clear();
     });

@@ -359,7 +359,7 @@ TEST_F(ShopTest, ATapAndADeclinedConfirmationAreLogged) {
     const LogWatch log;
     play("tap coins_1\nexpect PurchaseConfirmTooltip\ntap 200,400\nwait no PurchaseConfirmTooltip");
     EXPECT_TRUE(log.has("Shop pack tapped:"));
-    EXPECT_TRUE(log.has("Shop pack declined: coins_1"));
+    EXPECT_TRUE(log.has("You've Refused To buy shop Item: coins_1"));
 }
 
 // A page can be asked for before it is built; a page asked to be rebuilt is the only one that the next shop replaces.
