@@ -136,6 +136,10 @@ void Cartridge::setInUse(bool inUse) {
         _inUseMark->setVisible(inUse);
 }
 
+bool Cartridge::isInUse() const {
+    return _inUseMark && _inUseMark->isVisible();
+}
+
 void Cartridge::refresh() {
     const std::string_view rarity = nameOf(_data.rarity);
     retexture(*_face, keshTexture(concat(_data.isSkinCard ? "weapon_card_skin_up_" : "weapon_card_up_", rarity)));

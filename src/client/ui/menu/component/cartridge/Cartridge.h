@@ -39,6 +39,7 @@ public:
     void setUnavailableVisual(bool unavailable);
     /// A check in its corner: the skin, or the tank part, that is in use.
     void setInUse(bool inUse);
+    bool isInUse() const;
 
     bool isSelected() const { return _selected; }
     void select();

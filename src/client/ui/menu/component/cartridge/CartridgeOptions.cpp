@@ -41,6 +41,8 @@ CartridgeOptions::CartridgeOptions(Cartridge& anchor, CardActions actions)
     body().setTouchable(false);
     // The card beneath shows how far it is to the next level; its chosen copy says which card it is.
     showNameOverProgress();
+    // It lies over the card's check, and says as the card does that the part is the one in use.
+    setInUse(anchor.isInUse());
     _buttons = addChild(make<LayoutGroup>(VerticalLayout{.gap = BUTTON_GAP, .hAlign = HAlign::Center}));
     _buttons->setWidth(WIDTH);
     // Below the whole card: the copy's name and level lie along its lower edge, where a button would cover them.
