@@ -1,6 +1,5 @@
 #include "client/scene/menu/TutorialSkip.h"
 
-#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/scene/Menu.h"
@@ -11,7 +10,6 @@
 #include "client/ui/menu/reward/CartridgeUpgradeScreen.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
 #include "client/ui/menu/reward/RewardScreen.h"
-#include "client/ui/menu/screen/battle/buttons/SideButtonColumn.h"
 #include "client/ui/theme/StyleNames.h"
 #include "platform/controls/Alert.h"
 #include "platform/controls/Button.h"
@@ -24,12 +22,15 @@
 namespace brannoc {
 namespace {
 
-/// From the top right corner of the visible area to the button's top left one: under the top bar, whose gems and
-/// settings it would hide at the very top.
-constexpr Point BUTTON_OFFSET{-195, 80};
+/// From the top right corner of the visible area to the button's top left one: over the end of the top bar, which takes
+/// no touches while a lesson is shown, and above all that the lobby's screens lay out below the bar. In a right-to-left
+/// language too, for the screens' cards stand close below the top left corner there.
+constexpr Point BUTTON_OFFSET{-195, 15};
 constexpr double BUTTON_WIDTH = 180;
+/// Low enough to end above the cards and tabs that the screens lay out below the top bar.
+constexpr double BUTTON_HEIGHT = 54;
 constexpr double BUTTON_GAP = 12;
-/// The lobby's side buttons come and go with its screens, and the screen may change its size.
+/// A lesson's hands come and go, and the screen may change its size.
 constexpr double PLACING_MS = 250;
 
 /// A reward that fills the screen is the player's to look at: the way out of the lessons waits until it has gone.
@@ -59,7 +60,7 @@ void TutorialSkip::clearButton() {
 Ref<Button> TutorialSkip::makeButton(std::function<void()> skip) {
     const auto button = make<Button>(TextManager::getString("skip_tutorial"), styles::SIMPLE_GRAY_BUTTON);
     button->setName(BUTTON_NAME);
-    button->setWidth(BUTTON_WIDTH);
+    button->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
     button->listen(*button, TRIGGERED, [skip = std::move(skip)] {
         playSound("sfx_gui_click");
         Alert::show({.title = TextManager::getString("skip_tutorial_title"),
@@ -83,23 +84,14 @@ void TutorialSkip::reveal() {
     _placing = every(PLACING_MS, [this] { placeButton(); });
 }
 
-// Beside the lobby's buttons down the side when they are shown, for the first of them stands just where the button
-// would, and a tap on it must never offer to skip the lessons. In a right-to-left language they stand down the left
-// side, and the button to their right.
 void TutorialSkip::placeButton() {
     if (!_button)
         return;
     _button->setVisible(!showsReward());
     const Rect visible = visibleCanvas();
     Point corner = Point(visible.right(), visible.y) + BUTTON_OFFSET;
-    const SideButtonColumn* const side = menu().findChild<SideButtonColumn>();
-    if (side && side->isVisible() && side->isOnStage()) {
-        const Rect column = side->boundsIn(menu());
-        corner.x = isRightToLeft() ? column.right() + BUTTON_GAP
-                                   : std::min(corner.x, column.x - BUTTON_GAP - _button->width());
-    }
-    // Nor does it lie over a lesson's hand, which points from that side at the first of those buttons: it stands
-    // below the hand, for beside it, it would reach over the hangar's buttons on a narrow screen.
+    // Nor does it lie over a lesson's hand: it stands below the hand, for beside it, it would reach over the hangar's
+    // buttons on a narrow screen.
     const TutorialGuide* const guide = stage().findChild<TutorialGuide>();
     const std::optional<Rect> hand = guide ? guide->pointersReach(menu()) : std::nullopt;
     if (hand && hand->intersects({corner.x, corner.y, _button->width(), _button->height()}))

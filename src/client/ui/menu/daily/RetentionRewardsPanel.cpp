@@ -9,6 +9,7 @@
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/ShinyButton.h"
 #include "client/ui/menu/screen/shop/ShopPackPanel.h"
+#include "client/ui/menu/shell/TopBars.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/ui/theme/StyleNames.h"
@@ -164,7 +165,10 @@ void RetentionRewardsPanel::addButton() {
 void RetentionRewardsPanel::followViewport() {
     Rect room = visibleCanvas().inflated(-MARGIN, -MARGIN);
     _claimButton->setPosition(DESIGN_CENTER.x - BUTTON_SIZE.width / 2, room.bottom() - BUTTON_SIZE.height);
-    room.height -= BUTTON_SIZE.height + MARGIN / 2;
+    // Below the top bar, whose counters take what is claimed, and over whose end the way out of the lessons stands.
+    const double top = visibleCanvas().y + TopBars::BOTTOM + MARGIN / 2;
+    room.height -= top - room.y + BUTTON_SIZE.height + MARGIN / 2;
+    room.y = top;
     _calendar->setPosition(room.center());
     _calendar->setScale(std::min({1.0, room.width / _calendarSize.x, room.height / _calendarSize.y}));
 }

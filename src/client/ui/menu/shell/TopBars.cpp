@@ -30,6 +30,7 @@ namespace {
 
 constexpr double BAR_Y = 10;
 constexpr double BAR_HEIGHT = 61;
+static_assert(BAR_Y + BAR_HEIGHT == TopBars::BOTTOM);
 constexpr double BAR_GAP = 10;
 constexpr double OUTER_PADDING = 30;
 constexpr double INNER_PADDING = 40;

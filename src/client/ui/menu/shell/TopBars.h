@@ -23,6 +23,10 @@ inline constexpr EventType<> SUPPORT_TRIGGERED{"supportTriggered"};
 /// They start at the player's balances, and place themselves on the design canvas.
 class TopBars final : public Sprite {
 public:
+    /// From the visible area's top to the bottom of the bars' items: what the lobby lays below that has the room to
+    /// itself.
+    static constexpr double BOTTOM = 71;
+
     TopBars();
 
     void countTo(Counter counter, int value);
