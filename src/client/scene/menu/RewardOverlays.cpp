@@ -35,6 +35,9 @@
 #include <algorithm>
 
 namespace brannoc {
+
+static_assert(ChestOpenRequest::NO_SLOT == -1, "RewardOverlays starts with no opening");
+
 namespace {
 
 constexpr Point CHEST_ENTRANCE{-200, DESIGN_CENTER.y};

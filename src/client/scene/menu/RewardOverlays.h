@@ -3,7 +3,6 @@
 /// Lays what the player has earned over the lobby: chests, prizes, card upgrades and purchases.
 
 #include "client/scene/menu/LobbyFeature.h"
-#include "client/ui/menu/LobbyEvents.h"
 
 #include <set>
 
@@ -12,6 +11,7 @@ namespace brannoc {
 class DisplayObject;
 class RewardScreen;
 struct CartridgeUpgrade;
+struct ChestOpenRequest;
 struct ChestReward;
 struct MedalPathClaim;
 struct PurchasedPackage;
@@ -41,7 +41,8 @@ private:
     void addOverlay(Ref<DisplayObject> overlay);
 
     std::set<int> _claimedSlots;
-    int _activeSlot = ChestOpenRequest::NO_SLOT;
+    /// `ChestOpenRequest::NO_SLOT` between openings.
+    int _activeSlot = -1;
     std::vector<Weak<DisplayObject>> _overlays;
 };
 

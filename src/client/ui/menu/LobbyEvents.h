@@ -1,6 +1,7 @@
 #pragma once
 
 /// What views ask of the lobby, by bubbling. A pop-up is not below the scene, so its owner passes its requests on.
+/// The account's dialogs are asked for in AccountEvents.h.
 
 #include "client/stage/Canvas.h"
 #include "client/ui/menu/screen/ScreenId.h"
@@ -58,27 +59,5 @@ inline constexpr EventType<ChestOpenRequest> CHEST_OPEN_START{"CHEST_OPEN_START"
 
 /// Opens the calendar of daily login rewards.
 inline constexpr EventType<> GET_RETENTION_REWARDS{"GET_RETENTION_REWARDS"};
-
-// The account's dialogs.
-
-struct NameChangeRequest {
-    /// The panel has no Cancel button.
-    bool isForce = false;
-    /// Suggested in the field. Confirming it unchanged closes the panel without asking the server.
-    std::string defaultName = {};
-    /// Instead of the text that tells what a change costs.
-    std::string descriptionKey = {};
-};
-inline constexpr EventType<NameChangeRequest> CHANGE_USERNAME{"CHANGE_USERNAME"};
-inline constexpr EventType<> BIND_EMAIL{"BIND_EMAIL"};
-/// Recovery by e-mail.
-inline constexpr EventType<> RESTORE_ACCOUNT{"RESTORE_ACCOUNT"};
-inline constexpr EventType<> RECOVER_ACCOUNT_PASSWORD_ATTEMPT{"RECOVER_ACCOUNT_PASSWORD_ATTEMPT"};
-inline constexpr EventType<> SET_PASSWORD_ATTEMPT{"SET_PASSWORD_ATTEMPT"};
-
-// What the lobby tells the views that listen to it.
-
-/// The player's name, name-change quota or bound e-mail address may have changed.
-inline constexpr EventType<> ACCOUNT_DETAILS_CHANGED{"ACCOUNT_DETAILS_CHANGED"};
 
 }  // namespace brannoc

@@ -8,7 +8,7 @@
 #include "client/server/hub/HubHooks.h"
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/ui/general/GateAlert.h"
-#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/theme/KeshTheme.h"
 #include "client/util/Save.h"

@@ -4,7 +4,7 @@
 #include "client/scene/Menu.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
-#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/util/Save.h"
 
 namespace brannoc {

@@ -8,6 +8,7 @@
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/server/traffic/StatsTraffic.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/ui/menu/shell/TopBars.h"
 #include "client/util/StringUtil.h"
 #include "platform/controls/Toast.h"

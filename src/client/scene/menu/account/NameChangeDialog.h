@@ -3,7 +3,7 @@
 /// Changes the player's name: a few times for free, and then for gems.
 
 #include "client/scene/menu/account/AccountDialog.h"
-#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "protocol/NameChangeQuota.h"
 
 namespace brannoc {

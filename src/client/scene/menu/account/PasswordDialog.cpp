@@ -5,7 +5,7 @@
 #include "client/scene/menu/account/AccountCredentials.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/AccountTraffic.h"
-#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "platform/core/Runtime.h"
 
 namespace brannoc {

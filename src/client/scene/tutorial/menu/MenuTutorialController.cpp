@@ -21,7 +21,6 @@
 #include "client/server/model/PlayerAccount.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/stage/TutorialEvents.h"
-#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/ScreenRoles.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/util/SaveTutorial.h"

@@ -6,7 +6,7 @@
 #include "client/server/model/PlayerAccount.h"
 #include "client/stage/Assets.h"
 #include "client/ui/general/Reading.h"
-#include "client/ui/menu/LobbyEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/ui/menu/settings/SettingsParts.h"
 #include "client/ui/text/TextBox.h"
 #include "client/ui/theme/StyleNames.h"

@@ -14,6 +14,7 @@
 #include "client/server/traffic/AccountTraffic.h"
 #include "client/stage/Assets.h"
 #include "client/stage/SceneEvent.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/screen/LobbyHost.h"
 #include "client/ui/menu/settings/AdminTools.h"

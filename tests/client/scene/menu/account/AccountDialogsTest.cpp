@@ -1,5 +1,6 @@
 #include "client/lang/TextManager.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/menu/AccountEvents.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/util/Save.h"

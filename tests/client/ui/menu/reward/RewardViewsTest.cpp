@@ -3,6 +3,7 @@
 #include "client/scene/menu/RewardOverlays.h"
 #include "client/server/hub/Hub.h"
 #include "client/server/traffic/ProgressTraffic.h"
+#include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/component/CatalogItem.h"
 #include "client/ui/menu/reward/ChestOpenScreen.h"
