@@ -79,6 +79,7 @@ set(BRANNOC_CROSS_LABELS
     platform/host/WindowTest=play
     tools/content/TranslationsTest=install
     protocol/PurchaseRequestsTest=inherit
+    protocol/PurchaseWireWordsTest=inherit
     protocol/BattleSearchTest=inherit
     protocol/BattleRewardsTest=inherit
     protocol/BattleAccessTest=inherit
