@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "content/audio/Mp3.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -349,11 +351,27 @@ double cachedShare(const std::string& path) {
     return known ? static_cast<double>(cached) / static_cast<double>(resident.size()) : 0;
 }
 
+/// A folder whose files the system reads from a disk: the test data's folder, or else the one the test runs in, since a
+/// folder kept in memory (tmpfs, ramfs) has nothing for a read to wait for.
+std::string diskFolder(const std::string& data) {
+    constexpr long TMPFS = 0x01021994;
+    constexpr long RAMFS = 0x858458f6;
+    const auto onDisk = [](const std::string& folder) {
+        struct statfs facts {};
+        return ::statfs(folder.c_str(), &facts) == 0 && facts.f_type != TMPFS && facts.f_type != RAMFS;
+    };
+    return onDisk(data) ? data : std::filesystem::current_path().string();
+}
+
 // The mixer's thread reads a streamed sound's file as it is heard: the whole file is asked of the disk as the sound
 // starts, so that none of those reads waits for it, however far into the file the sound has come.
 TEST_F(Heard, AStreamedSoundsFileIsReadAheadWholeAsItStarts) {
     // Two megabytes past the sound's last frame: far more than the sound reads as it starts, or in the test's time.
-    const std::string path = dataFolder() + "/long-tail.mp3";
+    const std::string path = diskFolder(dataFolder()) + "/long-tail-" + std::to_string(::getpid()) + ".mp3";
+    struct Removed {
+        std::string path;
+        ~Removed() { std::filesystem::remove(path); }
+    } const removed{path};
     writeFile(path, content::encodeMp3(glide(300, TOP_HZ)) + std::string(size_t{2} << 20, '\0'));
     const auto sound = loadFrom(path);
     ASSERT_TRUE(sound);
@@ -365,7 +383,7 @@ TEST_F(Heard, AStreamedSoundsFileIsReadAheadWholeAsItStarts) {
     ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
     ::close(file);
     if (cachedShare(path) > 0.5) {
-        GTEST_SKIP() << "the system keeps this folder's files in memory";
+        GTEST_SKIP() << "the system keeps in memory the files of every folder that the test may write in";
     }
 
     speaker.clear();
