@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -19,6 +23,24 @@ std::string filterForFile(std::string_view path) {
     }
     return filter;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker stops every thread of the process as it ends, and its tracer can crash on a thread that is halfway
+/// out, as a driver's worker is just after a window closes on a loaded machine: the tests end once the process is down
+/// to its main thread, or after a few seconds whatever is left.
+void awaitOtherThreads() {
+    constexpr auto PATIENCE = std::chrono::seconds(5);
+    constexpr auto PAUSE = std::chrono::milliseconds(10);
+    const auto threads = [] {
+        std::error_code error;
+        const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+        return error ? 1 : std::distance(begin(tasks), end(tasks));
+    };
+    const auto until = std::chrono::steady_clock::now() + PATIENCE;
+    while (threads() > 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(PAUSE);
+}
+#endif
 
 }  // namespace
 
@@ -39,5 +61,9 @@ int main(int argc, char** argv) {
         }
         GTEST_FLAG_SET(filter, filter);
     }
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+#ifdef __SANITIZE_ADDRESS__
+    awaitOtherThreads();
+#endif
+    return result;
 }

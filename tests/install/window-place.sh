@@ -25,7 +25,15 @@ start() {
     SDL_AUDIODRIVER=dummy "$build/brannoc" --data-dir "$folder/data" >/dev/null 2>"$folder/errors" &
     game=$!
     pids+=("$game")
-    window=$(timeout 60 xdotool search --sync --name '^Brannoc$' | head -1) || fail "no window: $(cat "$folder/errors")"
+    # A search walks every window on the display, and fails outright when one of them is destroyed under it, as the
+    # window manager's frames of the last run can be: it is asked again until the window shows or a minute has passed.
+    window=
+    for _ in $(seq 600); do
+        window=$(xdotool search --name '^Brannoc$' 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window: $(cat "$folder/errors")"
     # The window manager frames the window after it is shown.
     sleep 2
 }
