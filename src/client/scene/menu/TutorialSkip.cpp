@@ -58,7 +58,7 @@ void TutorialSkip::clearButton() {
 }
 
 Ref<Button> TutorialSkip::makeButton(std::function<void()> skip) {
-    const auto button = make<Button>(TextManager::getString("skip_tutorial"), styles::SIMPLE_GRAY_BUTTON);
+    const auto button = make<Button>(TextManager::getString("skip_tutorial"), styles::QUIET_BUTTON);
     button->setName(BUTTON_NAME);
     button->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
     button->listen(*button, TRIGGERED, [skip = std::move(skip)] {

@@ -1,6 +1,7 @@
 #include "client/scene/menu/ReadyGate.h"
 #include "client/scene/menu/TutorialSkip.h"
 #include "client/server/hub/Hub.h"
+#include "client/stage/Canvas.h"
 #include "client/server/traffic/CartridgeTraffic.h"
 #include "client/server/traffic/ClanDonationTraffic.h"
 #include "client/server/traffic/EmoteTraffic.h"
@@ -14,8 +15,10 @@
 #include "client/ui/menu/shell/LobbyTable.h"
 #include "client/ui/menu/shell/MenuDrawer.h"
 #include "client/ui/menu/shell/TopBars.h"
+#include "client/ui/text/TextBoxFormat.h"
 #include "client/util/SaveTutorial.h"
 #include "drive/Screen.h"
+#include "platform/controls/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 
@@ -250,6 +253,25 @@ TEST_F(LobbyShellTest, TheSkipButtonComesAfterAStepHasLastedAWhile) {
     play("wait 1.5s\nexpect skip_tutorial_btn\ntap skip_tutorial_btn\ntap Alert/@skip_tutorial_confirm");
     play("expect no skip_tutorial_btn");
     EXPECT_EQ(skips, 1);
+}
+
+TEST_F(LobbyShellTest, TheSkipButtonIsALabelWithoutABackground) {
+    enterLobby();
+    menu().feature<TutorialSkip>()->scheduleButton("menu:1");
+    play("wait skip_tutorial_btn 5s");
+    const auto* button = menu().findChild<Button>(TutorialSkip::BUTTON_NAME);
+    ASSERT_NE(button, nullptr);
+    const auto* background = dynamic_cast<const Quad*>(button->currentSkin());
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->alpha(), 0);
+    const TextFormat label = button->textFormat();
+    EXPECT_EQ(label.font, TextBoxFormat::title(18).textFormat().font);
+    EXPECT_EQ(label.size, 18);
+    EXPECT_EQ(label.color, 0xE5E5E5U);
+    EXPECT_EQ(button->textFormat(ControlState::Disabled).color, 0x656565U);
+    // Its place over the end of the top bar stays.
+    const Rect visible = visibleCanvas();
+    EXPECT_EQ(button->bounds(), Rect(visible.right() - 195, visible.y + 15, 180, 54));
 }
 
 TEST_F(LobbyShellTest, TheReviewWaitsForAnIdlePlayerOnTheBattleTab) {
