@@ -1,9 +1,6 @@
-#include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/LobbyFixture.h"
 #include "client/ui/menu/component/CatalogItem.h"
-#include "client/ui/menu/reward/RewardCardReveal.h"
-#include "client/ui/menu/reward/RewardScreen.h"
 #include "client/ui/text/AsSeen.h"
 #include "client/ui/text/TextBox.h"
 #include "drive/Screen.h"
@@ -168,18 +165,16 @@ TEST_P(ReadingStartTest, ACatalogueRowReadsFromItsIcon) {
     EXPECT_TRUE(readsBefore("CatalogItem/~prop_icon_maxDamage", "CatalogItem/\"Damage\""));
 }
 
-TEST_P(ReadingStartTest, ARowOfPrizesStartsAtTheLeft) {
-    enterLobby("level=5");
-    RewardScreen& prizes = menu().feature<RewardOverlays>()->showReward();
-    prizes.showSkinReward({{.type = DailyPrizeType::Skin, .cartridge = "base_ranger", .skin = "gold"},
-                           {.type = DailyPrizeType::Skin, .cartridge = "shell", .skin = "midnight"}});
-    std::vector<double> places;
-    for (const DisplayObject* child : prizes.children()) {
-        if (dynamic_cast<const RewardCardReveal*>(child))
-            places.push_back(child->x());
-    }
-    ASSERT_EQ(places.size(), 2U);
-    EXPECT_LT(places.front(), places.back());
+// The welcome day gives two skins: the calendar shows them in the order in which they are revealed once claimed.
+TEST_P(ReadingStartTest, ADaysPrizesReadInOneOrderInTheCalendarAndOnceClaimed) {
+    play(
+        "player tutorial=done level=5\nwait scene SCENE_MENU\ntap daily_rewards_button\n"
+        "wait reward_day0/~card_art_cannon_trooper_midnight\nwait 1s");
+    EXPECT_TRUE(
+        readsBefore("reward_day0/~card_art_base_ranger_midnight", "reward_day0/~card_art_cannon_trooper_midnight"));
+    play("tap RetentionRewardsPanel/@claim\nwait RewardScreen/~card_art_cannon_trooper_midnight\nwait 1s");
+    EXPECT_TRUE(
+        readsBefore("RewardScreen/~card_art_base_ranger_midnight", "RewardScreen/~card_art_cannon_trooper_midnight"));
 }
 
 TEST_P(ReadingStartTest, AChestsSummaryFillsItsRowsFromWhereTheReadingStarts) {

@@ -1,5 +1,6 @@
 #include "client/ui/menu/reward/RewardScreen.h"
 
+#include "client/lang/LanguageLoader.h"
 #include "client/lang/TextManager.h"
 #include "client/manager/AudioManager.h"
 #include "client/stage/Canvas.h"
@@ -43,6 +44,15 @@ constexpr double BURST_CLEAR_UP_SECONDS = 0.7;
 
 Point placeInRow(std::size_t index, std::size_t count, double spacing, double y = DESIGN_CENTER.y) {
     return {DESIGN_CENTER.x + (static_cast<double>(index) - (static_cast<double>(count) - 1) / 2) * spacing, y};
+}
+
+/// The same row from where the reading starts, as the calendar's day shows what it gives: the first prize stands at the
+/// right in a right-to-left language, and turns first there.
+Point placeInReadingRow(std::size_t index, std::size_t count, double spacing, double y) {
+    Point place = placeInRow(index, count, spacing, y);
+    if (isRightToLeft())
+        place.x = DESIGN_WIDTH - place.x;
+    return place;
 }
 
 /// A chest is not among them: it is opened on its own.
@@ -93,7 +103,8 @@ void RewardScreen::showSkinReward(const std::vector<DailyPrize>& prizes) {
     addTitle("cosmetics_prize");
     const std::vector<RewardCard> cards = cardsOf(prizes);
     for (std::size_t index = 0; index < cards.size(); ++index) {
-        RewardCardReveal& card = addCard(cards[index], placeInRow(index, cards.size(), SKIN_SPACING, SKIN_ROW_Y));
+        RewardCardReveal& card =
+            addCard(cards[index], placeInReadingRow(index, cards.size(), SKIN_SPACING, SKIN_ROW_Y));
         delayCall(SKIN_FLIP_INTERVAL * static_cast<double>(index), [&card] { card.reveal(); });
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
