@@ -69,9 +69,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRANNOC_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl for the HTTP exchanges, the mixer for sound and libmpg123 for its streams, and the EGL and GL loaders
-# through which SDL opens the GPU's driver: on X11 it asks GL's for the OpenGL ES context.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libsdl2-mixer-2.0-0, libmpg123-0, libegl1, libgl1")
+# libcurl for the HTTP exchanges, libmpg123 for the sounds, and the EGL and GL loaders through which SDL opens the
+# GPU's driver: on X11 it asks GL's for the OpenGL ES context.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libmpg123-0, libegl1, libgl1")
 # The drivers that draw in software where the machine has no driver of its own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl-mesa0, libgl1-mesa-dri")
 # addr2line, with which a crash report names the game's functions that the crash was in.

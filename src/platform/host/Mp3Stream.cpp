@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -33,11 +32,9 @@ constexpr off_t READ_AHEAD_BYTES = 128 * 1024;
     throw FileError(std::string("cannot stream the sound: ") + what + ": " + why);
 }
 
-/// libmpg123, opened with the first sound loaded once the speaker is open rather than with the game, as the mixer is
-/// (Mixer.h).
+/// libmpg123, opened with the speaker rather than with the game.
 class Decoders {
 public:
-    /// Says on the standard error if the library is missing or lacks a function below.
     static const Decoders& instance() {
         static const Decoders decoders;
         return decoders;
@@ -48,11 +45,7 @@ public:
     const std::string& error() const { return _library.error(); }
 
 private:
-    Decoders() {
-        if (!isOpen()) {
-            std::fprintf(stderr, "Every sound is decoded whole: %s\n", error().c_str());
-        }
-    }
+    Decoders() = default;
 
     SharedLibrary _library{"libmpg123.so.0"};
 
@@ -175,6 +168,10 @@ Mp3Stream::Mp3Stream(const std::string& path, int rate, int repetitions, std::in
 }
 
 Mp3Stream::~Mp3Stream() = default;
+
+std::string Mp3Stream::missingDecoder() {
+    return decoders().error();
+}
 
 void Mp3Stream::fill(std::int16_t* samples, int frames) noexcept {
     const auto fromAhead = std::min(static_cast<size_t>(CHANNELS * frames), _ahead.size() - _aheadHandedOver);

@@ -26,6 +26,9 @@ public:
     Mp3Stream(const Mp3Stream&) = delete;
     Mp3Stream& operator=(const Mp3Stream&) = delete;
 
+    /// Why no stream can be decoded here, or nothing where one can.
+    static std::string missingDecoder();
+
     /// One repetition, in frames.
     std::int64_t length() const { return _length; }
 

@@ -1,7 +1,6 @@
 #include "platform/host/SoundOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/core/Files.h"
 #include "platform/core/Numbers.h"
@@ -10,30 +9,21 @@
 #include "platform/host/Mp3Stream.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
+#include <cstdio>
 
 namespace brannoc {
 namespace {
 
 constexpr int SAMPLE_RATE = 44100;
-constexpr int BYTES_PER_FRAME = 4;  // 16-bit stereo
+constexpr int CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
-constexpr int VOICES = 48;
-constexpr int NO_MIXER_CHANNEL = -1;
+constexpr int NO_VOICE = -1;
 /// Unheard sounds are not decoded, so their length is a guess.
 constexpr double SILENT_LENGTH_MS = 1000;
-constexpr int STOP_FADE_FRAMES = SAMPLE_RATE / 50;
-constexpr int SILENCE_FRAMES = 4 * BUFFER_FRAMES;
 static_assert(ENDLESS_REPETITIONS == INT_MAX, "a stream takes the same count for endless");
-
-/// The part of a sound from a position on, as the mixer wants it. It borrows the samples.
-Mix_Chunk chunkFrom(const std::vector<Uint8>& samples, double positionMs) {
-    const auto frames = static_cast<std::int64_t>(samples.size() / BYTES_PER_FRAME);
-    const auto offset = BYTES_PER_FRAME * std::clamp(toInt64(positionMs / 1000 * SAMPLE_RATE), {}, frames);
-    return {0, const_cast<Uint8*>(samples.data()) + offset, static_cast<Uint32>(frames * BYTES_PER_FRAME - offset),
-            MIX_MAX_VOLUME};
-}
+static_assert(ENDLESS_REPETITIONS == Mixer::ENDLESS, "the mixer takes the same count for endless");
+static_assert(Mixer::STOP_FADE_FRAMES == SAMPLE_RATE / 50, "a stopped sound dies away over 20 ms");
 
 /// Whether a file can be decoded as it plays.
 bool streams(const std::string& path) {
@@ -44,93 +34,104 @@ bool streams(const std::string& path) {
     }
 }
 
-Uint8 sideLevel(double towardsOtherSide) {
-    return static_cast<Uint8>(toInt32(255 * std::clamp(1 - towardsOtherSide, 0.0, 1.0)));
+int sideLevel(double towardsOtherSide) {
+    return toInt32(Mixer::FULL_LEVEL * std::clamp(1 - towardsOtherSide, 0.0, 1.0));
+}
+
+int mixerVolume(double volume) {
+    return std::clamp(roundToInt(volume * Mixer::MAX_VOLUME), 0, Mixer::MAX_VOLUME);
+}
+
+/// A WAV file's samples as the speaker plays them, interleaved.
+std::vector<std::int16_t> decodeWav(const std::string& bytes) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length) ==
+        nullptr) {
+        throw FileError(std::string("cannot decode the sound: ") + SDL_GetError());
+    }
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> file(buffer, SDL_FreeWAV);
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, CHANNELS, SAMPLE_RATE) <
+        0) {
+        throw FileError(std::string("cannot convert the sound: ") + SDL_GetError());
+    }
+    std::vector<Uint8> converted(std::size_t{length} * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::copy_n(buffer, length, converted.begin());
+    conversion.buf = converted.data();
+    conversion.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&conversion) != 0) {
+        throw FileError(std::string("cannot convert the sound: ") + SDL_GetError());
+    }
+    const auto* const samples = reinterpret_cast<const std::int16_t*>(converted.data());
+    const auto frames = static_cast<std::size_t>(conversion.len_cvt) / (CHANNELS * sizeof(std::int16_t));
+    return {samples, samples + CHANNELS * frames};
 }
 
 }  // namespace
 
 class Sound {
 public:
-    std::vector<Uint8> samples;
+    /// Interleaved.
+    std::vector<std::int16_t> samples;
     /// Where the MP3 file of a streamed sound lies.
     std::string streamedFrom;
 };
 
 struct SoundChannel::Remainder {
-    Mix_Chunk chunk;
     std::unique_ptr<Mp3Stream> stream;
 };
 
-/// A stopped voice that the mixer ramps down, sample by sample, until the loop halts it. It holds the samples, or the
-/// stream, that the mixer still reads.
+/// A stopped voice that the mixer ramps down. It holds the samples, or the stream, that the mixer still reads.
 struct SoundOutput::Fading {
     int voice;
     std::shared_ptr<const Sound> sound;
     std::unique_ptr<SoundChannel::Remainder> remainder;
-    std::atomic<int> framesLeft = STOP_FADE_FRAMES;
 };
 
-namespace {
+/// Keeps the mixer's thread out for as long as it lives.
+class SoundOutput::DeviceLock {
+public:
+    explicit DeviceLock(const SoundOutput& output) : _device(output._device) { SDL_LockAudioDevice(_device); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(_device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
 
-/// Runs on the mixer's thread before any other effect of the voice, over its copy of the silence it plays.
-void decodeInto(int /*voice*/, void* samples, int length, void* stream) {
-    static_cast<Mp3Stream*>(stream)->fill(static_cast<Sint16*>(samples), length / BYTES_PER_FRAME);
-}
-
-/// Runs on the mixer's thread, over the voice's own copy of its samples.
-void rampDown(int /*voice*/, void* stream, int length, void* fading) {
-    std::atomic<int>& framesLeft = *static_cast<std::atomic<int>*>(fading);
-    auto* const samples = static_cast<Sint16*>(stream);
-    int left = framesLeft.load();
-    for (int frame = 0; frame < length / BYTES_PER_FRAME; ++frame) {
-        const float gain = static_cast<float>(left) / STOP_FADE_FRAMES;
-        samples[2 * frame] = static_cast<Sint16>(static_cast<float>(samples[2 * frame]) * gain);
-        samples[2 * frame + 1] = static_cast<Sint16>(static_cast<float>(samples[2 * frame + 1]) * gain);
-        left = std::max(0, left - 1);
-    }
-    framesLeft.store(left);
-}
-
-/// Stops a voice for good, so that what it played can go.
-void releaseVoice(int voice) {
-    // Halting takes the effects off a voice that plays, but not off one that has just played out, which may have been
-    // given the ramp a moment after: left on, it would read freed memory and ramp the voice's next sound.
-    mixer().haltChannel(voice);
-    mixer().unregisterAllEffects(voice);
-}
-
-}  // namespace
+private:
+    SDL_AudioDeviceID _device;
+};
 
 SoundChannel::SoundChannel(SoundOutput& output, std::shared_ptr<const Sound> sound, const SoundPlayback& playback,
-                           int mixerChannel, std::unique_ptr<Mp3Stream> stream)
-    : _output(output), _sound(std::move(sound)), _mixerChannel(mixerChannel) {
-    setVolume(playback.volume);
+                           int voice, std::unique_ptr<Mp3Stream> stream)
+    : _output(output), _sound(std::move(sound)), _voice(voice) {
+    _volume = playback.volume;
     const int repetitions = std::max(1, playback.repetitions);
-    if (_mixerChannel == NO_MIXER_CHANNEL) {
+    if (_voice == NO_VOICE) {
         _silentEndMs = static_cast<double>(uptimeMs()) + SILENT_LENGTH_MS * repetitions;
         return;
     }
-    if (!stream) {
-        _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_sound->samples, playback.positionMs)});
-    } else {
-        // The voice plays silence for ever, and the stream is written over it before panning and the stop ramp.
-        _remainder = std::unique_ptr<Remainder>(new Remainder{chunkFrom(_output._silence, 0), std::move(stream)});
-        if (mixer().registerEffect(_mixerChannel, decodeInto, nullptr, _remainder->stream.get()) == 0) {
-            return;  // never started, so finished at once
-        }
+    _remainder = std::make_unique<Remainder>(Remainder{std::move(stream)});
+    const int left = sideLevel(playback.panning);
+    const int right = sideLevel(-playback.panning);
+    const SoundOutput::DeviceLock locked(_output);
+    if (_remainder->stream) {
+        _output._mixer->play(_voice, *_remainder->stream, mixerVolume(_volume), left, right);
+        return;
     }
-    mixer().setPanning(_mixerChannel, sideLevel(playback.panning), sideLevel(-playback.panning));
-    const int loops = repetitions == ENDLESS_REPETITIONS || _remainder->stream ? -1 : repetitions - 1;
-    mixer().playChannel(_mixerChannel, &_remainder->chunk, loops);
+    const std::vector<std::int16_t>& samples = _sound->samples;
+    const auto frames = static_cast<std::int64_t>(samples.size() / CHANNELS);
+    const auto offset = std::clamp(toInt64(playback.positionMs / 1000 * SAMPLE_RATE), std::int64_t{0}, frames);
+    _output._mixer->play(_voice, samples.data() + CHANNELS * offset, frames - offset, repetitions, mixerVolume(_volume),
+                         left, right);
 }
 
 SoundChannel::~SoundChannel() = default;
 
 void SoundChannel::setVolume(double volume) {
     _volume = volume;
-    if (_mixerChannel != NO_MIXER_CHANNEL) {
-        mixer().volume(_mixerChannel, std::clamp(roundToInt(volume * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME));
+    if (_voice != NO_VOICE) {
+        _output._mixer->setVolume(_voice, mixerVolume(volume));
     }
 }
 
@@ -138,12 +139,12 @@ bool SoundChannel::hasFinished() const {
     if (!_remainder) {
         return static_cast<double>(uptimeMs()) >= _silentEndMs;
     }
-    return (_remainder->stream && _remainder->stream->hasEnded()) || mixer().playing(_mixerChannel) == 0;
+    return (_remainder->stream && _remainder->stream->hasEnded()) || !_output._mixer->isPlaying(_voice);
 }
 
 void SoundChannel::onDispose() {
-    if (_mixerChannel != NO_MIXER_CHANNEL) {
-        _output.fadeOut(std::exchange(_mixerChannel, NO_MIXER_CHANNEL), std::move(_sound), std::move(_remainder));
+    if (_voice != NO_VOICE) {
+        _output.fadeOut(std::exchange(_voice, NO_VOICE), std::move(_sound), std::move(_remainder));
     }
 }
 
@@ -152,15 +153,14 @@ SoundOutput::SoundOutput() {
 }
 
 SoundOutput::~SoundOutput() {
-    if (_open) {
-        mixer().haltChannel(-1);
+    // Closed first, so that the mixer's thread is gone before what it plays.
+    if (_device != 0) {
+        SDL_CloseAudioDevice(std::exchange(_device, 0));
     }
     for (const auto& channel : _channels) {
         channel->stop();
     }
-    if (_open) {
-        mixer().closeAudio();
-    }
+    _fading.clear();
     if (_audioStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -171,43 +171,78 @@ SoundOutput& SoundOutput::instance() {
 }
 
 void SoundOutput::open() {
-    // Without the mixer's library the game plays on unheard, as on a machine without a sound device.
-    if (_open || !mixer().isOpen()) {
+    if (_device != 0) {
+        return;
+    }
+    // Every sound of the game's is an MP3 file: without a decoder for them, it plays on unheard.
+    const std::string missing = Mp3Stream::missingDecoder();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "The game plays unheard: %s\n", missing.c_str());
         return;
     }
     if (!_audioStarted) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "The game plays unheard: %s\n", SDL_GetError());
             return;
         }
         _audioStarted = true;
     }
     // Without a sound device the audio subsystem stays until this closes: stopping it waits up to a tenth of a second
     // for the library's device-watching thread, which would hold up the game's first frame.
-    _open = mixer().openAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) == 0;
-    if (_open) {
-        mixer().allocateChannels(VOICES);
-        _silence.assign(size_t{SILENCE_FRAMES} * BYTES_PER_FRAME, 0);
+    SDL_AudioSpec wanted{};
+    wanted.freq = SAMPLE_RATE;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = CHANNELS;
+    wanted.samples = BUFFER_FRAMES;
+    wanted.callback = speak;
+    wanted.userdata = this;
+    SDL_AudioSpec given{};
+    // The device is given what was asked for, and converts it where the speaker takes another format.
+    _mixer = std::make_unique<Mixer>(BUFFER_FRAMES);
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
+    if (_device == 0) {
+        _mixer.reset();
+        std::fprintf(stderr, "The game plays unheard: %s\n", SDL_GetError());
+        return;
     }
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+void SoundOutput::speak(void* output, std::uint8_t* stream, int length) {
+    const auto& self = *static_cast<SoundOutput*>(output);
+    auto* const samples = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = length / static_cast<int>(CHANNELS * sizeof(std::int16_t));
+    self._mixer->mix(samples, frames);
+    if (self._listener != nullptr) {
+        self._listener(self._listenerContext, samples, frames);
+    }
+}
+
+void SoundOutput::hear(Listener listener, void* context) {
+    if (_device == 0) {
+        return;
+    }
+    const DeviceLock locked(*this);
+    _listener = listener;
+    _listenerContext = context;
+}
+
+int SoundOutput::playingVoices() const {
+    return _mixer ? _mixer->playingVoices() : 0;
 }
 
 void SoundOutput::load(const Owner& owner, const std::string& path,
                        std::function<void(std::shared_ptr<const Sound>)> done) {
     const auto sound = std::make_shared<Sound>();
-    const auto decode = [sound, path, audible = _open] {
+    const auto decode = [sound, path, audible = isAudible()] {
         if (audible && streams(path)) {
             sound->streamedFrom = path;
             return;
         }
         const std::string bytes = readFile(path);
-        if (!audible) {
-            return;
+        if (audible) {
+            sound->samples = decodeWav(bytes);
         }
-        SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(mixer().loadWavRw(stream, 1), mixer().freeChunk);
-        if (!chunk) {
-            throw FileError(Mix_GetError());
-        }
-        sound->samples.assign(chunk->abuf, chunk->abuf + chunk->alen);
     };
     loop().runInBackground(owner, decode, [sound, done = std::move(done)](const std::string& error) {
         done(error.empty() ? sound : nullptr);
@@ -215,14 +250,14 @@ void SoundOutput::load(const Owner& owner, const std::string& path,
 }
 
 Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const SoundPlayback& playback) {
-    if (!_open) {
-        return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, NO_MIXER_CHANNEL));
+    if (!isAudible()) {
+        return _channels.emplace_back(make<SoundChannel>(*this, std::move(sound), playback, NO_VOICE));
     }
     int voice = 0;
-    while (voice < VOICES && !voiceIsFree(voice)) {
+    while (voice < Mixer::VOICES && !voiceIsFree(voice)) {
         ++voice;
     }
-    if (voice == VOICES) {
+    if (voice == Mixer::VOICES) {
         return nullptr;
     }
     std::unique_ptr<Mp3Stream> stream;
@@ -239,7 +274,7 @@ Ref<SoundChannel> SoundOutput::play(std::shared_ptr<const Sound> sound, const So
 }
 
 bool SoundOutput::voiceIsFree(int voice) const {
-    const auto usesVoice = [voice](const auto& user) { return user->_mixerChannel == voice; };
+    const auto usesVoice = [voice](const auto& user) { return user->_voice == voice; };
     const auto fadesVoice = [voice](const auto& fading) { return fading->voice == voice; };
     return std::none_of(_channels.begin(), _channels.end(), usesVoice) &&
            std::none_of(_fading.begin(), _fading.end(), fadesVoice);
@@ -247,12 +282,19 @@ bool SoundOutput::voiceIsFree(int voice) const {
 
 void SoundOutput::fadeOut(int voice, std::shared_ptr<const Sound> sound,
                           std::unique_ptr<SoundChannel::Remainder> remainder) {
+    if (_device == 0) {
+        return;
+    }
     auto fading = std::unique_ptr<Fading>(new Fading{voice, std::move(sound), std::move(remainder)});
     const bool streamEnded = fading->remainder && fading->remainder->stream && fading->remainder->stream->hasEnded();
-    if (mixer().playing(voice) == 0 || streamEnded ||
-        mixer().registerEffect(voice, rampDown, nullptr, &fading->framesLeft) == 0) {
-        releaseVoice(voice);
-        return;
+    {
+        const DeviceLock locked(*this);
+        if (streamEnded || !_mixer->isPlaying(voice)) {
+            // What it played goes now: the mixer no longer reads it.
+            _mixer->halt(voice);
+            return;
+        }
+        _mixer->fadeOut(voice);
     }
     _fading.push_back(std::move(fading));
 }
@@ -265,13 +307,8 @@ void SoundOutput::retireFinishedChannels() {
         }
     }
     std::erase_if(_channels, [](const auto& channel) { return channel->isDisposed(); });
-    std::erase_if(_fading, [](const auto& fading) {
-        const bool silent = fading->framesLeft.load() == 0 || mixer().playing(fading->voice) == 0;
-        if (silent) {
-            releaseVoice(fading->voice);
-        }
-        return silent;
-    });
+    // The mixer lets go of a voice once it has died away.
+    std::erase_if(_fading, [this](const auto& fading) { return !_mixer->isPlaying(fading->voice); });
 }
 
 }  // namespace brannoc

@@ -1,6 +1,6 @@
 #include "platform/host/SoundOutput.h"
 
-#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -11,6 +11,7 @@
 
 #include "content/audio/Mp3.h"
 #include "platform/core/Files.h"
+#include "platform/host/Mp3Stream.h"
 #include "support/TestRuntime.h"
 
 #include <algorithm>
@@ -70,15 +71,30 @@ std::string wavFile(const content::Stereo& samples) {
     return file;
 }
 
-/// A file decoded whole, as the mixer's own loader does it: interleaved samples.
-std::vector<int16_t> decodedWhole(const std::string& file) {
-    SDL_RWops* const stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
-    if (!chunk) {
+/// A WAV file's samples, interleaved, as SDL reads them.
+std::vector<int16_t> wavSamples(const std::string& file) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &buffer, &length)) {
         return {};
     }
-    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-    return {samples, samples + chunk->alen / 2};
+    const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+    std::vector<int16_t> whole(samples, samples + length / 2);
+    SDL_FreeWAV(buffer);
+    return whole;
+}
+
+/// An MP3 file's samples, interleaved, decoded from start to end in one go.
+std::vector<int16_t> mp3Samples(const std::string& path) {
+    try {
+        Mp3Stream stream(path, RATE, 1);
+        std::vector<int16_t> whole(2 * static_cast<size_t>(stream.length()));
+        stream.fill(whole.data(), static_cast<int>(stream.length()));
+        return whole;
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 /// What comes out of the speaker, as the mixer hands it over.
@@ -86,11 +102,10 @@ struct Speaker {
     std::mutex lock;
     std::vector<int16_t> heard;
 
-    static void listen(void* speaker, Uint8* stream, int length) {
+    static void listen(void* speaker, const int16_t* samples, int frames) {
         auto& self = *static_cast<Speaker*>(speaker);
         const std::scoped_lock locked(self.lock);
-        const auto* samples = reinterpret_cast<const int16_t*>(stream);
-        self.heard.insert(self.heard.end(), samples, samples + length / 2);
+        self.heard.insert(self.heard.end(), samples, samples + 2 * frames);
     }
     size_t frames() {
         const std::scoped_lock locked(lock);
@@ -119,10 +134,20 @@ protected:
     void SetUp() override {
         output.open();
         // The tests run with the dummy sound driver, which always opens.
-        ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the dummy sound device did not open";
-        Mix_SetPostMix(Speaker::listen, &speaker);
+        ASSERT_TRUE(output.isAudible()) << "the dummy sound device did not open";
+        output.hear(Speaker::listen, &speaker);
     }
-    void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
+    void TearDown() override { output.hear(nullptr, nullptr); }
+
+    /// A file decoded whole: a WAV file as it is read, and an MP3 file as it is decoded from start to end.
+    std::vector<int16_t> decodedWhole(const std::string& file) {
+        if (file.starts_with("RIFF")) {
+            return wavSamples(file);
+        }
+        const std::string path = dataFolder() + "/whole" + std::to_string(++_files) + ".mp3";
+        writeFile(path, file);
+        return mp3Samples(path);
+    }
 
     std::shared_ptr<const Sound> load(const std::string& file) {
         const std::string path = dataFolder() + "/sound" + std::to_string(++_files);
@@ -151,7 +176,7 @@ protected:
         // Listened to for this call alone: a completion told after it returns must not count for the next one.
         Owner counting;
         counting.listen(*channel, COMPLETE, [&] { ++completions; });
-        for (int tries = 0; tries < 500 && (tries == 0 || Mix_Playing(-1) != 0); ++tries) {
+        for (int tries = 0; tries < 500 && (tries == 0 || output.playingVoices() != 0); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             tick();
         }
@@ -208,22 +233,22 @@ TEST_F(Heard, AStoppedSoundDiesAwayInsteadOfClicking) {
         EXPECT_LT(largestStep, 1.2 * steepest);
         // Once quiet, the voice is given back.
         EXPECT_EQ(heard.back(), 0);
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(output.playingVoices(), 0);
     }
 }
 
-// The stop ramp can reach a voice a moment after it has played out, when halting it no longer takes effects off.
-TEST_F(Heard, AVoiceGivenBackKeepsNoEffectForTheNextSound) {
+// A voice plays out before the loop has seen it, and a stop that comes then leaves nothing on it of the sound's
+// panning, volume or ramp for the next one.
+TEST_F(Heard, AVoiceGivenBackKeepsNothingForTheNextSound) {
     const std::string file = wavFile(glide(300, TOP_HZ));
     const auto sound = load(file);
     ASSERT_TRUE(sound);
-    const Ref<SoundChannel> first = output.play(sound, {});
+    const Ref<SoundChannel> first = output.play(sound, {.volume = 0.5, .panning = 0.7});
     ASSERT_TRUE(first);
-    ASSERT_NE(Mix_Playing(0), 0);
-    for (int tries = 0; tries < 500 && Mix_Playing(0) != 0; ++tries)
+    ASSERT_NE(output.playingVoices(), 0);
+    for (int tries = 0; tries < 500 && output.playingVoices() != 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto quieten = [](int, void* samples, int length, void*) { std::memset(samples, 0, length); };
-    ASSERT_NE(Mix_RegisterEffect(0, quieten, nullptr, nullptr), 0);
+    ASSERT_EQ(output.playingVoices(), 0);
     first->stop();
     tick();
 
@@ -292,7 +317,7 @@ TEST_F(Heard, AStreamedSoundPlaysOnThroughItsFileReplacedOrRemoved) {
 
     ASSERT_TRUE(removeFile(path));
     EXPECT_FALSE(output.play(sound, {}));
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(output.playingVoices(), 0);
 }
 
 #ifdef __GLIBC__
@@ -413,7 +438,7 @@ TEST_F(Heard, ADamagedStreamEndsWhereItBreaks) {
         ASSERT_TRUE(sound);
         speaker.clear();
         EXPECT_EQ(playOut(output.play(sound, {.repetitions = 2})), 1);
-        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_EQ(output.playingVoices(), 0);
         std::vector<int16_t> heard = speaker.fromFirstSound();
         ASSERT_GE(heard.size(), size_t{RATE / 5});
         heard.resize(RATE / 5);
@@ -453,7 +478,7 @@ TEST_F(Heard, EveryRepetitionStartsAtThePosition) {
             SCOPED_TRACE(testing::Message() << (streamed ? "streamed " : "decoded whole ") << positionMs);
             speaker.clear();
             EXPECT_EQ(playOut(output.play(sound, {.repetitions = 2, .positionMs = positionMs})), 1);
-            EXPECT_EQ(Mix_Playing(-1), 0);
+            EXPECT_EQ(output.playingVoices(), 0);
 
             std::vector<int16_t> expected(whole.begin() + 2 * frame, whole.end());
             expected.insert(expected.end(), whole.begin() + 2 * frame, whole.end());

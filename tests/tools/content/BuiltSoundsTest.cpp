@@ -1,5 +1,3 @@
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "content/audio/Synthesizer.h"
 #include "content/base/Files.h"
 #include "platform/core/Files.h"
+#include "platform/host/Mp3Stream.h"
 
 namespace brannoc::content {
 namespace {
@@ -71,16 +70,17 @@ double decibels(double amplitude) {
 
 /// A packaged sound decoded as the game's sound output decodes it, to one channel in -1 to 1.
 std::vector<double> decode(const Path& path) {
-    const std::string bytes = readFile(path);
-    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
-    if (!chunk)
+    try {
+        Mp3Stream stream(path.string(), SAMPLE_RATE, 1);
+        std::vector<int16_t> samples(2 * static_cast<size_t>(stream.length()));
+        stream.fill(samples.data(), static_cast<int>(stream.length()));
+        std::vector<double> mono(samples.size() / 2);
+        for (size_t i = 0; i < mono.size(); ++i)
+            mono[i] = (samples[2 * i] + samples[2 * i + 1]) / (2 * FULL_SCALE);
+        return mono;
+    } catch (const FileError&) {
         return {};
-    const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-    std::vector<double> mono(chunk->alen / 4);
-    for (size_t i = 0; i < mono.size(); ++i)
-        mono[i] = (samples[2 * i] + samples[2 * i + 1]) / (2 * FULL_SCALE);
-    return mono;
+    }
 }
 
 double peakOf(const std::vector<double>& samples, size_t from, size_t to) {
@@ -109,15 +109,6 @@ size_t samplesIn(double seconds) {
 /// matches its kind, and music that runs round its loop without a seam.
 class BuiltSounds : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-
     BuiltSounds() {
         for (const Path& file : filesUnder(Path(CONTENT_SOURCE_DIR) / "audio", ".sound")) {
             for (Recipe& recipe : readRecipes(file))
