@@ -118,7 +118,9 @@ Main::~Main() = default;
 void Main::start() {
     GameLog::setVerbose(PlatformUtil::isDebugger());
     LocalStore::initialize();
-    LiveOpsSplashManager::instance();
+    // The start picture needs no texts: it is shown while they are read, in the first frame unless a cached splash is
+    // still being decoded.
+    LiveOpsSplashManager::instance().whenCacheResolved(guarded([this] { showStartPicture(); }));
 
     auto& languages = LanguageLoader::instance();
     listen(languages, CHANGE_LANGUAGE, [this, &languages] {
@@ -157,7 +159,10 @@ Texture Main::takeStartPicture() {
     return loadStartPicture();
 }
 
-void Main::startDisplay() {
+void Main::showStartPicture() {
+    if (_stopped) {
+        return;
+    }
     const Texture& cached = LiveOpsSplashManager::instance().cachedPicture();
     const Texture picture = cached ? cached : takeStartPicture();
     if (!cached) {
@@ -165,6 +170,10 @@ void Main::startDisplay() {
     }
     _preLoader = stage().overlay().addChild(make<Image>(picture));
     _preLoader->alignPivot();
+    _viewport.refresh();
+}
+
+void Main::startDisplay() {
     _root = stage().addChild(make<Root>());
     _viewport.refresh();
     if (!PlatformUtil::isDesktop()) {
@@ -174,6 +183,11 @@ void Main::startDisplay() {
 
 void Main::stopForUnreadableTexts(const UnreadableTexts& texts) {
     unlisten(LanguageLoader::instance());
+    // The reason stands alone on the screen.
+    _stopped = true;
+    if (const Ref<Image> picture = std::exchange(_preLoader, nullptr)) {
+        picture->dispose();
+    }
     const std::string message =
         concat("The game cannot start: its texts in ", texts.path, " are missing or damaged (", texts.reason, ").");
     std::fprintf(stderr, "brannoc: %s\n", message.c_str());

@@ -35,6 +35,7 @@ public:
     static void handleDeferredAttributionDeepLink(std::string_view text);
 
 private:
+    void showStartPicture();
     void startDisplay();
     Texture takeStartPicture();
     void fitToScreen();
@@ -46,6 +47,8 @@ private:
     std::future<Texture> _startPicture;
     Ref<Root> _root;
     Ref<Image> _preLoader;
+    /// The game cannot start, and shows why.
+    bool _stopped = false;
 };
 
 /// The game in its window, once the runtime and the network are in place: the start picture decoded while the window

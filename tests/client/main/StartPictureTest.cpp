@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "client/main/Main.h"
+#include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TemporaryFolder.h"
 #include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
+#include "platform/display/text/TextField.h"
 #include "support/TestRuntime.h"
 
 namespace brannoc {
@@ -42,6 +49,44 @@ TEST(StartPicture, IsTheBuiltInSplashAtItsPlainSize) {
     const auto& load = std::get<TexturePage::Loader>(splash.region().page->source());
     const Bitmap own = load(false).rest();
     EXPECT_EQ(pixelsOf(start).pixels, own.pixels);
+}
+
+const Image* shownPicture() {
+    return stage().overlay().findChild<Image>();
+}
+
+// The first frame shows the start picture: it waits for no texts, which are read off the loop and taken in at its next
+// turn at the earliest.
+TEST(StartPicture, IsShownBeforeTheTextsAreRead) {
+    TestRuntime test;
+    Main::instance().prepareStartPicture();
+    Main::instance().start();
+    ASSERT_TRUE(shownPicture());
+    EXPECT_EQ(shownPicture()->texture().name(), "start_picture");
+    EXPECT_EQ(Main::instance().root(), nullptr);
+    test.tick();
+    EXPECT_NE(Main::instance().root(), nullptr);
+    EXPECT_TRUE(shownPicture());
+}
+
+// Where the texts cannot be read, the reason stands alone on the screen, as it did before the picture came first.
+TEST(StartPicture, GivesWayToWhyTheGameCannotStart) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder package;
+    for (const fs::directory_entry& entry : fs::directory_iterator(defaultPackageFolder())) {
+        if (entry.path().filename() != "locale")
+            fs::create_directory_symlink(entry.path(), fs::path(package.path()) / entry.path().filename());
+    }
+    writeFile(joinPath(package.path(), "locale/en.json"), "{ damaged");
+    TestRuntime test(DeviceFacts{.packageFolder = package.path()});
+    Main::instance().prepareStartPicture();
+    Main::instance().start();
+    test.tick(2);
+    EXPECT_FALSE(shownPicture());
+    const TextField* reason = stage().overlay().findChild<TextField>();
+    ASSERT_TRUE(reason);
+    EXPECT_TRUE(reason->text().starts_with("The game cannot start"));
+    EXPECT_EQ(Main::instance().root(), nullptr);
 }
 
 }  // namespace
