@@ -1,7 +1,8 @@
 // Shows the same frames of the game every time, in a real window, and has a picture taken of the screen at each of a
-// few fixed moments: a returning player's lobby, its shop and its collection, or a 3v3 early on, while a shot flies and
-// after it has landed. Everything runs in the game's own time on a fixed seed, against the local server, so two builds
-// that draw alike give the same pictures, and the pictures of two builds can be compared pixel by pixel.
+// few fixed moments: a returning player's lobby, its shop and its collection, or the search for a 3v3 and its versus
+// screen, and the 3v3 early on, while a shot flies and after it has landed. Everything runs in the game's own time on a
+// fixed seed, against the local server, so two builds that draw alike give the same pictures, and the pictures of two
+// builds can be compared pixel by pixel.
 //
 //     brannoc-pictures lobby|battle|account|start FOLDER [--window 1600x720] [--seed 1] [--take COMMAND]
 //
@@ -139,6 +140,20 @@ void showBattle(drive::Journey& journey, Pictures& pictures) {
                        "\nwait scene SCENE_MENU"));
     pictures.ticks(60);
     journey.run("search 3v3");
+    // The search once its cover has opened, and the versus screen over it: its teams stepping in as the radar fades,
+    // its lightning striking, and the teams held still after.
+    pictures.until({"radar_sweep"});
+    pictures.until({"no", "SceneTransition/Image"});
+    pictures.ticks(30);
+    pictures.take("search");
+    pictures.until({"teams"});
+    pictures.ticks(15);
+    pictures.take("versus-teams");
+    pictures.until({"versus_mark"});
+    pictures.ticks(8);
+    pictures.take("versus-strike");
+    pictures.ticks(60);
+    pictures.take("versus");
     pictures.until({"scene", "SCENE_BATTLE"});
     pictures.ticks(60);
     pictures.take("battle-early");
