@@ -32,6 +32,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Tween.h"
 #include "protocol/FriendlyBattles.h"
 #include "protocol/GameMode.h"
@@ -313,8 +314,11 @@ void BattlePreloader::onReceiveBattleData(const BattleDataPtr& data) {
     showBattleData(*data);
     // They would show through the dim, among the players' names; the radar, turning on unseen, as a sight on the
     // tank in the middle.
-    for (DisplayObject* const view : std::initializer_list<DisplayObject*>{_playersTB, _modeNameTB, _tipLine, _radar})
+    for (DisplayObject* const view : std::initializer_list<DisplayObject*>{_playersTB, _modeNameTB, _tipLine})
         tween(*view, BEHIND_DIM_FADE_SECONDS).fadeTo(0);
+    // Once the radar is gone, to the renderer a scene begins, so that it lets go of the radar's pages before the
+    // lightning's are loaded, rather than hold them beside the players' tanks until the lightning has struck.
+    tween(*_radar, BEHIND_DIM_FADE_SECONDS).fadeTo(0).onComplete([] { stage().beginScene(); });
 }
 
 void BattlePreloader::onPresentationComplete() {

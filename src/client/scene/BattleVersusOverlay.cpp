@@ -63,8 +63,8 @@ void BattleVersusOverlay::onAppearFinished() {
 }
 
 /// What showed before the dim has faded out beneath it by now, and the lightning has struck: to the renderer a scene
-/// begins, so that it lets go of the pages that only those drew, such as the search's radar and the lightning's first
-/// frames, which would otherwise be held until the battle.
+/// begins, so that it lets go of the pages that only those drew, such as the lightning's, which would otherwise be held
+/// until the battle.
 void BattleVersusOverlay::holdsStill() {
     stage().beginScene();
 }
