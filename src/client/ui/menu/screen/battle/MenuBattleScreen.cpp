@@ -73,6 +73,8 @@ constexpr double LEFT_MODAL_WIDTH = 500;
 constexpr double LEFT_MODAL_SIDE_MARGIN = 30;
 constexpr double LEFT_MODAL_GAP = 12;
 constexpr double SIDE_BUTTONS_MARGIN = 15;
+/// What an upright screen keeps for the tank between the chests and the battle panel, at the full size.
+constexpr double UPRIGHT_TANK_HEIGHT = 180;
 
 /// Where a part placed at `x` across the visible screen stands for the reader: mirrored in right-to-left languages,
 /// so that the side column and the chests change sides and the tank and its buttons follow.
@@ -216,8 +218,12 @@ void MenuBattleScreen::placeGarageStack() {
     if (!_battlePanel) {
         return;
     }
-    const double panelWidth = BattlePanel::WIDTH * _battlePanel->scaleX();
     const double width = _garageStack->actualWidth() * _garageStack->scaleX();
+    if (_uprightGarageX) {
+        _garageStack->setX(readerX(visibleCanvas().x + *_uprightGarageX, width, visibleCanvas()));
+        return;
+    }
+    const double panelWidth = BattlePanel::WIDTH * _battlePanel->scaleX();
     _garageStack->setX(_battlePanel->x() + readingX(0, width, panelWidth));
 }
 
@@ -247,6 +253,12 @@ void MenuBattleScreen::resizeViewport() {
         return;
     }
     const Rect visible = visibleCanvas();
+    if (isUpright()) {
+        layOutUpright(visible);
+        return;
+    }
+    _uprightGarageX.reset();
+    _sideButtons->setScale(1);
     const double centerWidth = std::min(CENTER_WINDOW_WIDTH, CENTER_WINDOW_SHARE * visible.width);
     const double centerX = DESIGN_CENTER.x + CENTER_CONTENT_OFFSET_X * std::min(1.0, visible.width / FULL_OFFSET_WIDTH);
     const double scale = centerWidth / CENTER_WINDOW_WIDTH;
@@ -273,6 +285,52 @@ void MenuBattleScreen::resizeViewport() {
     layOutLeftColumn(Rect::fromEdges(visible.x + LEFT_MODAL_SIDE_MARGIN, top, centerX - centerWidth / 2 - COLUMN_GAP,
                                      visible.bottom() - COLUMNS_BOTTOM_MARGIN),
                      visible);
+}
+
+// From the top: the arena and the chests beside the side buttons, the garage's buttons beside the tank, and the
+// battle's panel above the dock; each at the size that it has on the screen held sideways, but for the arena and the
+// chests, which give way to leave the tank some room on a short screen, and the tank, which takes what is left.
+void MenuBattleScreen::layOutUpright(const Rect& visible) {
+    const double scale = uprightScale();
+    const double top = visible.y + COLUMNS_TOP_MARGIN * scale;
+    const double side = LEFT_MODAL_SIDE_MARGIN * scale;
+    const double gap = COLUMN_GAP * scale;
+
+    const double panelScale = std::min(scale, (visible.width - 2 * side) / BattlePanel::WIDTH);
+    const double panelTop = visible.bottom() - COLUMNS_BOTTOM_MARGIN * scale - BattlePanel::HEIGHT * panelScale;
+    _battlePanel->setScale(panelScale);
+    _battlePanel->setPosition(visible.x + (visible.width - BattlePanel::WIDTH * panelScale) / 2, panelTop);
+
+    _sideButtons->setScale(scale);
+    const double columnWidth = SideButtonColumn::WIDTH * scale;
+    const double columnLeft = visible.right() - SIDE_BUTTONS_MARGIN * scale - columnWidth;
+    _sideButtons->setPosition(readerX(columnLeft + columnWidth / 2, 0, visible), top);
+
+    const double stackWidth = std::max(1.0, columnLeft - gap - visible.x - side);
+    const double stackRoom = panelTop - top - 2 * gap - UPRIGHT_TANK_HEIGHT * scale;
+    const double stackScale = std::max(
+        0.0, std::min({scale, stackWidth / LEFT_MODAL_WIDTH, stackRoom / std::max(1.0, _leftColumn->actualHeight())}));
+    _leftColumn->setScale(stackScale);
+    _leftColumn->setPosition(readerX(visible.x + side + (stackWidth - LEFT_MODAL_WIDTH * stackScale) / 2,
+                                     LEFT_MODAL_WIDTH * stackScale, visible),
+                             top);
+    const double bandTop = top + _leftColumn->actualHeight() * stackScale + gap;
+    const double bandRight = top + _sideButtons->height() + gap > bandTop ? columnLeft - gap : visible.right() - side;
+
+    _uprightGarageX = side;
+    _garageStack->setScale(scale);
+    _garageStack->setY(bandTop);
+    placeGarageStack();
+
+    const double tankLeft = visible.x + side + _garageStack->actualWidth() * scale + gap;
+    const double tankWidth = std::max(1.0, bandRight - tankLeft);
+    // The tank with its platform, as drawn, stands on the band's bottom.
+    const Rect art = _showroom->localBounds();
+    const double tankScale = std::max(0.0, std::min({TANK_MAX_SCALE * scale, tankWidth / std::max(1.0, art.width),
+                                                     (panelTop - gap - bandTop) / std::max(1.0, art.height)}));
+    _showroom->setScale(tankScale);
+    _showroom->setPosition(readerX(tankLeft + tankWidth / 2, 0, visible) - (art.x + art.width / 2) * tankScale,
+                           panelTop - gap - art.bottom() * tankScale);
 }
 
 void MenuBattleScreen::layOutLeftColumn(const Rect& room, const Rect& visible) {

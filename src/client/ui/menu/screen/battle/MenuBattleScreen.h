@@ -3,6 +3,8 @@
 /// The lobby's home: the player's tank over the battle panel, the arena and the chests to its left, and the side
 /// buttons to its right.
 
+#include <optional>
+
 #include "client/ui/menu/screen/ScreenRoles.h"
 
 namespace brannoc {
@@ -51,6 +53,10 @@ private:
     void openGarage();
     /// The arena and the chests in `room`, which mirrors within `visible` in a right-to-left language.
     void layOutLeftColumn(const Rect& room, const Rect& visible);
+    /// On an upright screen the blocks stand one below the other.
+    void layOutUpright(const Rect& visible);
+    /// Where the garage's stack starts on an upright screen, from the left of the visible area, or none.
+    std::optional<double> _uprightGarageX;
 
     Ref<Sprite> _showroom;
     Ref<TankVision> _tank;

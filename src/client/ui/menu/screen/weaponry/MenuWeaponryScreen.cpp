@@ -8,6 +8,7 @@
 #include "client/server/traffic/LoadoutTraffic.h"
 #include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
+#include "client/ui/general/Reading.h"
 #include "client/ui/menu/component/cartridge/CardInspector.h"
 #include "client/ui/menu/component/cartridge/CartridgeCollection.h"
 #include "client/ui/menu/inventory/InventoryPanel.h"
@@ -37,6 +38,14 @@ constexpr Insets INVENTORY_MARGINS{.top = 90, .right = 10, .bottom = 100};
 constexpr Point TAB_SIZE{40, 42};
 constexpr double TAB_GAP = 10;
 constexpr Point TABS_OFFSET{35, -25};
+
+/// On an upright screen, at the full size: what the top bars and the dock leave, and the margin at the far side.
+constexpr double UPRIGHT_TOP = 90;
+constexpr double UPRIGHT_BOTTOM = 112;
+constexpr double UPRIGHT_SIDE = 10;
+/// The section tabs, and a gap beside them.
+constexpr double UPRIGHT_TABS_ROOM = 84;
+constexpr double UPRIGHT_GAP = 12;
 
 constexpr double NOTICE_SECONDS = 0.5;
 constexpr double FAILURE_SECONDS = 1;
@@ -127,6 +136,13 @@ void MenuWeaponryScreen::refreshCollection(bool incremental) {
 
 void MenuWeaponryScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
+    if (isUpright()) {
+        layOutUpright(visible);
+        return;
+    }
+    scaleSections(1);
+    _deckTabs->setScale(1);
+    _collection->setScale(1);
     // The deck and its section tabs stand on the half where the reading starts, the collection on the other.
     const bool fromTheRight = isRightToLeft();
     const Rect room = fromTheRight
@@ -151,6 +167,49 @@ void MenuWeaponryScreen::resizeViewport() {
 
     _collection->setPosition(fromTheRight ? visible.x : DESIGN_CENTER.x, visible.y);
     _collection->resizeViewport(visible.width / 2, visible.height);
+}
+
+/// From the right the column of section tabs is drawn mirrored.
+void MenuWeaponryScreen::scaleSections(double scale) {
+    _sections->setScale(isRightToLeft() ? -scale : scale, scale);
+}
+
+// The section tabs keep to the edge where the reading starts, and the deck with its tabs stands above the collection,
+// each the width of what the tabs leave and no larger than on the screen held sideways; the inventory takes the deck's
+// place.
+void MenuWeaponryScreen::layOutUpright(const Rect& visible) {
+    const double scale = uprightScale();
+    const bool fromTheRight = isRightToLeft();
+    const Rect room =
+        readingArea(Rect::fromEdges(UPRIGHT_TABS_ROOM * scale, UPRIGHT_TOP * scale,
+                                    visible.width - UPRIGHT_SIDE * scale, visible.height - UPRIGHT_BOTTOM * scale),
+                    visible.width);
+    const Rect content = room.translated(visible.topLeft());
+
+    scaleSections(scale);
+    _sections->setPosition(fromTheRight ? visible.right() : visible.x, visible.center().y - _sections->height() / 2);
+
+    const Rect deck = _deck->localBounds();
+    const double deckScale = std::min(scale, content.width / deck.width);
+    const double tabsDrop = -TABS_OFFSET.y * deckScale;
+    _deck->setScale(deckScale);
+    _deck->setPosition(content.center().x - _deck->width() / 2, content.y + tabsDrop);
+    // The tabs keep their size when the deck gives way to a narrow screen.
+    _deckTabs->setScale(scale);
+    _deckTabs->validate();
+    const double tabsInset = TABS_OFFSET.x * deckScale;
+    _deckTabs->setPosition(
+        fromTheRight ? _deck->x() + _deck->width() - tabsInset - _deckTabs->width() : _deck->x() + tabsInset,
+        content.y);
+    const double deckBottom = _deck->y() + _deck->height() + UPRIGHT_GAP * scale;
+
+    _inventory->setPosition(content.x, content.y);
+    _inventory->resizeViewport(content.width, deckBottom - content.y);
+
+    // The collection's cards are drawn at the upright scale, as many to a row as the room takes at that scale.
+    _collection->setScale(scale);
+    _collection->setPosition(content.x, deckBottom);
+    _collection->resizeViewport(content.width, std::max(1.0, content.bottom() - deckBottom));
 }
 
 void MenuWeaponryScreen::onCartridgesChanged() {

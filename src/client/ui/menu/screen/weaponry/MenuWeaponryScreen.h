@@ -33,6 +33,9 @@ public:
 private:
     void setUp() override;
     void addDeckTabs();
+    /// On an upright screen the deck stands above the collection.
+    void layOutUpright(const Rect& visible);
+    void scaleSections(double scale);
     void showSelectedDeck();
     void showSection();
     void onSectionChanged();

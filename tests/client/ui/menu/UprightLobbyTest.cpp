@@ -1,0 +1,125 @@
+// The lobby on a screen held upright: its blocks stand apart and within the screen, and what the player touches is
+// no smaller on the screen than on a wide phone held sideways.
+#include "client/ui/menu/LobbyFixture.h"
+#include "drive/Screen.h"
+#include "platform/core/Text.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace brannoc {
+namespace {
+
+constexpr const char* WIDE_WINDOW = "1600x720";
+
+class UprightLobbyTest : public LobbyFixture, public testing::WithParamInterface<std::tuple<const char*, const char*>> {
+protected:
+    const char* window() const { return std::get<0>(GetParam()); }
+
+    void SetUp() override {
+        play(concat("language ", std::get<1>(GetParam()), "\nwindow ", WIDE_WINDOW));
+        enterLobby("level=10 cards=9");
+        play("wait 2s");
+    }
+
+    void turnUpright() { play(concat("window ", window(), "\nwait 1s")); }
+
+    /// Where each target stands on the stage, which is what the screen shows.
+    static std::map<std::string, Rect> boundsOf(const std::vector<std::string>& targets) {
+        std::map<std::string, Rect> bounds;
+        for (const std::string& target : targets) {
+            const std::vector<DisplayObject*> found = drive::findAll(target);
+            EXPECT_FALSE(found.empty()) << target;
+            if (!found.empty())
+                bounds[target] = found.front()->stageBounds();
+        }
+        return bounds;
+    }
+
+    /// The targets' sizes in the screen's pixels.
+    static std::map<std::string, Extent> pixelSizesOf(const std::vector<std::string>& targets) {
+        const double pixels = stage().screenHeight() / stage().height();
+        std::map<std::string, Extent> sizes;
+        for (const auto& [target, bounds] : boundsOf(targets))
+            sizes[target] = {bounds.width * pixels, bounds.height * pixels};
+        return sizes;
+    }
+
+    static void expectNoSmaller(const std::map<std::string, Extent>& upright,
+                                const std::map<std::string, Extent>& wide) {
+        for (const auto& [target, size] : wide) {
+            ASSERT_TRUE(upright.contains(target)) << target;
+            EXPECT_GE(upright.at(target).width, size.width - 0.5) << target;
+            EXPECT_GE(upright.at(target).height, size.height - 0.5) << target;
+        }
+    }
+
+    /// Within the screen across, and above its bottom.
+    static void expectOnScreen(const std::map<std::string, Rect>& blocks) {
+        for (const auto& [target, bounds] : blocks) {
+            EXPECT_GE(bounds.x, -0.5) << target;
+            EXPECT_LE(bounds.right(), stage().width() + 0.5) << target;
+            EXPECT_LE(bounds.bottom(), stage().height() + 0.5) << target;
+        }
+    }
+
+    static void expectApart(const std::map<std::string, Rect>& blocks) {
+        for (auto first = blocks.begin(); first != blocks.end(); ++first) {
+            for (auto second = std::next(first); second != blocks.end(); ++second)
+                EXPECT_FALSE(first->second.intersects(second->second)) << first->first << " and " << second->first;
+        }
+    }
+};
+
+TEST_P(UprightLobbyTest, TheHangarStandsInAColumnOfBlocksThatKeepTheirSize) {
+    std::vector<std::string> touched = {"daily_rewards_button", "missions_button", "leaderboard_button", "inbox_button",
+                                        "friends_list_button",  "garage_button",   "challenge_button"};
+    // A tablet's upright screen is too short for the arena and the chests at their size above the tank and the
+    // battle's panel: there they give way.
+    if (std::string_view(window()) == "720x1280") {
+        touched.push_back("chest_slot0");
+        touched.push_back("chest_slot3");
+    }
+    const std::map<std::string, Extent> wide = pixelSizesOf(touched);
+    turnUpright();
+    expectNoSmaller(pixelSizesOf(touched), wide);
+
+    const std::map<std::string, Rect> blocks = boundsOf(
+        {"tank_preview", "garage_button", "left_modal_stack", "battle_button_group", "SideButtonColumn", "Dock"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
+    // Below the top bars.
+    for (const auto& [target, bounds] : blocks)
+        EXPECT_GE(bounds.y, boundsOf({"settings_btn"}).at("settings_btn").bottom()) << target;
+}
+
+TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
+    play("tap dock_icon_missile\nwait WeaponDeck\nwait 1s");
+    const std::vector<std::string> touched = {"WeaponDeck/Cartridge", "deck_tabs/0",
+                                              "deck_tabs/3",          "CartridgeCollection/Cartridge",
+                                              "SectionTabs/decks",    "SectionTabs/inventory"};
+    const std::map<std::string, Extent> wide = pixelSizesOf(touched);
+    turnUpright();
+    expectNoSmaller(pixelSizesOf(touched), wide);
+
+    const std::map<std::string, Rect> blocks = boundsOf({"WeaponDeck", "SectionTabs", "CartridgeCollection"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
+    const std::map<std::string, Rect> tabs = boundsOf({"deck_tabs", "WeaponDeck"});
+    // The deck's tabs stand on its top edge, no wider than it.
+    EXPECT_LE(tabs.at("deck_tabs").bottom(), tabs.at("WeaponDeck").y + tabs.at("WeaponDeck").height / 4);
+    EXPECT_LE(tabs.at("deck_tabs").width, tabs.at("WeaponDeck").width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, UprightLobbyTest,
+                         testing::Combine(testing::Values("720x1280", "768x1024"), testing::Values("en", "fa")),
+                         [](const testing::TestParamInfo<std::tuple<const char*, const char*>>& info) {
+                             return concat("Window", std::get<0>(info.param), "_", std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace brannoc
