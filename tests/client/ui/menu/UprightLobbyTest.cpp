@@ -115,6 +115,25 @@ TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
     EXPECT_LE(tabs.at("deck_tabs").width, tabs.at("WeaponDeck").width);
 }
 
+TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
+    play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
+    const Extent wide = pixelSizesOf({"daily_reward_btn"}).at("daily_reward_btn");
+    turnUpright();
+    const Extent upright = pixelSizesOf({"daily_reward_btn"}).at("daily_reward_btn");
+    // Rather than at its size on the canvas, which an upright screen draws larger.
+    EXPECT_GE(upright.width, wide.width - 0.5);
+    EXPECT_LE(upright.width, 1.1 * wide.width);
+    const std::map<std::string, Rect> blocks = boundsOf({"daily_reward_btn", "reward_day0", "reward_day7"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
+
+    // The welcome day's two skins, once claimed.
+    play("tap daily_reward_btn\nwait RewardScreen/~card_art_cannon_trooper_midnight\nwait 1s");
+    const std::map<std::string, Rect> prizes = boundsOf({"RewardCardReveal", "RewardCardReveal#2"});
+    expectOnScreen(prizes);
+    expectApart(prizes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, UprightLobbyTest,
                          testing::Combine(testing::Values("720x1280", "768x1024"), testing::Values("en", "fa")),
                          [](const testing::TestParamInfo<std::tuple<const char*, const char*>>& info) {

@@ -164,10 +164,14 @@ void RetentionRewardsPanel::addButton() {
 
 void RetentionRewardsPanel::followViewport() {
     Rect room = visibleCanvas().inflated(-MARGIN, -MARGIN);
-    _claimButton->setPosition(DESIGN_CENTER.x - BUTTON_SIZE.width / 2, room.bottom() - BUTTON_SIZE.height);
+    // On an upright screen the button is as large on the screen as on the screen held sideways.
+    const double scale = uprightScale();
+    const Extent button{BUTTON_SIZE.width * scale, BUTTON_SIZE.height * scale};
+    _claimButton->setScale(scale);
+    _claimButton->setPosition(DESIGN_CENTER.x - button.width / 2, room.bottom() - button.height);
     // Below the top bar, whose counters take what is claimed, and over whose end the way out of the lessons stands.
     const double top = visibleCanvas().y + TopBars::BOTTOM + MARGIN / 2;
-    room.height -= top - room.y + BUTTON_SIZE.height + MARGIN / 2;
+    room.height -= top - room.y + button.height + MARGIN / 2;
     room.y = top;
     _calendar->setPosition(room.center());
     _calendar->setScale(std::min({1.0, room.width / _calendarSize.x, room.height / _calendarSize.y}));

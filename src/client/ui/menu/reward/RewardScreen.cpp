@@ -81,7 +81,7 @@ void RewardScreen::initialize() {
 }
 
 void RewardScreen::showCurrencyReward(std::string_view currency, int amount) {
-    addCard(RewardCard::of(currency, amount), DESIGN_CENTER).reveal();
+    addPrize(RewardCard::of(currency, amount), DESIGN_CENTER).reveal();
     closeOnTapAfter(Backdrop::FADE_SECONDS);
     hintTapAfter(Backdrop::FADE_SECONDS);
 }
@@ -90,8 +90,8 @@ void RewardScreen::showBoostRewards(const std::vector<BoostPrize>& boosts) {
     std::size_t shown = 0;
     for (const BoostPrize& boost : boosts) {
         if (boost.boost)
-            addCard(RewardCard::of(BOOST_REWARD_PREFIX + boost.itemId, boost.amount),
-                    placeInRow(shown++, boosts.size(), BOOST_SPACING))
+            addPrize(RewardCard::of(BOOST_REWARD_PREFIX + boost.itemId, boost.amount),
+                     placeInRow(shown++, boosts.size(), BOOST_SPACING))
                 .reveal();
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
@@ -104,7 +104,7 @@ void RewardScreen::showSkinReward(const std::vector<DailyPrize>& prizes) {
     const std::vector<RewardCard> cards = cardsOf(prizes);
     for (std::size_t index = 0; index < cards.size(); ++index) {
         RewardCardReveal& card =
-            addCard(cards[index], placeInReadingRow(index, cards.size(), SKIN_SPACING, SKIN_ROW_Y));
+            addPrize(cards[index], placeInReadingRow(index, cards.size(), SKIN_SPACING, SKIN_ROW_Y));
         delayCall(SKIN_FLIP_INTERVAL * static_cast<double>(index), [&card] { card.reveal(); });
     }
     closeOnTapAfter(Backdrop::FADE_SECONDS);
@@ -169,6 +169,15 @@ RewardCardReveal& RewardScreen::addCard(RewardCard card, Point position) {
     RewardCardReveal& view = *addChild(make<RewardCardReveal>(std::move(card)));
     view.setPosition(position);
     view.setTouchable(false);
+    return view;
+}
+
+// On an upright screen a row of prizes is drawn about the middle at the size that it has on the screen held sideways,
+// so that it stays within the screen's width.
+RewardCardReveal& RewardScreen::addPrize(RewardCard card, Point position) {
+    const double scale = uprightScale();
+    RewardCardReveal& view = addCard(std::move(card), DESIGN_CENTER + (position - DESIGN_CENTER) * scale);
+    view.setScale(scale);
     return view;
 }
 

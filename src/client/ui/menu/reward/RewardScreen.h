@@ -54,6 +54,7 @@ private:
     void initialize() override;
     void addTitle(std::string_view key);
     RewardCardReveal& addCard(RewardCard card, Point position);
+    RewardCardReveal& addPrize(RewardCard card, Point position);
     void pickCartridge(RewardCardReveal& picked, RewardCardReveal& other, int index);
     void burstOn(const DisplayObject& object);
     void closeOnTapAfter(double seconds);
