@@ -58,6 +58,16 @@ protected:
         }
     }
 
+    /// Turns the screen upright, where the target is as large on the screen as it was held sideways, rather than at
+    /// its size on the canvas, which an upright screen draws larger.
+    void turnUprightKeepingTheSizeOf(const std::string& target) {
+        const Extent wide = pixelSizesOf({target}).at(target);
+        turnUpright();
+        const Extent upright = pixelSizesOf({target}).at(target);
+        EXPECT_GE(upright.width, wide.width - 0.5) << target;
+        EXPECT_LE(upright.width, 1.1 * wide.width) << target;
+    }
+
     /// Within the screen across, and above its bottom.
     static void expectOnScreen(const std::map<std::string, Rect>& blocks) {
         for (const auto& [target, bounds] : blocks) {
@@ -117,12 +127,7 @@ TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
 
 TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
-    const Extent wide = pixelSizesOf({"daily_reward_btn"}).at("daily_reward_btn");
-    turnUpright();
-    const Extent upright = pixelSizesOf({"daily_reward_btn"}).at("daily_reward_btn");
-    // Rather than at its size on the canvas, which an upright screen draws larger.
-    EXPECT_GE(upright.width, wide.width - 0.5);
-    EXPECT_LE(upright.width, 1.1 * wide.width);
+    turnUprightKeepingTheSizeOf("daily_reward_btn");
     const std::map<std::string, Rect> blocks = boundsOf({"daily_reward_btn", "reward_day0", "reward_day7"});
     expectOnScreen(blocks);
     expectApart(blocks);
@@ -132,6 +137,15 @@ TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     const std::map<std::string, Rect> prizes = boundsOf({"RewardCardReveal", "RewardCardReveal#2"});
     expectOnScreen(prizes);
     expectApart(prizes);
+}
+
+TEST_P(UprightLobbyTest, TheShopKeepsItsSizeAndItsSupportButtonBesideTheCurrencies) {
+    play("tap dock_icon_shop\nwait hud_support_btn\nwait special_offers/ShopPack\nwait 1s");
+    turnUprightKeepingTheSizeOf("special_offers/ShopPack");
+    const std::map<std::string, Rect> bar =
+        boundsOf({"hud_support_btn", "coin_counter", "gem_counter", "settings_btn"});
+    expectOnScreen(bar);
+    expectApart(bar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UprightLobbyTest,

@@ -44,7 +44,6 @@ constexpr double SETTINGS_SIZE = 56;
 
 constexpr Point SUPPORT_SIZE{250, 54};
 constexpr Point SUPPORT_NOTICE_POSITION{SUPPORT_SIZE.x - 18, -4};
-constexpr double SUPPORT_Y = BAR_Y + (BAR_HEIGHT - SUPPORT_SIZE.y) / 2;
 
 constexpr double SWAP_SECONDS = 0.25;
 constexpr double SWAPPED_OUT_Y = -BAR_HEIGHT - 10;
@@ -258,6 +257,8 @@ void TopBars::arrangeBars() {
     const double scale = std::min(1.0, visible.width / (_leftBar->actualWidth() + _rightBar->actualWidth() + BAR_GAP));
     _leftBar->setScale(scale);
     _rightBar->setScale(scale);
+    // On an upright screen the shop's support button, in the player's bar's place, shrinks with the bars.
+    _support->setScale(isUpright() ? scale : 1.0);
     // The player's bar stands where the reading starts, the currencies' at the other end.
     const auto place = [&visible](DisplayObject& item, double x) {
         item.setX(visible.x + readingX(x, item.width(), visible.width));
@@ -270,7 +271,7 @@ void TopBars::arrangeBars() {
 void TopBars::arrangeLeftSide(bool animated) {
     const bool showsSupport = _screenID == SCREEN_ID_SHOP && _supportDeskEnabled;
     swapItem(*_leftBar, !showsSupport && _screenID != SCREEN_ID_BATTLE_PASS, BAR_Y, animated);
-    swapItem(*_support, showsSupport, SUPPORT_Y, animated);
+    swapItem(*_support, showsSupport, BAR_Y + (BAR_HEIGHT - SUPPORT_SIZE.y) * _support->scaleY() / 2, animated);
 }
 
 void TopBars::setHidden(bool hidden) {

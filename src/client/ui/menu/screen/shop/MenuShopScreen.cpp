@@ -78,6 +78,9 @@ void MenuShopScreen::onDispose() {
 
 void MenuShopScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
+    // On an upright screen the pages are drawn at the size that they have on the screen held sideways.
+    const double scale = uprightScale();
+    _row->setScale(_row->scaleX() < 0 ? -scale : scale, scale);
     _row->place({visible.x, visible.y + BAR_HEIGHT, visible.width, std::max(1.0, visible.height - 2 * BAR_HEIGHT)});
 }
 
