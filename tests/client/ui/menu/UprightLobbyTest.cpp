@@ -125,6 +125,24 @@ TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
     EXPECT_LE(tabs.at("deck_tabs").width, tabs.at("WeaponDeck").width);
 }
 
+TEST_P(UprightLobbyTest, TheGaragesTankStandsAboveItsCardsAtTheirSize) {
+    play("screen dgarage\nwait TankVision\nwait 1s");
+    // The tank's figures are read, the cards and the filter touched.
+    const std::vector<std::string> shown = {"ParamDisplay", "CartridgeCollection/Cartridge", "CartridgeCategoryFilter"};
+    const std::map<std::string, Extent> wide = pixelSizesOf(shown);
+    turnUpright();
+    const std::map<std::string, Extent> upright = pixelSizesOf(shown);
+    expectNoSmaller(upright, wide);
+    // Three cards to a row rather than one at the canvas's size, which an upright screen draws larger.
+    EXPECT_LE(upright.at("CartridgeCollection/Cartridge").width, 1.1 * wide.at("CartridgeCollection/Cartridge").width);
+
+    const std::map<std::string, Rect> blocks =
+        boundsOf({"TankParamDisplay", "CartridgeCategoryFilter", "CartridgeCollection"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
+    expectOnScreen(boundsOf({"TankVision"}));
+}
+
 TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
     turnUprightKeepingTheSizeOf("daily_reward_btn");

@@ -39,6 +39,15 @@ constexpr double PLATFORM_TOP = 40;
 constexpr double FILTER_OFFSET = 72;
 /// On a screen narrower than this the figures shrink, to stay on their half.
 constexpr double FIGURES_FULL_SIZE_WIDTH = 1100;
+/// On an upright screen: what the top bars and the dock leave at the full size, the share of the height that the tank
+/// and its figures take, how much of the width the tank may take, where in its band the platform stands, and the
+/// margin.
+constexpr double UPRIGHT_TOP = 90;
+constexpr double UPRIGHT_BOTTOM = 112;
+constexpr double UPRIGHT_TANK_SHARE = 0.36;
+constexpr double UPRIGHT_TANK_WIDTH_SHARE = 0.6;
+constexpr double UPRIGHT_PLATFORM_SHARE = 0.8;
+constexpr double UPRIGHT_SIDE = 10;
 
 constexpr double TRY_ON_STARTLE = 0.5;
 constexpr double EQUIP_STARTLE = 1;
@@ -93,6 +102,12 @@ void MenuGarageScreen::setUp() {
 
 void MenuGarageScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
+    if (isUpright()) {
+        layOutUpright(visible);
+        return;
+    }
+    _filter->setScale(1);
+    _collection->setScale(1);
     // The cards stand on the half where the reading ends, the filter between them and the tank.
     const bool fromTheRight = isRightToLeft();
     const double tankShare = fromTheRight ? 1 - TANK_POSITION_SHARE.x : TANK_POSITION_SHARE.x;
@@ -110,6 +125,31 @@ void MenuGarageScreen::resizeViewport() {
     if (_tank) {
         _figures->refreshLayout(*_tank, false);
     }
+}
+
+// The tank with its figures above, the filter and the cards below it, the filter on the side where the reading starts;
+// the figures, the filter and the cards as large on the screen as on the screen held sideways.
+void MenuGarageScreen::layOutUpright(const Rect& visible) {
+    const double scale = uprightScale();
+    const bool fromTheRight = isRightToLeft();
+    const double top = visible.y + UPRIGHT_TOP * scale;
+    const double band = visible.height * UPRIGHT_TANK_SHARE;
+    _showroom->setScale(std::min(visible.width * UPRIGHT_TANK_WIDTH_SHARE / TANK_SIZE.x, band / TANK_SIZE.y));
+    _showroom->setPosition(visible.center().x, top + band * UPRIGHT_PLATFORM_SHARE);
+    _figures->setScale(scale);
+    if (_tank) {
+        _figures->refreshLayout(*_tank, false);
+    }
+
+    const double side = UPRIGHT_SIDE * scale;
+    const double cardsTop = top + band + side;
+    _filter->setScale(scale);
+    _filter->validate();
+    _filter->setPosition(fromTheRight ? visible.right() - side - _filter->width() : visible.x + side, cardsTop);
+    const double cardsWidth = std::max(1.0, visible.width - 3 * side - _filter->width());
+    _collection->setScale(scale);
+    _collection->setPosition(fromTheRight ? visible.x + side : visible.right() - side - cardsWidth, cardsTop);
+    _collection->resizeViewport(cardsWidth, std::max(1.0, visible.bottom() - UPRIGHT_BOTTOM * scale - cardsTop));
 }
 
 void MenuGarageScreen::onCartridgesChanged() {

@@ -26,6 +26,8 @@ public:
     void onCartridgesChanged() override;
 
 private:
+    /// On an upright screen the tank stands above its cards.
+    void layOutUpright(const Rect& visible);
     void setUp() override;
     void refreshCollection();
     void applyFilter();
