@@ -143,6 +143,12 @@ TEST_P(UprightLobbyTest, TheGaragesTankStandsAboveItsCardsAtTheirSize) {
     expectOnScreen(boundsOf({"TankVision"}));
 }
 
+TEST_P(UprightLobbyTest, TheModesKeepTheirSize) {
+    play("screen dgamemode\nwait GameModePanel#2\nwait 1s");
+    turnUprightKeepingTheSizeOf("GameModePanel");
+    expectOnScreen(boundsOf({"@choose_game_mode"}));
+}
+
 TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
     turnUprightKeepingTheSizeOf("daily_reward_btn");

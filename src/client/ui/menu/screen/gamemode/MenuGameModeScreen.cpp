@@ -90,9 +90,14 @@ void MenuGameModeScreen::resizeViewport() {
         return;
     }
     const Rect visible = visibleCanvas();
-    _headline->setPosition(DESIGN_CENTER.x - HEADLINE_SIZE.width / 2, visible.y + HEADLINE_TOP);
-    _row->setPosition(visible.x, ROW_CENTER_Y - GameModePanel::HEIGHT / 2);
-    _row->setSize(visible.width, GameModePanel::HEIGHT);
+    // On an upright screen the headline and the modes are as large on the screen as on the screen held sideways.
+    const double scale = uprightScale();
+    const double headlineScale = std::min(scale, visible.width / HEADLINE_SIZE.width);
+    _headline->setScale(headlineScale);
+    _headline->setPosition(DESIGN_CENTER.x - HEADLINE_SIZE.width * headlineScale / 2, visible.y + HEADLINE_TOP * scale);
+    _row->setScale(scale);
+    _row->setPosition(visible.x, ROW_CENTER_Y - GameModePanel::HEIGHT * scale / 2);
+    _row->setSize(visible.width, GameModePanel::HEIGHT * scale);
 }
 
 void MenuGameModeScreen::selectPreferred() {
@@ -115,7 +120,7 @@ void MenuGameModeScreen::select(std::size_t index) {
 
     _row->validate();
     const Rect shown = _panels[index]->boundsIn(*_row).inflated(PANEL_GAP, 0);
-    const double overhang = shown.x < 0 ? shown.x : std::max(0.0, shown.right() - _row->width());
+    const double overhang = shown.x < 0 ? shown.x : std::max(0.0, shown.right() - _row->actualWidth());
     _row->setHorizontalScrollPosition(_row->horizontalScrollPosition() + overhang);
 }
 
