@@ -149,6 +149,14 @@ TEST_P(UprightLobbyTest, TheModesKeepTheirSize) {
     expectOnScreen(boundsOf({"@choose_game_mode"}));
 }
 
+TEST_P(UprightLobbyTest, TheMedalPathKeepsItsSizeAndItsTitleClearOfItsCloseButton) {
+    play("screen dmedalpath\nwait ArenaPane\nwait 1s");
+    turnUprightKeepingTheSizeOf("ArenaPane");
+    const std::map<std::string, Rect> header = boundsOf({"MenuMedalPathScreen/viewport_title", "medal_path_close_btn"});
+    expectOnScreen(header);
+    expectApart(header);
+}
+
 TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
     turnUprightKeepingTheSizeOf("daily_reward_btn");

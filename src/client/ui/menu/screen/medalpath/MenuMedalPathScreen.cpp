@@ -101,10 +101,18 @@ void MenuMedalPathScreen::addPanes() {
 
 void MenuMedalPathScreen::resizeViewport() {
     const Rect visible = visibleCanvas();
-    _title->setPosition(DESIGN_CENTER.x - TITLE_SIZE.width / 2, visible.y + HEADLINE_TOP);
-    _closeButton->setPosition(visible.right() - CLOSE_MARGIN - CLOSE_SIZE.width, visible.y + HEADLINE_TOP);
-    _row->setPosition(visible.x, ROW_CENTER_Y - ROW_HEIGHT / 2);
-    _row->setSize(visible.width, ROW_HEIGHT);
+    // On an upright screen the arenas and the close button are as large on the screen as on the screen held sideways,
+    // and the title keeps clear of the button.
+    const double scale = uprightScale();
+    const double closeRoom = (CLOSE_MARGIN + CLOSE_SIZE.width) * scale;
+    const double titleScale = std::min(scale, (visible.width - 2 * closeRoom) / TITLE_SIZE.width);
+    _title->setScale(titleScale);
+    _title->setPosition(DESIGN_CENTER.x - TITLE_SIZE.width * titleScale / 2, visible.y + HEADLINE_TOP * scale);
+    _closeButton->setScale(scale);
+    _closeButton->setPosition(visible.right() - closeRoom, visible.y + HEADLINE_TOP * scale);
+    _row->setScale(scale);
+    _row->setPosition(visible.x, ROW_CENTER_Y - ROW_HEIGHT * scale / 2);
+    _row->setSize(visible.width, ROW_HEIGHT * scale);
 }
 
 void MenuMedalPathScreen::onMedalPathChanged() {
