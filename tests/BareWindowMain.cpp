@@ -1,12 +1,14 @@
 // The bare window that the game is measured against: SDL, a GLES 3 context, one texture and one quad, and nothing of
 // the game. It is a program of its own, linked with those libraries alone, so that none of the game's libraries weighs
 // on its memory or its start. Run as `brannoc-bare-window --probe bare-window --spawned MS PICTURE`, it shows PICTURE
-// over the whole window for so many frames at 60 a second, then prints its figures as a probe does.
+// over the whole window for so many frames at 60 a second, then prints its figures as a probe does; as `--probe
+// first-frame`, it ends once its first frame is shown.
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -68,7 +70,7 @@ GLuint loadPicture(const char* path) {
     return texture;
 }
 
-void run(double spawnedMs, const char* picturePath) {
+void run(double spawnedMs, const char* picturePath, int frames) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -106,7 +108,7 @@ void run(double spawnedMs, const char* picturePath) {
     FramePace pace;
     const double fromMs = monotonicMs();
     pace.start();
-    for (int frame = 0; frame < FRAMES; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         draw();
         pace.wait();
     }
@@ -114,9 +116,9 @@ void run(double spawnedMs, const char* picturePath) {
 
     const std::string figures =
         std::string("{\"renderer\":\"") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-        "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) + ",\"frames\":" + std::to_string(FRAMES) +
+        "\",\"firstFrameS\":" + std::to_string(firstFrameMs / 1000) + ",\"frames\":" + std::to_string(frames) +
         ",\"late\":" + std::to_string(pace.late()) + ",\"frameSpans\":[[" + std::to_string(fromMs) + "," +
-        std::to_string(toMs) + "," + std::to_string(FRAMES) + "]]}";
+        std::to_string(toMs) + "," + std::to_string(frames) + "]]}";
     std::printf("\n%s%s\n", brannoc::FIGURES_MARK, figures.c_str());
     std::fflush(stdout);
     SDL_GL_DeleteContext(context);
@@ -127,6 +129,8 @@ void run(double spawnedMs, const char* picturePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return brannoc::runProbe(argc, argv, "bare-window", "PICTURE",
-                             [](double spawnedMs, char** operands) { run(spawnedMs, operands[0]); });
+    const bool firstFrameOnly = argc > 2 && std::strcmp(argv[2], "first-frame") == 0;
+    return brannoc::runProbe(
+        argc, argv, firstFrameOnly ? "first-frame" : "bare-window", "PICTURE",
+        [&](double spawnedMs, char** operands) { run(spawnedMs, operands[0], firstFrameOnly ? 0 : FRAMES); });
 }

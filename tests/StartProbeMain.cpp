@@ -3,11 +3,13 @@
 // `brannoc-start-probe --probe start --spawned MS DEVICE SERVER`, it starts a returning player whose account and
 // finished tutorial are in DEVICE and the server's data in SERVER, runs until the lobby is open, and prints how long
 // after MS each step was shown (among them when the lobby first took a tap), as a probe does, and when it drew the open
-// lobby's frames, for their CPU to be read from outside.
+// lobby's frames, for their CPU to be read from outside. Run as `--probe first-frame`, it ends once its first frame is
+// shown, and says when.
 // It starts the game as the game's own program does, with the same function.
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -60,7 +62,8 @@ bool stageHasContent() {
     return !frame.content.calls.empty();
 }
 
-Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder) {
+Value measureStart(double spawnedMs, const std::string& deviceFolder, const std::string& serverFolder,
+                   bool untilFirstFrame) {
     DeviceFacts facts = detectDevice();
     facts.dataFolder = deviceFolder;
     facts.networkInterfaces.clear();
@@ -118,10 +121,15 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
             if (lobbyFrames == LOBBY_SETTLING_FRAMES + LOBBY_FRAMES)
                 lobbyToMs = monotonicMs();
         }
-        if (lobbyToMs != 0 || shownMs > GIVE_UP_MS) {
+        if (lobbyToMs != 0 || shownMs > GIVE_UP_MS || (untilFirstFrame && firstFrameMs != 0)) {
             Runtime::current().requestExit();
         }
     });
+    if (untilFirstFrame) {
+        if (firstFrameMs == 0)
+            throw std::runtime_error("the game never showed its first frame");
+        return Value::object({{"firstFrameS", firstFrameMs / 1000}});
+    }
     if (lobbyOpenMs == 0 || lobbyTapMs == 0 || UserData::instance().username() != "Ann") {
         throw std::runtime_error("the returning player never reached the lobby");
     }
@@ -140,9 +148,11 @@ Value measureStart(double spawnedMs, const std::string& deviceFolder, const std:
 
 int main(int argc, char** argv) {
     brannoc::prepareProcessForCurl();
-    return brannoc::runProbe(argc, argv, "start", "DEVICE SERVER", [](double spawnedMs, char** operands) {
-        const brannoc::Value figures = brannoc::measureStart(spawnedMs, operands[0], operands[1]);
-        std::printf("\n%s%s\n", brannoc::FIGURES_MARK, brannoc::toJson(figures).c_str());
-        std::fflush(stdout);
-    });
+    const bool firstFrameOnly = argc > 2 && std::strcmp(argv[2], "first-frame") == 0;
+    return brannoc::runProbe(
+        argc, argv, firstFrameOnly ? "first-frame" : "start", "DEVICE SERVER", [&](double spawnedMs, char** operands) {
+            const brannoc::Value figures = brannoc::measureStart(spawnedMs, operands[0], operands[1], firstFrameOnly);
+            std::printf("\n%s%s\n", brannoc::FIGURES_MARK, brannoc::toJson(figures).c_str());
+            std::fflush(stdout);
+        });
 }

@@ -13,7 +13,9 @@
 // bare window is the mean of those two runs, which together draw as many frames as the 3v3, so a load that rises or
 // falls during the round weighs on both sides alike. Each bound is held by the median of the rounds' ratios or
 // differences. A frame's CPU runs from its start to the next frame's, the wait included, so whatever any thread does
-// between frames counts too.
+// between frames counts too. A first frame comes a tenth of a second or so after the start, where a moment's load
+// weighs much, so a round's first frames are those of several more starts of each, in turn, that end once they have
+// shown it.
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -57,6 +59,8 @@ constexpr double MEMORY_ABOVE_MB = 45;
 /// the versus screen and the cover.
 constexpr double ENTRY_BEYOND_HOLDS_S = 1;
 constexpr int ROUNDS = 3;
+/// How many starts of each a round's first frames are the median of.
+constexpr int FIRST_FRAME_STARTS = 5;
 
 /// Off screen, a swap waits for nothing, so the frame is finished as a screen would need it.
 void present(SDL_Window* window) {
@@ -174,15 +178,48 @@ Measured measure(const std::string& probe, const std::vector<std::string>& extra
     return {std::move(figures), machineLoad()};
 }
 
+/// What the bare window shows, the game's start picture.
+std::string barePicture() {
+    return joinPath(defaultPackageFolder(), "asset/images/start_picture.png");
+}
+
 /// The bare window is a program of its own, so that it holds and loads none of the game's libraries.
 Measured measureBareWindow() {
-    const std::string picture = joinPath(defaultPackageFolder(), "asset/images/start_picture.png");
-    return measure("bare-window", {picture}, besideThisProgram("brannoc-bare-window"));
+    return measure("bare-window", {barePicture()}, besideThisProgram("brannoc-bare-window"));
 }
 
 /// A returning player's start, in a program linked as the game is: this one also loads the benchmark's libraries.
 Measured measureStart(const std::string& deviceFolder, const std::string& serverFolder) {
     return measure("start", {deviceFolder, serverFolder}, besideThisProgram("brannoc-start-probe"));
+}
+
+/// The medians of a round's first frames, in seconds after each start.
+struct FirstFrames {
+    double bareS = 0;
+    double gameS = 0;
+};
+
+/// The bare window and the returning player's start, each started again and again, in turn and either first half the
+/// time, and ended once it has shown its first frame.
+FirstFrames measureFirstFrames(const std::string& deviceFolder, const std::string& serverFolder) {
+    std::vector<double> bare;
+    std::vector<double> game;
+    const auto firstFrameOf = [](const std::vector<std::string>& operands, const std::string& program) {
+        return parseJson(runProbe("first-frame", operands, besideThisProgram(program)).figures)["firstFrameS"]
+            .asNumber();
+    };
+    const auto bareOnce = [&] { bare.push_back(firstFrameOf({barePicture()}, "brannoc-bare-window")); };
+    const auto gameOnce = [&] { game.push_back(firstFrameOf({deviceFolder, serverFolder}, "brannoc-start-probe")); };
+    for (int start = 0; start < FIRST_FRAME_STARTS; ++start) {
+        if (start % 2 == 0) {
+            bareOnce();
+            gameOnce();
+        } else {
+            gameOnce();
+            bareOnce();
+        }
+    }
+    return {median(bare), median(game)};
 }
 
 /// One row of the table: a figure of the bare window, and of the lobby and the 3v3 with their ratios to it and the
@@ -210,9 +247,11 @@ void compareWithBareWindow(benchmark::State& state) {
         // bare[round] and bare[round + 1] stand either side of the round's start and 3v3.
         std::vector<Measured> bare{measureBareWindow()};
         std::vector<Measured> starts;
+        std::vector<FirstFrames> firstFrames;
         std::vector<Measured> battles;
         for (int round = 0; round < ROUNDS; ++round) {
             starts.push_back(measureStart(deviceFolder, serverFolder));
+            firstFrames.push_back(measureFirstFrames(deviceFolder, serverFolder));
             battles.push_back(measure("battle"));
             bare.push_back(measureBareWindow());
         }
@@ -248,7 +287,7 @@ void compareWithBareWindow(benchmark::State& state) {
             std::printf("%-5d %7.2f %7.2f %7.2f %14s %7.1f %7.1f %7.1f %14s %7.3f %7.3f %13s %4.1f\n", round + 1,
                         bareOf(round, "cpuPerFrameMs"), starts[round]["cpuPerFrameMs"], battles[round]["cpuPerFrameMs"],
                         "", bareOf(round, "peakMb"), starts[round]["peakMb"], battles[round]["peakMb"], "",
-                        bareOf(round, "firstFrameS"), starts[round]["firstFrameS"], "", battles[round].load);
+                        firstFrames[round].bareS, firstFrames[round].gameS, "", battles[round].load);
         }
 
         std::printf("\n%-22s %9s  %9s %7s  %9s %7s   %s\n", "median of the rounds", "bare", "lobby", "times", "3v3",
@@ -272,9 +311,14 @@ void compareWithBareWindow(benchmark::State& state) {
             "textures and the driver's shaders among it, %.1f, %.1f, %.1f; of the files that it maps, its code, the "
             "libraries' and fonts, %.1f, %.1f, %.1f; shared, the window's image among it, %.1f, %.1f, %.1f)\n",
             bareOwn, lobbyOwn, battleOwn, bareFiles, lobbyFiles, battleFiles, bareShared, lobbyShared, battleShared);
-        std::printf("%-22s %9.3f  %9.3f %6.2fx %21s   %.2f x  %s\n", "first frame, s", bareMedian("firstFrameS"),
-                    medianOf(starts, "firstFrameS"), ratioOf(starts, "firstFrameS"), "", FIRST_FRAME_FACTOR,
-                    ratioOf(starts, "firstFrameS") <= FIRST_FRAME_FACTOR ? "held" : "MISS");
+        const double firstFrameTimes =
+            overRounds([&](int round) { return firstFrames[round].gameS / firstFrames[round].bareS; });
+        std::printf("%-22s %9.3f  %9.3f %6.2fx %21s   %.2f x  %s\n", "first frame, s",
+                    overRounds([&](int round) { return firstFrames[round].bareS; }),
+                    overRounds([&](int round) { return firstFrames[round].gameS; }), firstFrameTimes, "",
+                    FIRST_FRAME_FACTOR, firstFrameTimes <= FIRST_FRAME_FACTOR ? "held" : "MISS");
+        std::printf("(a round's first frames are the medians of %d starts of each that end once it is shown)\n",
+                    FIRST_FRAME_STARTS);
         // The lobby takes a tap once its battle panel's button can be touched, which the cover's shutters allow as they
         // open, before they are gone.
         const double lobbyTapS = medianOf(starts, "lobbyTapS");
@@ -329,7 +373,7 @@ void compareWithBareWindow(benchmark::State& state) {
             medianOf(battles, "frames"), medianOf(battles, "late"), medianOf(battles, "blueFirstCallsPerFrame"),
             medianOf(battles, "heldCallsPerFrame"), medianOf(starts, "heldCallsPerFrame"), machineLoad());
 
-        state.counters["firstFrameTimes"] = ratioOf(starts, "firstFrameS");
+        state.counters["firstFrameTimes"] = firstFrameTimes;
         state.counters["lobbyS"] = lobbyTapS;
         state.counters["lobbyCpuTimes"] = lobbyCpuTimes;
         state.counters["battleCpuTimes"] = battleCpuTimes;
