@@ -107,6 +107,12 @@ TEST_P(UprightLobbyTest, TheHangarStandsInAColumnOfBlocksThatKeepTheirSize) {
         EXPECT_GE(bounds.y, boundsOf({"settings_btn"}).at("settings_btn").bottom()) << target;
 }
 
+TEST_P(UprightLobbyTest, TheNewModesHintKeepsItsSizeAsTheScreenTurns) {
+    play("wait TextCallout/@new_game_modes");
+    turnUprightKeepingTheSizeOf("TextCallout");
+    expectOnScreen(boundsOf({"TextCallout"}));
+}
+
 TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
     play("tap dock_icon_missile\nwait WeaponDeck\nwait 1s");
     const std::vector<std::string> touched = {"WeaponDeck/Cartridge", "deck_tabs/0",

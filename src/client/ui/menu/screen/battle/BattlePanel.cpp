@@ -7,6 +7,7 @@
 #include "client/server/model/PlayerBattleEntry.h"
 #include "client/server/traffic/ProgressTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/stage/TutorialEvents.h"
 #include "client/ui/general/PointerSpot.h"
 #include "client/ui/general/Reading.h"
@@ -69,6 +70,7 @@ std::string battleLockMessage() {
 void BattlePanel::initialize() {
     setName("battle_button_group");
     addChild(make<Image>(keshTexture("battle_box_bg")))->setTouchable(false);
+    listen(stage(), SCREEN_RESIZED, &BattlePanel::fitNewModesHint);
 
     const auto battleButton = addChild(make<ShinyButton>("", styles::CALL_TO_ACTION_STROKE_BUTTON));
     battleButton->shine().interval = SHINE_INTERVAL_SECONDS;
@@ -206,7 +208,14 @@ void BattlePanel::showNewModesHint() {
         delayCall(NEW_MODES_HINT_RETRY_SECONDS, [this] { showNewModesHint(); });
         return;
     }
-    TextCallout::show(TextManager::getString("new_game_modes"), *_modeRibbon, {.sides = {Side::Top}});
+    _newModesHint = TextCallout::show(TextManager::getString("new_game_modes"), *_modeRibbon, {.sides = {Side::Top}});
+    fitNewModesHint();
+}
+
+void BattlePanel::fitNewModesHint() {
+    // On an upright screen the hint is as large on the screen as on the screen held sideways.
+    if (_newModesHint)
+        _newModesHint->setScale(uprightScale());
 }
 
 }  // namespace brannoc

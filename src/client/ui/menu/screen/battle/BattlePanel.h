@@ -9,6 +9,7 @@ namespace brannoc {
 
 class BattleIcon;
 class Button;
+class Callout;
 class ChallengeButton;
 struct ChallengeEntry;
 struct GameModeRotation;
@@ -33,6 +34,7 @@ private:
     void refreshModeLabel();
     void onGameModes(const GameModeRotation& rotation);
     void showNewModesHint();
+    void fitNewModesHint();
 
     BattleLauncher _launcher{*this};
     Ref<Button> _battleButton;
@@ -41,6 +43,7 @@ private:
     Ref<Button> _modeRibbon;
     Ref<Button> _modeButton;
     Ref<Sprite> _training;
+    Weak<Callout> _newModesHint;
 };
 
 }  // namespace brannoc
