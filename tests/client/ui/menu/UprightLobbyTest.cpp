@@ -1,6 +1,9 @@
 // The lobby on a screen held upright: its blocks stand apart and within the screen, and what the player touches is
 // no smaller on the screen than on a wide phone held sideways.
+#include "client/scene/menu/RewardOverlays.h"
 #include "client/ui/menu/LobbyFixture.h"
+#include "client/ui/menu/reward/RewardCardReveal.h"
+#include "client/ui/menu/reward/RewardScreen.h"
 #include "drive/Screen.h"
 #include "platform/core/Text.h"
 #include "platform/display/DisplayObject.h"
@@ -175,6 +178,21 @@ TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     const std::map<std::string, Rect> prizes = boundsOf({"RewardCardReveal", "RewardCardReveal#2"});
     expectOnScreen(prizes);
     expectApart(prizes);
+}
+
+TEST_P(UprightLobbyTest, TheChoiceOfTwoCardsKeepsItsSizeWithinTheScreen) {
+    turnUpright();
+    menu().feature<RewardOverlays>()->showReward().showCartridgeChoices("shell", "base_scout", 2);
+    play("wait RewardScreen/base_scout\nwait 1s");
+    // As large on the screen as on the screen held sideways, where a unit of the canvas is a pixel.
+    for (const auto& [target, size] : pixelSizesOf({"RewardScreen/shell", "RewardScreen/base_scout"})) {
+        EXPECT_GE(size.width, RewardCardReveal::WIDTH - 0.5) << target;
+        EXPECT_LE(size.width, 1.1 * RewardCardReveal::WIDTH) << target;
+    }
+    const std::map<std::string, Rect> blocks =
+        boundsOf({"RewardScreen/shell", "RewardScreen/base_scout", "PartFigures", "PartFigures#2"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
 }
 
 TEST_P(UprightLobbyTest, TheShopKeepsItsSizeAndItsSupportButtonBesideTheCurrencies) {

@@ -118,7 +118,7 @@ void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view
         RewardCard face = RewardCard::of(id, amount);
         if (amount <= 0)
             face.count.reset();
-        RewardCardReveal& card = addCard(std::move(face), placeInRow(index, 2, OPTION_SPACING));
+        RewardCardReveal& card = addPrize(std::move(face), placeInRow(index, 2, OPTION_SPACING));
         card.setName(std::string(id));
         card.setTouchable(true);
         card.reveal();
@@ -129,7 +129,8 @@ void RewardScreen::showCartridgeChoices(std::string_view first, std::string_view
     // Tank parts are chosen by what they would make of the player's tank, weapons by their own figures.
     for (const auto& [id, card] : {std::pair{first, &left}, {second, &right}}) {
         const Ref<PartFigures> figures = addChild(make<PartFigures>(std::string(id)));
-        figures->setPosition(card->x(), card->y() + RewardCardReveal::HEIGHT / 2 + FIGURES_GAP);
+        figures->setScale(card->scaleX());
+        figures->setPosition(card->x(), card->y() + (RewardCardReveal::HEIGHT / 2 + FIGURES_GAP) * card->scaleX());
         figures->setAlpha(0);
         tween(*figures, Backdrop::FADE_SECONDS).fadeTo(1);
         _partFigures.push_back(figures);
@@ -172,8 +173,8 @@ RewardCardReveal& RewardScreen::addCard(RewardCard card, Point position) {
     return view;
 }
 
-// On an upright screen a row of prizes is drawn about the middle at the size that it has on the screen held sideways,
-// so that it stays within the screen's width.
+// On an upright screen a row of prizes, or of cards to choose from, is drawn about the middle at the size that it has
+// on the screen held sideways, so that it stays within the screen's width.
 RewardCardReveal& RewardScreen::addPrize(RewardCard card, Point position) {
     const double scale = uprightScale();
     RewardCardReveal& view = addCard(std::move(card), DESIGN_CENTER + (position - DESIGN_CENTER) * scale);
@@ -192,9 +193,9 @@ void RewardScreen::pickCartridge(RewardCardReveal& picked, RewardCardReveal& oth
         tween(*figures, DISMISS_SECONDS).fadeTo(0).ease(Ease::Out);
     burstOn(picked);
 
-    tween(other, DISMISS_SECONDS).scaleTo(DISMISSED_SCALE).fadeTo(0).ease(Ease::Out);
+    tween(other, DISMISS_SECONDS).scaleTo(DISMISSED_SCALE * other.scaleX()).fadeTo(0).ease(Ease::Out);
     closeOnTapAfter(DISMISS_SECONDS);
-    tween(picked, PICK_SECONDS / 2).scaleTo(PICKED_SCALE).ease(Ease::InOut).repeat(2).reverse();
+    tween(picked, PICK_SECONDS / 2).scaleTo(PICKED_SCALE * picked.scaleX()).ease(Ease::InOut).repeat(2).reverse();
     tween(picked, PICK_SECONDS).xTo(DESIGN_CENTER.x).ease(Ease::InOut).onComplete([this] { close(); });
     dispatch(CARTRIDGE_PICKED, index);
 }
