@@ -262,7 +262,24 @@ void TankView::giveWayToTheLiving() {
         return living && living != this && !living->_isDead && living->isShown() && living->alpha() > 0 &&
                std::abs(living->transformTo(&_field).apply({0, 0}).x - x) < living->_setup.scheme->baseScheme.radius;
     });
-    _readout->showName(!stoodOn);
+    _readout->showName(!stoodOn && !buriedUnder());
+}
+
+bool TankView::buriedUnder() const {
+    // Wrecks at one spot: the stone drawn last covers the others, and only its name is read there.
+    const Rect name = _readout->nameBounds();
+    bool above = false;
+    for (const FieldLayer layer : {FieldLayer::Sunken, FieldLayer::Tanks}) {
+        for (DisplayObject* each : _field.layer(layer).children()) {
+            const auto* dead = dynamic_cast<const TankView*>(each);
+            if (dead == this)
+                above = true;
+            else if (above && dead && dead->_isDead && dead->isShown() && dead->alpha() > 0 &&
+                     dead->_readout->nameBounds().intersects(name))
+                return true;
+        }
+    }
+    return false;
 }
 
 double TankView::stoneTop() const {

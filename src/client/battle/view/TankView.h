@@ -84,6 +84,8 @@ private:
     void refreshStatusLooks();
     /// A dead tank's name is hidden while a living tank stands on its wreck, whose plate it would read as part of.
     void giveWayToTheLiving();
+    /// Whether another wreck is drawn over this one where their names would be written across each other.
+    bool buriedUnder() const;
 
     BattleView& _field;
     battle::TankViewSetup _setup;

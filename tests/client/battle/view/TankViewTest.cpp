@@ -286,5 +286,22 @@ TEST_F(TeamPlatesTest, ADeadTanksNameGivesWayToALivingTankThatStandsOnItsWreck) 
     EXPECT_NEAR(onStone.center().x, presenter().tank(2)->localToGlobal({0, 0}).x, 1);
 }
 
+// Two wrecks at one spot: their stones lie one over the other, and so would their names.
+TEST_F(TeamPlatesTest, OfTwoWrecksAtOneSpotOnlyTheNameOfTheStoneOnTopIsRead) {
+    begin(1, 2);
+    world().units().forceSetLocation(3, tank(2).x());
+    play(40);
+    world().units().applyAuthoritativeHealths({{2, 0.0}, {3, 0.0}});
+    play(280);
+    const bool brannoc = !nameOf("Brannoc").isEmpty();
+    const bool ezhik = !nameOf("Ёжик").isEmpty();
+    EXPECT_TRUE(brannoc != ezhik) << "one name, not two written across each other";
+
+    world().units().forceSetLocation(3, tank(2).x() + 300);
+    play(2);
+    EXPECT_FALSE(nameOf("Brannoc").isEmpty()) << "wrecks apart keep both names";
+    EXPECT_FALSE(nameOf("Ёжик").isEmpty());
+}
+
 }  // namespace
 }  // namespace brannoc

@@ -168,6 +168,10 @@ void TankReadout::showName(bool shown) {
     _name->setVisible(shown);
 }
 
+Rect TankReadout::nameBounds() const {
+    return _name->boundsIn(_field);
+}
+
 void TankReadout::showMarker(bool shown) {
     removeTweens(*_marker);
     if (!shown) {

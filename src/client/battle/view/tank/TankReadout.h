@@ -33,6 +33,8 @@ public:
     void lowerName(double stoneTop, bool animate);
     /// For a dead tank's name; a living one always shows it.
     void showName(bool shown);
+    /// Where the name is written on the field, shown or not.
+    Rect nameBounds() const;
 
     void showMarker(bool shown);
     void addMemoryWeaponRow(Ref<DisplayObject> row);
