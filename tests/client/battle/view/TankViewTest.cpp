@@ -296,6 +296,18 @@ TEST_F(TeamPlatesTest, OfTwoWrecksAtOneSpotOnlyTheNameOfTheStoneOnTopIsRead) {
     const bool brannoc = !nameOf("Brannoc").isEmpty();
     const bool ezhik = !nameOf("Ёжик").isEmpty();
     EXPECT_TRUE(brannoc != ezhik) << "one name, not two written across each other";
+    const auto drawnAt = [&](int playerID) {
+        int at = 0;
+        for (const FieldLayer layer : {FieldLayer::Sunken, FieldLayer::Tanks}) {
+            for (const DisplayObject* each : field().layer(layer).children()) {
+                if (each == presenter().tank(playerID))
+                    return at;
+                ++at;
+            }
+        }
+        return -1;
+    };
+    EXPECT_EQ(ezhik, drawnAt(3) > drawnAt(2)) << "the name of the stone that the player sees";
 
     world().units().forceSetLocation(3, tank(2).x() + 300);
     play(2);
