@@ -86,6 +86,21 @@ protected:
                 EXPECT_FALSE(first->second.intersects(second->second)) << first->first << " and " << second->first;
         }
     }
+
+    // A board's row is narrower upright, and on two lines: what it shows stands apart within it.
+    static void expectRowLaidOut(const std::string& row, const std::vector<std::string>& parts) {
+        std::vector<std::string> targets;
+        for (const std::string& part : parts)
+            targets.push_back(concat(row, "/", part));
+        const std::map<std::string, Rect> shown = boundsOf(targets);
+        expectApart(shown);
+        const Rect bounds = boundsOf({row}).at(row);
+        for (const auto& [target, part] : shown) {
+            EXPECT_GE(part.x, bounds.x - 0.5) << target;
+            EXPECT_LE(part.right(), bounds.right() + 0.5) << target;
+            EXPECT_LE(part.bottom(), bounds.bottom() + 0.5) << target;
+        }
+    }
 };
 
 TEST_P(UprightLobbyTest, TheHangarStandsInAColumnOfBlocksThatKeepTheirSize) {
@@ -202,6 +217,53 @@ TEST_P(UprightLobbyTest, TheShopKeepsItsSizeAndItsSupportButtonBesideTheCurrenci
         boundsOf({"hud_support_btn", "coin_counter", "gem_counter", "settings_btn"});
     expectOnScreen(bar);
     expectApart(bar);
+}
+
+TEST_P(UprightLobbyTest, TheLeagueBoardKeepsItsSizeWithItsRowsOnTwoLines) {
+    play("server league $me score=5000\nscreen dleaderboard\nwait LeaderboardEntry#5\nwait 4s");
+    const std::string row = "LeaderboardEntry#2";
+    const std::vector<std::string> touched = {"top_players_btn", "viewport_league_info", row + "/report_btn"};
+    const std::map<std::string, Extent> wide = pixelSizesOf(touched);
+    const Extent wideRow = pixelSizesOf({row}).at(row);
+    const Rect wideBounds = boundsOf({row}).at(row);
+    turnUpright();
+    expectNoSmaller(pixelSizesOf(touched), wide);
+    EXPECT_GE(pixelSizesOf({row}).at(row).height, wideRow.height - 0.5);
+
+    const std::map<std::string, Rect> header =
+        boundsOf({"top_players_btn", "viewport_league_icon", "viewport_title", "viewport_league_info"});
+    expectOnScreen(header);
+    expectApart(header);
+    expectOnScreen(boundsOf({row}));
+    expectRowLaidOut(row, {"LeaderboardRank", "@league_promotion*", "~icon_positive_medal", "report_btn"});
+
+    // Held sideways again, the row is as it was.
+    play(concat("window ", WIDE_WINDOW, "\nwait 1s"));
+    EXPECT_NEAR(boundsOf({row}).at(row).width, wideBounds.width, 0.5);
+    EXPECT_NEAR(boundsOf({row}).at(row).height, wideBounds.height, 0.5);
+}
+
+TEST_P(UprightLobbyTest, TheLeaguePrizeStandsBetweenTheHeaderAndTheBoard) {
+    turnUpright();
+    play("server league $me score=5000\nserver clock 7d\nscreen dleaderboard\nwait league_claim_btn\nwait 1s");
+    // As large as on the screen held sideways, where a unit of the canvas is a pixel.
+    EXPECT_GE(pixelSizesOf({"league_claim_btn"}).at("league_claim_btn").width, 160 - 0.5);
+    const std::map<std::string, Rect> blocks =
+        boundsOf({"league_claim_btn", "viewport_title", "viewport_league_info", "top_players_btn"});
+    expectOnScreen(blocks);
+    expectApart(blocks);
+    EXPECT_LE(blocks.at("league_claim_btn").bottom(),
+              boundsOf({"viewport_leaderboard_frame"}).at("viewport_leaderboard_frame").y + 0.5);
+}
+
+TEST_P(UprightLobbyTest, TheTopPlayersRowsKeepTheirSizeOnTwoLines) {
+    play("screen doverallleaderboard\nwait LeaderboardEntry#3\nwait 1s");
+    const std::string row = "LeaderboardEntry#2";
+    const Extent wideRow = pixelSizesOf({row}).at(row);
+    turnUpright();
+    EXPECT_GE(pixelSizesOf({row}).at(row).height, wideRow.height - 0.5);
+    expectOnScreen(boundsOf({"viewport_title", row}));
+    expectRowLaidOut(row, {"LeaderboardRank", "report_btn", "~league_icon_*"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UprightLobbyTest,

@@ -12,10 +12,11 @@
 namespace brannoc {
 namespace {
 
-constexpr double HEADER_BAND = 170;
 constexpr double ROW_GAP = 5;
 constexpr Insets BOARD_PADDING{.top = 10, .right = 80, .bottom = 100, .left = 80};
 constexpr Rect BOARD_GRID{2, 30, 59, 4};
+/// What the board leaves on each side of its rows on an upright screen, where they are narrower.
+constexpr double UPRIGHT_SIDE = 20;
 
 }  // namespace
 
@@ -48,15 +49,37 @@ void LeaderboardScreen::addEntry(const Ref<LeaderboardEntry>& entry) {
 }
 
 void LeaderboardScreen::resizeViewport() {
+    // On an upright screen the header and the rows are as large on the screen as on the screen held sideways, and the
+    // rows take their narrower arrangement, which fits the screen's width at that size.
     const Rect visible = visibleCanvas();
-    _header->setPosition(visible.x + HEADER_MARGIN, visible.y + HEADER_Y);
+    const bool upright = isUpright();
+    const double scale = uprightScale();
+    _header->setScale(scale);
+    _header->setPosition(visible.x + HEADER_MARGIN * scale, visible.y + HEADER_Y * scale);
     if (!_board)
         return;
+    const double band = headerBand() * scale;
     for (DisplayObject* const layer : std::initializer_list<DisplayObject*>{_board, _frame}) {
-        layer->setPosition(visible.x, visible.y + HEADER_BAND);
-        layer->setSize(visible.width, std::max(1.0, visible.height - HEADER_BAND));
+        layer->setPosition(visible.x, visible.y + band);
+        layer->setSize(visible.width, std::max(1.0, visible.height - band));
     }
-    fitRowsToViewport(*_board, BOARD_PADDING.left);
+    const Insets padding = upright ? Insets{.top = BOARD_PADDING.top * scale,
+                                            .right = UPRIGHT_SIDE * scale,
+                                            .bottom = BOARD_PADDING.bottom * scale,
+                                            .left = UPRIGHT_SIDE * scale}
+                                   : BOARD_PADDING;
+    if (std::get<VerticalLayout>(_board->layout()).padding != padding)
+        _board->editLayout<VerticalLayout>().padding = padding;
+    for (DisplayObject* const row : _board->children()) {
+        if (auto* const entry = dynamic_cast<LeaderboardEntry*>(row))
+            entry->arrange(upright);
+    }
+    if (!upright)
+        return fitRowsToViewport(*_board, BOARD_PADDING.left);
+    for (DisplayObject* const row : _board->children())
+        row->setScale(scale);
+    _board->content().invalidate();
+    _board->invalidate();
 }
 
 }  // namespace brannoc

@@ -17,9 +17,13 @@ protected:
     /// The middle of the header's row and its distance from the sides, within the visible area.
     static constexpr double HEADER_Y = 122;
     static constexpr double HEADER_MARGIN = 40;
+    /// Above the board.
+    static constexpr double HEADER_BAND = 170;
 
     void setUp() override;
     void onDispose() override;
+    /// Of the design's height, which an upright screen scales.
+    virtual double headerBand() const { return HEADER_BAND; }
 
     /// Its origin is the left end of the header's row.
     Sprite& header() const { return *_header; }

@@ -8,6 +8,7 @@
 #include "client/server/traffic/ChestTraffic.h"
 #include "client/server/traffic/CommunityTraffic.h"
 #include "client/stage/Assets.h"
+#include "client/stage/Canvas.h"
 #include "client/ui/general/MenuButton.h"
 #include "client/ui/menu/LobbyEvents.h"
 #include "client/ui/menu/chest/ChestArt.h"
@@ -43,6 +44,8 @@ constexpr double TITLE_X = 190;
 constexpr double TITLE_Y = -18;
 constexpr double SUBTITLE_Y = 18;
 constexpr double INFO_GAP = 34;
+/// The reward chest's line under the header, on an upright screen.
+constexpr double UPRIGHT_REWARD_LINE = 76;
 
 constexpr double REWARD_CHEST_X = -50;
 constexpr double REWARD_CHEST_SCALE = 0.3;
@@ -70,8 +73,7 @@ void addPrize(LeaderboardEntry& entry, int chestId) {
     const auto chest = makeChestArt(chestId);
     // By its origin, since its bounds include effects that are not showing.
     chest->setScale(PRIZE_SCALE);
-    chest->setPosition(PRIZE_X, entry.height() / 2);
-    entry.addChild(chest);
+    entry.addAtOrigin(PRIZE_X, chest, LeaderboardEntry::Place::AtTheEnd);
 }
 
 Ref<LeaderboardEntry> makeEntry(const LeagueBoard& leaderboard, int place) {
@@ -92,11 +94,11 @@ Ref<LeaderboardEntry> makeEntry(const LeagueBoard& leaderboard, int place) {
     if (!stays) {
         entry->addText(LeaderboardEntry::COLUMNS_LEFT, ZONE_TEXT_WIDTH,
                        concat(getString(rises ? "league_promotion" : "league_demotion"), " ", leagueName(next)),
-                       TextBoxFormat::body(18).centered());
+                       TextBoxFormat::body(18).centered(), LeaderboardEntry::Place::UnderTheName);
     }
-    entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")));
+    entry->addColumn(SCORE_ICON_X, make<Image>(keshTexture("icon_positive_medal")), LeaderboardEntry::Place::AtTheEnd);
     entry->addText(SCORE_X, SCORE_WIDTH, concat(score),
-                   TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten());
+                   TextBoxFormat::title(24).aligned(HAlign::Left).digitsAsWritten(), LeaderboardEntry::Place::AtTheEnd);
     if (group.leads(place, score) && place < std::ssize(config.leaderRewards) &&
         config.leaderRewards[place].type == battle::GiftType::Chest)
         addPrize(*entry, config.leaderRewards[place].chestID);
@@ -138,7 +140,21 @@ void MenuLeaderboardScreen::onDispose() {
 
 void MenuLeaderboardScreen::resizeViewport() {
     LeaderboardScreen::resizeViewport();
-    _rewardCorner->setPosition(visibleCanvas().right() - HEADER_MARGIN, header().y());
+    const double scale = uprightScale();
+    _rewardCorner->setScale(scale);
+    _rewardCorner->setPosition(visibleCanvas().right() - HEADER_MARGIN * scale,
+                               header().y() + (isUpright() ? UPRIGHT_REWARD_LINE * scale : 0));
+    if (!_title || !_info)
+        return;
+    // The title gives way to keep the info button beside it within the screen.
+    _title->setScale(1);
+    const double room = visibleCanvas().width / scale - 2 * HEADER_MARGIN - TITLE_X - INFO_GAP - _info->width() / 2;
+    _title->setScale(isUpright() ? std::min(1.0, room / _title->width()) : 1.0);
+    _info->setX(TITLE_X + _title->width() + INFO_GAP);
+}
+
+double MenuLeaderboardScreen::headerBand() const {
+    return HEADER_BAND + (isUpright() && _rewardCorner->numChildren() > 0 ? UPRIGHT_REWARD_LINE : 0);
 }
 
 void MenuLeaderboardScreen::build(const LeagueBoard& leaderboard) {
@@ -191,6 +207,8 @@ void MenuLeaderboardScreen::buildHeader(const LeagueBoard& leaderboard) {
     info->setName("viewport_league_info");
     info->alignPivot();
     info->setPosition(TITLE_X + title->width() + INFO_GAP, TITLE_Y);
+    _title = title;
+    _info = info;
     listen(*info, TRIGGERED, [this, league] {
         const auto guide = make<LeagueGuide>(league);
         _guide = guide;
@@ -207,6 +225,7 @@ void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> t
     DisplayObject* const own = board()->childAt(place);
     own->setVisible(false);
     traveller->setIncludeInLayout(false);
+    traveller->arrange(isUpright());
     board()->addChild(traveller);
     board()->setEnabled(false);
 
@@ -215,7 +234,7 @@ void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> t
     auto travel = [=, this, row = traveller.get(), passed = start](double progress) mutable {
         row->setScale(own->scale());
         row->setPosition(own->x(), std::lerp(board()->childAt(start)->y(), own->y(), progress));
-        board()->setVerticalScrollPosition(row->y() - TRAVEL_MARGIN);
+        board()->setVerticalScrollPosition(row->y() - TRAVEL_MARGIN * uprightScale());
         while (passed != place && (row->y() - board()->childAt(passed + step)->y()) * step >= 0)
             flashRival(*board()->childAt(passed += step));
     };
@@ -230,7 +249,8 @@ void MenuLeaderboardScreen::animateRankChange(int place, Ref<LeaderboardEntry> t
 }
 
 void MenuLeaderboardScreen::settleOn(int place, double margin) {
-    board()->scrollToPosition({}, std::max(0.0, board()->childAt(place)->y() - margin), SCROLL_SECONDS);
+    board()->scrollToPosition({}, std::max(0.0, board()->childAt(place)->y() - margin * uprightScale()),
+                              SCROLL_SECONDS);
     _lastSeenRank = place + 1;
 }
 
@@ -254,6 +274,8 @@ void MenuLeaderboardScreen::showRewardChest(const std::vector<ChestRecord>& ches
         claim->dispose();
         PlayerInventoryManager::instance().requestChestReward(CHEST_SLOT_LEADERBOARD);
     });
+    if (isUpright())
+        resizeViewport();
 }
 
 void MenuLeaderboardScreen::onChestReward(const ChestReward& reward) {
@@ -264,6 +286,8 @@ void MenuLeaderboardScreen::onChestReward(const ChestReward& reward) {
                               .reward = reward.reward,
                               .conversions = reward.conversions,
                               .slot = reward.slot});
+    if (isUpright())
+        resizeViewport();
 }
 
 }  // namespace brannoc

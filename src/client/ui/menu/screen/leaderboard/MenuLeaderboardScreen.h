@@ -18,6 +18,7 @@ public:
 private:
     void setUp() override;
     void onDispose() override;
+    double headerBand() const override;
 
     void build(const LeagueBoard& leaderboard);
     void buildHeader(const LeagueBoard& leaderboard);
@@ -28,8 +29,10 @@ private:
     void showRewardChest(const std::vector<ChestRecord>& chests);
     void onChestReward(const ChestReward& reward);
 
-    /// At the header's right end.
+    /// At the header's right end, or on a line of its own under the header on an upright screen.
     Ref<Sprite> _rewardCorner;
+    Weak<DisplayObject> _title;
+    Weak<DisplayObject> _info;
     Ref<AnimatedSkeleton> _rewardSkeleton;
     Weak<DisplayObject> _guide;
     /// Kept on the disk when the screen goes, so that a move cut short plays again on the next visit.

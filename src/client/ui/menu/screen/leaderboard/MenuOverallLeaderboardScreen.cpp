@@ -47,10 +47,10 @@ void MenuOverallLeaderboardScreen::fillBoard(const TopPlayersAnswer& leaderboard
             const auto icon = make<Image>(keshTexture(leagueIcon(*league)));
             icon->setScale(LEAGUE_ICON_SCALE);
             labelX += icon->width() + LEAGUE_GAP;
-            entry->addColumn(LEAGUE_X, icon);
+            entry->addColumn(LEAGUE_X, icon, LeaderboardEntry::Place::UnderTheName);
         }
         entry->addText(labelX, LEAGUE_LABEL_WIDTH, getLeagueLabel(leagueName),
-                       TextBoxFormat::body(20).aligned(HAlign::Left));
+                       TextBoxFormat::body(20).aligned(HAlign::Left), LeaderboardEntry::Place::UnderTheName);
         addEntry(entry);
     }
     resizeViewport();
