@@ -71,6 +71,17 @@ protected:
         EXPECT_LE(upright.width, 1.1 * wide.width) << target;
     }
 
+    /// Opens a screen that is laid out as it opens, held sideways and then upright: what the player touches there is
+    /// no smaller upright.
+    void openAgainUpright(const std::string& opened, const std::vector<std::string>& touched) {
+        play(opened);
+        const std::map<std::string, Extent> wide = pixelSizesOf(touched);
+        play("screen dbattle\nwait 1s");
+        turnUpright();
+        play(opened);
+        expectNoSmaller(pixelSizesOf(touched), wide);
+    }
+
     /// Within the screen across, and above its bottom.
     static void expectOnScreen(const std::map<std::string, Rect>& blocks) {
         for (const auto& [target, bounds] : blocks) {
@@ -264,6 +275,30 @@ TEST_P(UprightLobbyTest, TheTopPlayersRowsKeepTheirSizeOnTwoLines) {
     EXPECT_GE(pixelSizesOf({row}).at(row).height, wideRow.height - 0.5);
     expectOnScreen(boundsOf({"viewport_title", row}));
     expectRowLaidOut(row, {"LeaderboardRank", "report_btn", "~league_icon_*"});
+}
+
+TEST_P(UprightLobbyTest, TheBattalionsBrowserKeepsItsSizeWithinTheScreen) {
+    const std::vector<std::string> touched = {"clan_search", "clan_find_clan", "clan_create_clan", "joinClan_*"};
+    openAgainUpright("screen dbattalion\nwait joinClan_*\nwait 1s", touched);
+    // The search field narrows to the screen.
+    std::map<std::string, Rect> blocks = boundsOf(touched);
+    blocks.merge(boundsOf({"clan_join_search_prompt"}));
+    expectOnScreen(blocks);
+    expectApart(blocks);
+}
+
+TEST_P(UprightLobbyTest, TheBattalionsChatStandsUnderItsControlsAtTheirSize) {
+    play("server clan $me Wolves");
+    const std::vector<std::string> touched = {"clanView_overview", "clanView_chat", "clan_chat_send",
+                                              "clan_chat_emotes", "clan_donation_request"};
+    openAgainUpright("screen dbattalion\nwait clan_chat_send\nwait 1s", touched);
+    std::map<std::string, Rect> blocks = boundsOf(touched);
+    blocks.merge(boundsOf({"clan_chat_message_prompt", "ClanChatList"}));
+    expectOnScreen(blocks);
+    expectApart(blocks);
+    // Under the controls, across the screen.
+    EXPECT_GE(blocks.at("ClanChatList").y, blocks.at("clan_donation_request").bottom());
+    EXPECT_GE(blocks.at("ClanChatList").width, stage().width() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UprightLobbyTest,

@@ -96,8 +96,12 @@ void showToast(std::string message) {
     Toast::show(std::move(message), TOAST_SECONDS);
 }
 
+double screenWidth() {
+    return fillWidth() / uprightScale();
+}
+
 double contentWidth(double most) {
-    return std::min(most, fillWidth() - 4 * SCREEN_PADDING);
+    return std::min(most, screenWidth() - 4 * SCREEN_PADDING);
 }
 
 Ref<TextBox> makeLine(const Rect& area, std::string text, const TextBoxFormat& format) {

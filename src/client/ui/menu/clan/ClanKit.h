@@ -53,7 +53,10 @@ Color roleColor(const WireWord<ClanRole>& role);
 Color senderColor(const WireWord<ClanRole>& role);
 void showToast(std::string message);
 
-/// The visible width less the margins, but no more than `most`.
+/// The visible width in the units of the battalion's screen, which an upright screen draws smaller so that its
+/// controls are as large on the screen as on the screen held sideways.
+double screenWidth();
+/// That width less the margins, but no more than `most`.
 double contentWidth(double most);
 /// One line in the middle of its box, which shrinks to fit and takes no touches.
 Ref<TextBox> makeLine(const Rect& area, std::string text, const TextBoxFormat& format);

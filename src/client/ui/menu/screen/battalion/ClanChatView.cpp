@@ -38,7 +38,7 @@ constexpr double EMOTES_WIDTH = 170;
 constexpr double REQUEST_WIDTH = 330;
 
 double viewWidth() {
-    return fillWidth() - 2 * SCREEN_PADDING;
+    return screenWidth() - 2 * SCREEN_PADDING;
 }
 
 }  // namespace
@@ -46,13 +46,22 @@ double viewWidth() {
 void ClanChatView::initialize() {
     ClanGiftManager::instance().enterChat();
     editLayout<VerticalLayout>().padding = {.top = SECTION_GAP, .bottom = BOTTOM_DOCK_HEIGHT + SECTION_GAP};
-    const double width = viewWidth() - COLUMN_GAP;
-    // The controls stand where the reading starts, the messages after them.
-    _split =
-        addChild(make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .stretch = true, .reversed = isRightToLeft()}));
-    _split->setLayoutData({.percentHeight = 100});
-    _split->addChild(buildControls(width * CONTROLS_SHARE));
-    _list = _split->addChild(make<ClanChatList>(width * (1 - CONTROLS_SHARE)));
+    // The controls stand where the reading starts, the messages after them; on an upright screen, too narrow for both
+    // side by side at their size, the messages stand under them.
+    if (isUpright()) {
+        _split = addChild(make<LayoutGroup>(VerticalLayout{.gap = SECTION_GAP}));
+        _split->setLayoutData({.percentHeight = 100});
+        _split->addChild(buildControls(viewWidth()));
+        _list = _split->addChild(make<ClanChatList>(viewWidth()));
+        _list->setLayoutData({.percentHeight = 100});
+    } else {
+        const double width = viewWidth() - COLUMN_GAP;
+        _split = addChild(
+            make<LayoutGroup>(HorizontalLayout{.gap = COLUMN_GAP, .stretch = true, .reversed = isRightToLeft()}));
+        _split->setLayoutData({.percentHeight = 100});
+        _split->addChild(buildControls(width * CONTROLS_SHARE));
+        _list = _split->addChild(make<ClanChatList>(width * (1 - CONTROLS_SHARE)));
+    }
 
     listen(*_list, ClanChatMessageRow::ACTION, &ClanChatView::onRowAction);
     listen(hub(), CLAN_CHAT_HISTORY, [this](const ClanChatHistoryAnswer& answer) {

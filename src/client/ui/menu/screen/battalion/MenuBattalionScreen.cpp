@@ -90,11 +90,17 @@ void MenuBattalionScreen::update() {
 }
 
 void MenuBattalionScreen::resizeViewport() {
+    // On an upright screen the header and the body are as large on the screen as on the screen held sideways, and
+    // span its width at that size.
     const Rect visible = visibleCanvas();
+    const double scale = uprightScale();
+    _header->setScale(scale);
     _header->setPosition(visible.topLeft());
-    _header->resize(visible.width);
-    _body->setPosition(visible.x, visible.y + BattalionHeader::HEIGHT);
-    _body->setSize(visible.width, visible.height - BattalionHeader::HEIGHT + BODY_OVERHANG);
+    _header->resize(visible.width / scale);
+    _body->setScale(scale);
+    _body->setPosition(visible.x, visible.y + BattalionHeader::HEIGHT * scale);
+    // In the screen's units.
+    _body->setSize(visible.width, visible.height - (BattalionHeader::HEIGHT - BODY_OVERHANG) * scale);
 }
 
 // The views that all others share
