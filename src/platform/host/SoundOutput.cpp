@@ -44,17 +44,17 @@ int mixerVolume(double volume) {
 
 /// A WAV file's samples as the speaker plays them, interleaved.
 std::vector<std::int16_t> decodeWav(const std::string& bytes) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length) ==
-        nullptr) {
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &buffer,
+                       &length) == nullptr) {
         throw FileError(std::string("cannot decode the sound: ") + SDL_GetError());
     }
     const std::unique_ptr<Uint8, void (*)(Uint8*)> file(buffer, SDL_FreeWAV);
     SDL_AudioCVT conversion{};
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, CHANNELS, SAMPLE_RATE) <
-        0) {
+    if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, CHANNELS,
+                          SAMPLE_RATE) < 0) {
         throw FileError(std::string("cannot convert the sound: ") + SDL_GetError());
     }
     std::vector<Uint8> converted(std::size_t{length} * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
@@ -189,13 +189,12 @@ void SoundOutput::open() {
     }
     // Without a sound device the audio subsystem stays until this closes: stopping it waits up to a tenth of a second
     // for the library's device-watching thread, which would hold up the game's first frame.
-    SDL_AudioSpec wanted{};
-    wanted.freq = SAMPLE_RATE;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = CHANNELS;
-    wanted.samples = BUFFER_FRAMES;
-    wanted.callback = speak;
-    wanted.userdata = this;
+    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = CHANNELS,
+                               .samples = BUFFER_FRAMES,
+                               .callback = speak,
+                               .userdata = this};
     SDL_AudioSpec given{};
     // The device is given what was asked for, and converts it where the speaker takes another format.
     _mixer = std::make_unique<Mixer>(BUFFER_FRAMES);

@@ -73,10 +73,10 @@ std::string wavFile(const content::Stereo& samples) {
 
 /// A WAV file's samples, interleaved, as SDL reads them.
 std::vector<int16_t> wavSamples(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &format, &buffer, &length)) {
         return {};
     }
     const auto* samples = reinterpret_cast<const int16_t*>(buffer);
@@ -376,15 +376,17 @@ double cachedShare(const std::string& path) {
     return known ? static_cast<double>(cached) / static_cast<double>(resident.size()) : 0;
 }
 
-/// A folder whose files the system reads from a disk: the test data's folder, or else the one the test runs in, since a
-/// folder kept in memory (tmpfs, ramfs) has nothing for a read to wait for.
-std::string diskFolder(const std::string& data) {
+/// Whether the system reads a folder's files from a disk, rather than keeping them in memory (tmpfs, ramfs), where a
+/// read has nothing to wait for and nothing can be dropped from the cache.
+bool onDisk(const std::string& folder) {
     constexpr long TMPFS = 0x01021994;
     constexpr long RAMFS = 0x858458f6;
-    const auto onDisk = [](const std::string& folder) {
-        struct statfs facts {};
-        return ::statfs(folder.c_str(), &facts) == 0 && facts.f_type != TMPFS && facts.f_type != RAMFS;
-    };
+    struct statfs facts {};
+    return ::statfs(folder.c_str(), &facts) == 0 && facts.f_type != TMPFS && facts.f_type != RAMFS;
+}
+
+/// A folder whose files the system reads from a disk: the test data's folder, or else the one the test runs in.
+std::string diskFolder(const std::string& data) {
     return onDisk(data) ? data : std::filesystem::current_path().string();
 }
 
@@ -392,7 +394,8 @@ std::string diskFolder(const std::string& data) {
 // starts, so that none of those reads waits for it, however far into the file the sound has come.
 TEST_F(Heard, AStreamedSoundsFileIsReadAheadWholeAsItStarts) {
     // Two megabytes past the sound's last frame: far more than the sound reads as it starts, or in the test's time.
-    const std::string path = diskFolder(dataFolder()) + "/long-tail-" + std::to_string(::getpid()) + ".mp3";
+    const std::string folder = diskFolder(dataFolder());
+    const std::string path = folder + "/long-tail-" + std::to_string(::getpid()) + ".mp3";
     struct Removed {
         std::string path;
         ~Removed() { std::filesystem::remove(path); }
@@ -407,8 +410,10 @@ TEST_F(Heard, AStreamedSoundsFileIsReadAheadWholeAsItStarts) {
     ::fdatasync(file);
     ::posix_fadvise(file, 0, 0, POSIX_FADV_DONTNEED);
     ::close(file);
-    if (cachedShare(path) > 0.5) {
-        GTEST_SKIP() << "the system keeps in memory the files of every folder that the test may write in";
+    // On a disk the file has left the cache, so that only the stream's read-ahead can bring it back whole; where every
+    // folder is kept in memory it never leaves, and the stream must still play it from there.
+    if (onDisk(folder)) {
+        EXPECT_LT(cachedShare(path), 0.5);
     }
 
     speaker.clear();
