@@ -98,6 +98,12 @@ protected:
         }
     }
 
+    /// Blocks of a screen laid out upright: each within the screen, none over another.
+    static void expectLaidOut(const std::map<std::string, Rect>& blocks) {
+        expectOnScreen(blocks);
+        expectApart(blocks);
+    }
+
     // A board's row is narrower upright, and on two lines: what it shows stands apart within it.
     static void expectRowLaidOut(const std::string& row, const std::vector<std::string>& parts) {
         std::vector<std::string> targets;
@@ -129,8 +135,7 @@ TEST_P(UprightLobbyTest, TheHangarStandsInAColumnOfBlocksThatKeepTheirSize) {
 
     const std::map<std::string, Rect> blocks = boundsOf(
         {"tank_preview", "garage_button", "left_modal_stack", "battle_button_group", "SideButtonColumn", "Dock"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(blocks);
     // Below the top bars.
     for (const auto& [target, bounds] : blocks)
         EXPECT_GE(bounds.y, boundsOf({"settings_btn"}).at("settings_btn").bottom()) << target;
@@ -151,9 +156,7 @@ TEST_P(UprightLobbyTest, TheArsenalsDeckStandsAboveTheCollectionAtItsSize) {
     turnUpright();
     expectNoSmaller(pixelSizesOf(touched), wide);
 
-    const std::map<std::string, Rect> blocks = boundsOf({"WeaponDeck", "SectionTabs", "CartridgeCollection"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(boundsOf({"WeaponDeck", "SectionTabs", "CartridgeCollection"}));
     const std::map<std::string, Rect> tabs = boundsOf({"deck_tabs", "WeaponDeck"});
     // The deck's tabs stand on its top edge, no wider than it.
     EXPECT_LE(tabs.at("deck_tabs").bottom(), tabs.at("WeaponDeck").y + tabs.at("WeaponDeck").height / 4);
@@ -171,10 +174,7 @@ TEST_P(UprightLobbyTest, TheGaragesTankStandsAboveItsCardsAtTheirSize) {
     // Three cards to a row rather than one at the canvas's size, which an upright screen draws larger.
     EXPECT_LE(upright.at("CartridgeCollection/Cartridge").width, 1.1 * wide.at("CartridgeCollection/Cartridge").width);
 
-    const std::map<std::string, Rect> blocks =
-        boundsOf({"TankParamDisplay", "CartridgeCategoryFilter", "CartridgeCollection"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(boundsOf({"TankParamDisplay", "CartridgeCategoryFilter", "CartridgeCollection"}));
     expectOnScreen(boundsOf({"TankVision"}));
 }
 
@@ -187,23 +187,17 @@ TEST_P(UprightLobbyTest, TheModesKeepTheirSize) {
 TEST_P(UprightLobbyTest, TheMedalPathKeepsItsSizeAndItsTitleClearOfItsCloseButton) {
     play("screen dmedalpath\nwait ArenaPane\nwait 1s");
     turnUprightKeepingTheSizeOf("ArenaPane");
-    const std::map<std::string, Rect> header = boundsOf({"MenuMedalPathScreen/viewport_title", "medal_path_close_btn"});
-    expectOnScreen(header);
-    expectApart(header);
+    expectLaidOut(boundsOf({"MenuMedalPathScreen/viewport_title", "medal_path_close_btn"}));
 }
 
 TEST_P(UprightLobbyTest, TheDailyRewardsKeepTheirSizeWithinTheScreen) {
     play("tap daily_rewards_button\nwait daily_reward_btn\nwait 1s");
     turnUprightKeepingTheSizeOf("daily_reward_btn");
-    const std::map<std::string, Rect> blocks = boundsOf({"daily_reward_btn", "reward_day0", "reward_day7"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(boundsOf({"daily_reward_btn", "reward_day0", "reward_day7"}));
 
     // The welcome day's two skins, once claimed.
     play("tap daily_reward_btn\nwait RewardScreen/~card_art_cannon_trooper_midnight\nwait 1s");
-    const std::map<std::string, Rect> prizes = boundsOf({"RewardCardReveal", "RewardCardReveal#2"});
-    expectOnScreen(prizes);
-    expectApart(prizes);
+    expectLaidOut(boundsOf({"RewardCardReveal", "RewardCardReveal#2"}));
 }
 
 TEST_P(UprightLobbyTest, TheChoiceOfTwoCardsKeepsItsSizeWithinTheScreen) {
@@ -215,19 +209,13 @@ TEST_P(UprightLobbyTest, TheChoiceOfTwoCardsKeepsItsSizeWithinTheScreen) {
         EXPECT_GE(size.width, RewardCardReveal::WIDTH - 0.5) << target;
         EXPECT_LE(size.width, 1.1 * RewardCardReveal::WIDTH) << target;
     }
-    const std::map<std::string, Rect> blocks =
-        boundsOf({"RewardScreen/shell", "RewardScreen/base_scout", "PartFigures", "PartFigures#2"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(boundsOf({"RewardScreen/shell", "RewardScreen/base_scout", "PartFigures", "PartFigures#2"}));
 }
 
 TEST_P(UprightLobbyTest, TheShopKeepsItsSizeAndItsSupportButtonBesideTheCurrencies) {
     play("tap dock_icon_shop\nwait hud_support_btn\nwait special_offers/ShopPack\nwait 1s");
     turnUprightKeepingTheSizeOf("special_offers/ShopPack");
-    const std::map<std::string, Rect> bar =
-        boundsOf({"hud_support_btn", "coin_counter", "gem_counter", "settings_btn"});
-    expectOnScreen(bar);
-    expectApart(bar);
+    expectLaidOut(boundsOf({"hud_support_btn", "coin_counter", "gem_counter", "settings_btn"}));
 }
 
 TEST_P(UprightLobbyTest, TheLeagueBoardKeepsItsSizeWithItsRowsOnTwoLines) {
@@ -241,10 +229,7 @@ TEST_P(UprightLobbyTest, TheLeagueBoardKeepsItsSizeWithItsRowsOnTwoLines) {
     expectNoSmaller(pixelSizesOf(touched), wide);
     EXPECT_GE(pixelSizesOf({row}).at(row).height, wideRow.height - 0.5);
 
-    const std::map<std::string, Rect> header =
-        boundsOf({"top_players_btn", "viewport_league_icon", "viewport_title", "viewport_league_info"});
-    expectOnScreen(header);
-    expectApart(header);
+    expectLaidOut(boundsOf({"top_players_btn", "viewport_league_icon", "viewport_title", "viewport_league_info"}));
     expectOnScreen(boundsOf({row}));
     expectRowLaidOut(row, {"LeaderboardRank", "@league_promotion*", "~icon_positive_medal", "report_btn"});
 
@@ -261,8 +246,7 @@ TEST_P(UprightLobbyTest, TheLeaguePrizeStandsBetweenTheHeaderAndTheBoard) {
     EXPECT_GE(pixelSizesOf({"league_claim_btn"}).at("league_claim_btn").width, 160 - 0.5);
     const std::map<std::string, Rect> blocks =
         boundsOf({"league_claim_btn", "viewport_title", "viewport_league_info", "top_players_btn"});
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(blocks);
     EXPECT_LE(blocks.at("league_claim_btn").bottom(),
               boundsOf({"viewport_leaderboard_frame"}).at("viewport_leaderboard_frame").y + 0.5);
 }
@@ -283,8 +267,7 @@ TEST_P(UprightLobbyTest, TheBattalionsBrowserKeepsItsSizeWithinTheScreen) {
     // The search field narrows to the screen.
     std::map<std::string, Rect> blocks = boundsOf(touched);
     blocks.merge(boundsOf({"clan_join_search_prompt"}));
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(blocks);
 }
 
 TEST_P(UprightLobbyTest, TheBattalionsChatStandsUnderItsControlsAtTheirSize) {
@@ -294,8 +277,7 @@ TEST_P(UprightLobbyTest, TheBattalionsChatStandsUnderItsControlsAtTheirSize) {
     openAgainUpright("screen dbattalion\nwait clan_chat_send\nwait 1s", touched);
     std::map<std::string, Rect> blocks = boundsOf(touched);
     blocks.merge(boundsOf({"clan_chat_message_prompt", "ClanChatList"}));
-    expectOnScreen(blocks);
-    expectApart(blocks);
+    expectLaidOut(blocks);
     // Under the controls, across the screen.
     EXPECT_GE(blocks.at("ClanChatList").y, blocks.at("clan_donation_request").bottom());
     EXPECT_GE(blocks.at("ClanChatList").width, stage().width() / 2);
